@@ -1,0 +1,105 @@
+#include "platform/qt/font_mapping.h"
+
+#include "platform/qt/qt_convert.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace platform::qt {
+namespace {
+
+struct FaceMapping {
+    const char* face;
+    QStringList families;
+};
+
+const std::vector<FaceMapping>& faceMappings() {
+    static const std::vector<FaceMapping> mappings = {
+        {"Roman", {"Liberation Serif", "DejaVu Serif"}},
+        {"Tms Rmn", {"Liberation Serif", "DejaVu Serif"}},
+        {"Helv", {"Liberation Sans", "DejaVu Sans"}},
+        {"System", {"Liberation Sans", "DejaVu Sans"}},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+        {"Terminal", {"DejaVu Sans Mono", "Liberation Mono"}},
+        {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
+    };
+    return mappings;
+}
+
+using FontKey = std::tuple<std::string, int, int, int, bool, bool>;
+
+FontKey keyOf(const FontSpec& s) { return {s.face, s.height, s.width, s.weight, s.italic, s.underline}; }
+
+QFont::Weight qtWeight(int weight) {
+    // Qt's weight scale is the old system's 100..900; 0 meant "don't care".
+    return static_cast<QFont::Weight>(weight <= 0 ? 400 : std::clamp(weight, 100, 900));
+}
+
+QFont fitFont(const FontSpec& spec) {
+    QFont font(toQString(spec.face.empty() ? std::string("System") : spec.face));
+    font.setWeight(qtWeight(spec.weight));
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+
+    // A negative height asked for the character height without internal leading; treat it as a cell height.
+    const int cell = spec.height == 0 ? kDefaultCellHeight : std::abs(spec.height);
+    int pixelSize = cell;
+    font.setPixelSize(pixelSize);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int got = QFontMetrics(font).height();
+        if (got == cell || got <= 0)
+            break;
+        const int next = std::max(1, static_cast<int>(std::lround(double(pixelSize) * cell / got)));
+        if (next == pixelSize)
+            break;
+        pixelSize = next;
+        font.setPixelSize(pixelSize);
+    }
+    if (QFontMetrics(font).height() > cell && pixelSize > 1)
+        font.setPixelSize(pixelSize - 1); // never taller than the cell the caller lays out
+
+    if (spec.width > 0) {
+        const int average = QFontMetrics(font).averageCharWidth();
+        if (average > 0) {
+            const int stretch = static_cast<int>(std::lround(100.0 * spec.width / average));
+            font.setStretch(std::clamp(stretch, 1, 4000));
+        }
+    }
+    return font;
+}
+
+} // namespace
+
+void registerFontFaces() {
+    static const bool registered = [] {
+        for (const auto& m : faceMappings())
+            QFont::insertSubstitutions(QString::fromLatin1(m.face), m.families);
+        return true;
+    }();
+    (void)registered;
+}
+
+QStringList substitutesFor(const QString& face) {
+    for (const auto& m : faceMappings())
+        if (face.compare(QString::fromLatin1(m.face), Qt::CaseInsensitive) == 0)
+            return m.families;
+    return {};
+}
+
+QFont toQFont(const FontSpec& spec) {
+    registerFontFaces();
+    // Fitting measures the face several times; painting selects the same few fonts over and over.
+    static std::map<FontKey, QFont> cache;
+    const FontKey key = keyOf(spec);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    return cache.emplace(key, fitFont(spec)).first->second;
+}
+
+} // namespace platform::qt
