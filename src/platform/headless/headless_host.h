@@ -1,0 +1,47 @@
+#pragma once
+// A host without a screen: dialogs and the main window run as models, input comes from an InputDriver
+// (a script or a test), message boxes are answered by the driver.
+
+#include "platform/headless/input_driver.h"
+#include "platform/host.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class HeadlessHost : public Host {
+public:
+    HeadlessHost(InputDriver& driver, const Clock& clock, Size screen = {1024, 768});
+    ~HeadlessHost() override;
+
+    int runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner) override;
+    Dialog* createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) override;
+    void destroyModeless(Dialog* dialog) override;
+    void pumpMessages() override;
+    BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) override;
+    void showMainWindow(MainWindow& window) override;
+    int runMainLoop(MainWindow& window) override;
+    void invalidateMainWindow() override;
+    Size screenSize() const override { return screen_; }
+    bool ending() const override { return ending_; }
+    void transcript(std::string_view line) override;
+    // Starts nothing: writes a "launch" line and reports success.
+    bool launchDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    const Clock& clock() const override { return clock_; }
+
+    // The top-most modal dialog, nullptr when none is open.
+    Dialog* activeDialog() const { return modal_.empty() ? nullptr : modal_.back(); }
+    MainWindow* mainWindow() const { return main_; }
+
+private:
+    InputDriver& driver_;
+    const Clock& clock_;
+    Size screen_;
+    MainWindow* main_ = nullptr;
+    std::vector<Dialog*> modal_;
+    std::vector<std::unique_ptr<Dialog>> modeless_;
+    bool ending_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Spelling of transcript lines.
+
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The text in double quotes with \t, \r, \n, \", \\ and other control characters (\x05) escaped.
+std::string quoted(std::string_view text);
+
+std::string openLine(const Dialog& dialog);                // open AKTDEF "Position definieren..."
+std::string endLine(const Dialog& dialog, int result);     // end AKTDEF 0
+std::string boxLine(BoxIcon icon, std::string_view caption, std::string_view text, BoxResult result);
+std::string errorLine(int lineNumber, std::string_view reason);
+
+// "control <id> <kind> enabled|disabled visible|hidden [checked] "<text>"" and, for lists and combos,
+// "  item <n> [selected] "<text>"" lines. Password edits show one '*' per character.
+std::vector<std::string> dumpControl(const ControlState& control);
+std::vector<std::string> dumpDialog(const Dialog& dialog);
+
+} // namespace platform
