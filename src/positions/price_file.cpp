@@ -1,0 +1,208 @@
+#include "positions/price_file.h"
+
+#include "positions/number_format.h"
+#include "shell/century.h"
+#include "shell/file_io.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace positions {
+namespace {
+
+using shell::FileStatus;
+
+constexpr std::size_t kDateBytes = 6;
+constexpr std::size_t kPriceOffset = 6;
+constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
+
+template <std::size_t N> void put(std::span<char> out, std::size_t& at, const std::array<char, N>& field) {
+    std::copy(field.begin(), field.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    at += N;
+}
+
+template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
+    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
+    at += N;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Decimal conversion of a two-character field as the old text-to-number conversion read it: leading digits
+// only, 0 when there are none.
+std::int16_t twoDigits(const char* text) {
+    if (!isDigit(text[0])) {
+        return 0;
+    }
+    if (!isDigit(text[1])) {
+        return static_cast<std::int16_t>(text[0] - '0');
+    }
+    return static_cast<std::int16_t>((text[0] - '0') * 10 + (text[1] - '0'));
+}
+
+std::array<char, 2> twoDigitText(int value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+char plainVowel(char c) {
+    switch (static_cast<unsigned char>(c)) {
+    case 0x00:
+    case ' ':
+        return 'F';
+    case 0xE4: // ä
+    case 0xC4: // Ä
+        return 'a';
+    case 0xF6: // ö
+    case 0xD6: // Ö
+        return 'o';
+    case 0xFC: // ü
+    case 0xDC: // Ü
+        return 'u';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out) {
+    std::size_t at = 0;
+    put(out, at, entry.day);
+    put(out, at, entry.month);
+    put(out, at, entry.year);
+    put(out, at, entry.price);
+    put(out, at, entry.sign);
+}
+
+PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
+    PriceEntry entry;
+    std::size_t at = 0;
+    get(in, at, entry.day);
+    get(in, at, entry.month);
+    get(in, at, entry.year);
+    get(in, at, entry.price);
+    get(in, at, entry.sign);
+    return entry;
+}
+
+std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, std::string_view sign) {
+    if (shell::isValidDate(date.day, date.month, date.year) != 0 || date.year > shell::kLastYear || !(price >= 0) ||
+        (!sign.empty() && sign.size() != 2)) {
+        return std::nullopt;
+    }
+    std::string text = "0";
+    formatPrice(price, text, Padding::zeros);
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    if (text.size() != 8) {
+        return std::nullopt; // 100000 or more
+    }
+    PriceEntry entry;
+    entry.day = twoDigitText(date.day);
+    entry.month = twoDigitText(date.month);
+    entry.year = twoDigitText(shell::twoDigitYear(date.year));
+    std::copy(text.begin(), text.end(), entry.price.begin());
+    std::copy(sign.begin(), sign.end(), entry.sign.begin());
+    return entry;
+}
+
+shell::CalendarDay rawEntryDate(const char* entry) {
+    return {twoDigits(entry), twoDigits(entry + 2), static_cast<std::int16_t>(shell::fullYear(twoDigits(entry + 4)))};
+}
+
+shell::CalendarDay entryDate(const PriceEntry& entry) {
+    std::array<char, kPriceEntrySize> bytes{};
+    encodePriceEntry(entry, bytes);
+    return rawEntryDate(bytes.data());
+}
+
+double priceOf(const PriceEntry& entry) {
+    // Six integer digits and two decimals; reading stops at the first character that is not a digit.
+    long hundredths = 0;
+    std::size_t i = 0;
+    for (; i < entry.price.size() && isDigit(entry.price[i]); ++i) {
+        hundredths = hundredths * 10 + (entry.price[i] - '0');
+    }
+    if (i < 6) {
+        return static_cast<double>(hundredths);
+    }
+    for (; i < entry.price.size(); ++i) {
+        hundredths *= 10;
+    }
+    return static_cast<double>(hundredths) / 100.0;
+}
+
+std::string priceFileName(const PositionRecord& record) {
+    std::string name(record.name.begin(), record.name.begin() + 8);
+    name += '.';
+    name.append(record.type.begin(), record.type.begin() + 3);
+    std::transform(name.begin(), name.end(), name.begin(), plainVowel);
+    return name;
+}
+
+FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, const PriceEntry& entry) {
+    const auto path = dir.find(fileName);
+    if (!path) {
+        return FileStatus::unsafeName;
+    }
+    std::array<char, kPriceEntrySize> bytes{};
+    encodePriceEntry(entry, bytes);
+    shell::FileHandle file(*path, O_RDWR | O_CREAT);
+    if (!file.isOpen()) {
+        return FileStatus::ioError;
+    }
+    long match = -1;
+    long seen = 0;
+    const FileStatus read = shell::readRecordBlocks(
+        file.fd(), kPriceEntrySize, shell::kMaxLoopRecords,
+        [&](const char* block, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i, ++seen) {
+                if (std::memcmp(block + i * kPriceEntrySize, bytes.data(), kDateBytes) == 0) {
+                    match = seen;
+                    return false;
+                }
+            }
+            return true;
+        });
+    if (read != FileStatus::ok) {
+        return FileStatus::ioError;
+    }
+    if (match >= 0) {
+        const bool written = shell::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize));
+        return written && file.close() ? FileStatus::ok : FileStatus::ioError;
+    }
+    if (std::equal(entry.price.begin(), entry.price.end(), kZeroPrice.begin())) {
+        return FileStatus::ok;
+    }
+    if (seen >= shell::kMaxLoopRecords) {
+        return FileStatus::tooManyRecords;
+    }
+    const long end = ::lseek(file.fd(), 0, SEEK_END);
+    // A partial entry at the end would shift every later entry: the new one starts at a whole-entry boundary.
+    const long at = end - end % static_cast<long>(kPriceEntrySize);
+    const bool written = end >= 0 && shell::writeFullyAt(file.fd(), bytes, at);
+    return written && file.close() ? FileStatus::ok : FileStatus::ioError;
+}
+
+FileStatus readPriceEntries(const shell::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out) {
+    out.clear();
+    const auto path = dir.find(fileName);
+    if (!path) {
+        return FileStatus::unsafeName;
+    }
+    return shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords,
+                                   [&](const char* block, std::size_t count) {
+                                       for (std::size_t i = 0; i < count; ++i) {
+                                           out.push_back(decodePriceEntry(std::span<const char, kPriceEntrySize>(
+                                               block + i * kPriceEntrySize, kPriceEntrySize)));
+                                       }
+                                       return true;
+                                   });
+}
+
+} // namespace positions

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "positions/position_file.h"
+#include "shell/dates.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace positions {
+
+inline constexpr std::size_t kPriceEntrySize = 16;
+
+// One trading day's price, all text: DDMMYY, the price in hundredths as eight digits, the two-character sign
+// (two NUL bytes when none was chosen).
+struct PriceEntry {
+    std::array<char, 2> day{};
+    std::array<char, 2> month{};
+    std::array<char, 2> year{}; // two digits; see shell/century.h
+    std::array<char, 8> price{};
+    std::array<char, 2> sign{};
+    friend bool operator==(const PriceEntry&, const PriceEntry&) = default;
+};
+static_assert(2 + 2 + 2 + 8 + 2 == kPriceEntrySize);
+
+void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out);
+PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in);
+
+// Nothing when the date is not a valid date the file can hold, the price is not within 0 to 99999.99, or the
+// sign is neither empty nor two characters.
+std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, std::string_view sign);
+
+// The date of an entry with its full year.
+shell::CalendarDay entryDate(const PriceEntry& entry);
+// Reads the six date characters of a raw entry with the full year, without allocating.
+shell::CalendarDay rawEntryDate(const char* entry);
+
+double priceOf(const PriceEntry& entry);
+
+// The first 8 name bytes, '.', the type code; NUL and blank become 'F', umlauts their plain vowel.
+std::string priceFileName(const PositionRecord& record);
+
+// Overwrites the entry of the same date in place, else appends; a new entry with price "00000000" is not
+// appended. tooManyRecords when the file already holds as many entries as a loop can see.
+shell::FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, const PriceEntry& entry);
+
+// The entries in file order, at most the loop limit; notFound when the file is missing.
+shell::FileStatus readPriceEntries(const shell::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out);
+
+} // namespace positions

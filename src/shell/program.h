@@ -1,0 +1,67 @@
+#pragma once
+// The program's global state: what the main window establishes at start and every dialog shares.
+
+#include "platform/host.h"
+#include "platform/main_window.h"
+#include "shell/dates.h"
+#include "shell/data_dir.h"
+#include "shell/inventory.h"
+#include "shell/persisted_settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// The depot the depot commands work on; empty number when there is none.
+struct CurrentDepot {
+    std::string number; // UTF-8
+    std::string name;
+    std::string entryFile;
+};
+
+// DialogMode values.
+namespace mode {
+inline constexpr std::int16_t kPositionDefinition = 300;
+inline constexpr std::int16_t kPriceOverview = 301;
+inline constexpr std::int16_t kPositionDetail = 302;
+inline constexpr std::int16_t kPriceEntry = 303;
+inline constexpr std::int16_t kPasswordChange = 401;
+inline constexpr std::int16_t kPasswordDefinition = 402;
+} // namespace mode
+
+struct Program {
+    platform::Host* host = nullptr;
+    platform::MainWindow* mainWindow = nullptr;
+    DataDir dir{"."};
+
+    PersistedSettings settings;
+    std::string standardPassword;
+
+    CalendarDay systemDay;  // the system date read at start
+    CalendarDay currentDay; // "Aktueller Tag"
+    CalendarDay displayedDay;
+    CalendarDay previousTradingDay;
+
+    std::int16_t dialogMode = 0;
+    std::int16_t chartDisplay = 0;
+    std::int16_t helpContext = 0;
+    std::int32_t positionCount = 0;
+    std::int32_t currentPositionIndex = 0;
+    std::string typeFilter{"ALL"};
+    CurrentDepot currentDepot;
+    bool dialogBackgroundPossible = true;
+    InventoryCounts inventory;
+
+    // Set by a print run: font heights and widths of the print roles are multiplied by it.
+    double printerScale = 1.0;
+    // The font of the last paintText call with a print role, reused by size 99 (the layout preview).
+    platform::FontSpec lastRoleFont;
+};
+
+Program& program();
+
+// Recounts the positions from the length of the position file.
+void refreshPositionCount();
+
+} // namespace shell
