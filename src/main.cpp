@@ -1,6 +1,69 @@
-#include <cstdio>
+// tickorax [--dir DIR] [--today DD.MM.YYYY] [--script FILE [--qt]]
 
-int main() {
-    std::puts("TICKORA, Version 2.0");
-    return 0;
+#include "platform/clock.h"
+#include "platform/headless/run_script.h"
+#include "shell/application.h"
+#include "shell/program_directory.h"
+
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Arguments {
+    std::optional<std::filesystem::path> dir;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> today;
+    bool qt = false;
+};
+
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--dir" && hasValue)
+            args.dir = argv[++i];
+        else if (arg == "--script" && hasValue)
+            args.script = argv[++i];
+        else if (arg == "--today" && hasValue)
+            args.today = argv[++i];
+        else if (arg == "--qt")
+            args.qt = true;
+        else
+            return std::nullopt;
+    }
+    return args;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto args = parseArguments(argc, argv);
+    if (!args) {
+        std::cerr << "Aufruf: tickorax [--dir VERZEICHNIS] [--today TT.MM.JJJJ] [--script DATEI [--qt]]\n";
+        return 2;
+    }
+    std::string error;
+    const auto dir = shell::chooseProgramDirectory(shell::directoryChoiceFromEnvironment(args->dir), error);
+    if (dir.empty()) {
+        std::cerr << error << '\n';
+        return 2;
+    }
+    const auto clock = platform::makeClock(args->today, &error);
+    if (!clock) {
+        std::cerr << error << '\n';
+        return 2;
+    }
+    shell::TickoraApplication app{shell::DataDir(dir)};
+    if (args->script) {
+        platform::ScriptRunOptions options;
+        options.clock = clock.get();
+        return platform::runScript(*args->script, std::cout, app, options);
+    }
+    std::cerr << "Die Bedienoberfläche steht noch nicht zur Verfügung; bitte --script verwenden.\n";
+    return 2;
 }

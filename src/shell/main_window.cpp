@@ -1,0 +1,227 @@
+#include "shell/main_window.h"
+
+#include "positions/position_file.h"
+#include "resources/bitmaps.h"
+#include "resources/menu.h"
+#include "resources/string_table.h"
+#include "shell/dialog_services.h"
+#include "shell/drawing_resources.h"
+#include "shell/inventory.h"
+#include "shell/program.h"
+#include "shell/settings_store.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace shell {
+namespace {
+
+constexpr int kToggleDialogBackground = 4240;
+constexpr int kToggleConfirmations = 4250;
+
+enum class Needs { nothing, positions, depot };
+
+struct CommandSpec {
+    int id;
+    Needs needs;
+    std::optional<std::int16_t> dialogMode;
+    void (*action)();
+};
+
+bool fileExists(std::string_view name) {
+    const auto path = program().dir.find(name);
+    return path && std::filesystem::exists(*path);
+}
+
+bool preconditionHolds(Needs needs) {
+    switch (needs) {
+    case Needs::nothing:
+        return true;
+    case Needs::positions:
+        if (fileExists(positions::kPositionFileName))
+            return true;
+        warn(601);
+        return false;
+    case Needs::depot:
+        if (!fileExists("depdef.000")) {
+            warn(601);
+            return false;
+        }
+        if (program().currentDepot.number.empty()) {
+            warn(1014);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+void showDisplayedDayFromCurrentDay() {
+    const TradingDays days = setDisplayedDay(program().currentDay);
+    program().displayedDay = days.displayedDay;
+    program().previousTradingDay = days.previousTradingDay;
+}
+
+void endProgram() {
+    if (askQuestion(resources::loadString(502)))
+        program().mainWindow->quit(0);
+}
+
+void toggle(int item, std::int16_t& flag, SettingField field) {
+    platform::MainWindow& window = *program().mainWindow;
+    const bool on = !window.isChecked(item);
+    window.setChecked(item, on);
+    flag = on ? 1 : 0;
+    if (storeSetting(program().dir, program().settings, {field}) != FileStatus::ok)
+        warn(8005);
+}
+
+void toggleDialogBackground() {
+    toggle(kToggleDialogBackground, program().settings.dialogBackground, SettingField::dialogBackground);
+}
+
+void toggleConfirmations() {
+    toggle(kToggleConfirmations, program().settings.confirmationMessages, SettingField::confirmationMessages);
+}
+
+void startCalculator() {
+    static constexpr std::array<const char*, 6> kCalculators{"gnome-calculator", "kcalc",         "mate-calc",
+                                                             "galculator",       "qalculate-gtk", "xcalc"};
+    for (const char* calculator : kCalculators)
+        if (program().host->launchDetached(calculator, {}))
+            return;
+}
+
+void recountInventory() {
+    program().inventory = countInventory(program().dir);
+}
+
+template <int Topic>
+void helpTopic() {
+    program().helpContext = Topic;
+    showHelp();
+}
+
+void nothingYet() {}
+
+const CommandSpec kCommands[] = {
+    {1050, Needs::nothing, 300, nothingYet},
+    {1060, Needs::positions, 300, nothingYet},
+    {1100, Needs::positions, 301, showDisplayedDayFromCurrentDay},
+    {1110, Needs::positions, 303, showDisplayedDayFromCurrentDay},
+    {1120, Needs::positions, 301, showDisplayedDayFromCurrentDay},
+    {1150, Needs::positions, 302, nothingYet},
+    {1170, Needs::positions, std::nullopt, nothingYet},
+    {1200, Needs::nothing, std::nullopt, endProgram},
+    {2050, Needs::positions, 311, nothingYet},
+    {2100, Needs::positions, 312, nothingYet},
+    {2150, Needs::positions, 313, nothingYet},
+    {2160, Needs::positions, 314, nothingYet},
+    {2200, Needs::positions, 317, nothingYet},
+    {2210, Needs::positions, 315, nothingYet},
+    {2220, Needs::positions, 316, nothingYet},
+    {2230, Needs::positions, 329, nothingYet},
+    {2250, Needs::positions, 318, nothingYet},
+    {2300, Needs::positions, 319, nothingYet},
+    {2400, Needs::nothing, std::nullopt, recountInventory},
+    {3010, Needs::nothing, 320, nothingYet},
+    {3020, Needs::depot, 321, nothingYet},
+    {3050, Needs::depot, 322, nothingYet},
+    {3060, Needs::nothing, std::nullopt, nothingYet},
+    {3100, Needs::depot, 326, nothingYet},
+    {3150, Needs::depot, 327, nothingYet},
+    {3200, Needs::depot, 328, nothingYet},
+    {3510, Needs::nothing, 501, nothingYet},
+    {3520, Needs::nothing, 502, nothingYet},
+    {3530, Needs::nothing, 503, nothingYet},
+    {3540, Needs::nothing, 504, nothingYet},
+    {6020, Needs::nothing, 455, nothingYet},
+    {6050, Needs::nothing, 453, nothingYet},
+    {6060, Needs::nothing, 454, nothingYet},
+    {6100, Needs::nothing, 452, nothingYet},
+    {6250, Needs::nothing, std::nullopt, startCalculator},
+    {4050, Needs::nothing, std::nullopt, nothingYet},
+    {4060, Needs::nothing, std::nullopt, nothingYet},
+    {4100, Needs::nothing, std::nullopt, nothingYet},
+    {4150, Needs::nothing, 401, nothingYet},
+    {4200, Needs::nothing, std::nullopt, nothingYet},
+    {4210, Needs::nothing, std::nullopt, nothingYet},
+    {4220, Needs::nothing, std::nullopt, nothingYet},
+    {4230, Needs::nothing, std::nullopt, nothingYet},
+    {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
+    {4250, Needs::nothing, std::nullopt, toggleConfirmations},
+    {5050, Needs::nothing, std::nullopt, nothingYet},
+    {5100, Needs::nothing, std::nullopt, helpTopic<0>},
+    {5150, Needs::nothing, std::nullopt, helpTopic<2>},
+    {5200, Needs::nothing, std::nullopt, helpTopic<7>},
+    {5250, Needs::nothing, std::nullopt, helpTopic<101>},
+    {5300, Needs::nothing, std::nullopt, helpTopic<102>},
+    {5350, Needs::nothing, std::nullopt, helpTopic<103>},
+    {5360, Needs::nothing, std::nullopt, helpTopic<104>},
+    {5370, Needs::nothing, std::nullopt, helpTopic<105>},
+    {5400, Needs::nothing, std::nullopt, helpTopic<106>},
+};
+
+std::string dayText(const CalendarDay& day) {
+    return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
+}
+
+} // namespace
+
+std::unique_ptr<platform::MainWindow> createMainWindow() {
+    auto window = std::make_unique<platform::MainWindow>("TICKORA", resources::mainMenu(), resources::mainAccelerators());
+    window->setCommandProc(WNDPROC);
+    window->setPaintProc([](platform::MainWindow&, platform::Surface& surface, const platform::Rect& client) {
+        paintMainWindow(surface, client);
+    });
+    return window;
+}
+
+void WNDPROC(platform::MainWindow&, int command) {
+    for (const CommandSpec& spec : kCommands) {
+        if (spec.id != command)
+            continue;
+        if (!preconditionHolds(spec.needs))
+            return;
+        if (spec.dialogMode)
+            program().dialogMode = *spec.dialogMode;
+        spec.action();
+        return;
+    }
+}
+
+void paintMainWindow(platform::Surface& surface, const platform::Rect& client) {
+    const platform::Bitmap& tile = resources::backgroundTile(program().settings.backgroundTile);
+    for (int x = 0; x < client.right; x += resources::kTileSize)
+        for (int y = 0; y < client.bottom; y += resources::kTileSize)
+            surface.drawBitmap(x, y, tile);
+
+    const int bottom = client.bottom;
+    const platform::BrushSpec oldBrush = surface.selectBrush({false, kHeaderBrush});
+    surface.rectangle({client.left, bottom - 130, client.right, bottom - 75});
+    surface.drawBitmap(client.left + 10, bottom - 110, resources::programIcon());
+    paintText(surface, " TICKORA,  Version 2.0", client.right - 30, bottom - 120, kBannerText, false, kAlignRight);
+
+    surface.selectBrush({false, kBrushB});
+    surface.rectangle({client.left, bottom - 75, client.right, bottom - 50});
+    paintText(surface, "Aktuelles Depot: Nr. " + program().currentDepot.number, client.right - 30, bottom - 70,
+              kStatusText, false, kAlignRight);
+
+    surface.rectangle({client.left, bottom - 50, client.right, bottom - 25});
+    paintText(surface, "Aktueller Tag: " + dayText(program().currentDay), client.right - 30, bottom - 45, kStatusText,
+              false, kAlignRight);
+
+    surface.rectangle({client.left, bottom - 25, client.right, bottom});
+    surface.selectBrush(oldBrush);
+}
+
+void syncMenuChecks(platform::MainWindow& window) {
+    if (program().settings.confirmationMessages == 0)
+        window.setChecked(kToggleConfirmations, false);
+    if (program().settings.dialogBackground == 0)
+        window.setChecked(kToggleDialogBackground, false);
+}
+
+} // namespace shell
