@@ -61,7 +61,7 @@ public:
     // --- the dialog window ---
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption);
-    Rect rect() const { return rect_; } // pixels; left/top relative to the owner's client area
+    Rect rect() const { return rect_; } // pixels, relative to the main window's client area
     Rect clientRect() const { return {0, 0, rect_.width(), rect_.height()}; }
     void moveDialog(const Rect& rect);
     void invalidate();
@@ -90,7 +90,7 @@ public:
     Rect controlRect(int id) const;
     void setChecked(int id, bool on);
     bool isChecked(int id) const;
-    void checkRadioButton(int firstId, int lastId, int checkId); // by template order from first to last
+    void checkRadioButton(int firstId, int lastId, int checkId); // ids firstId..lastId: only checkId checked
 
     // Lists and combo boxes. Indices are 0-based; -1 means none / at the end, as the old list box had it.
     int addItem(int id, std::string_view text);            // sorted lists: at its place; returns the index

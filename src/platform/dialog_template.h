@@ -69,7 +69,7 @@ struct DialogStyle {
 struct DialogTemplate {
     std::string name; // "AKTDEF"
     std::string caption;
-    int x = 0, y = 0, cx = 0, cy = 0; // dialog units, relative to the owner's client area
+    int x = 0, y = 0, cx = 0, cy = 0; // dialog units, relative to the main window's client area
     std::string fontFace = "Helv";
     int fontPointSize = 8;
     DialogStyle style{};

@@ -43,6 +43,8 @@ public:
     virtual void invalidateMainWindow() = 0;
 
     virtual Size screenSize() const = 0;
+    // The main window's client area in screen pixels; dialogs are placed and centred relative to it.
+    virtual Rect mainWindowClientRect() const = 0;
 
     // True once the run is ending (script finished or failed): modal dialogs return kResultAbandoned.
     virtual bool ending() const = 0;

@@ -26,8 +26,8 @@ enum class Notification {
     DoubleClicked, // list boxes
     SelChange,     // list and combo boxes, on user selection only
     EditChange,    // edits and editable combos, after the user changed the text
-    SetFocus,
-    KillFocus,
+    SetFocus,      // edits, list and combo boxes (buttons report clicks only)
+    KillFocus,     // edits, list and combo boxes; sent before the new control's SetFocus
 };
 
 struct Message {

@@ -24,6 +24,7 @@ public:
     int runMainLoop(MainWindow& window) override;
     void invalidateMainWindow() override;
     Size screenSize() const override { return screen_; }
+    Rect mainWindowClientRect() const override;
     bool ending() const override { return ending_; }
     void transcript(std::string_view line) override;
     // Starts nothing: writes a "launch" line and reports success.

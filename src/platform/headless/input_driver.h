@@ -14,8 +14,9 @@ public:
     virtual ~InputDriver() = default;
 
     // One step of input for the top-most window: the active modal dialog, or the main window when it is
-    // nullptr. Returns false when the input is exhausted or failed: the run then ends.
-    virtual bool step(Dialog* active, MainWindow& main) = 0;
+    // nullptr (main is nullptr before the program shows its main window). Returns false when the input is
+    // exhausted or failed: the run then ends.
+    virtual bool step(Dialog* active, MainWindow* main) = 0;
 
     // Input for a modeless dialog while the program is busy (pumpMessages); may do nothing.
     virtual void pump(Dialog& modeless) = 0;

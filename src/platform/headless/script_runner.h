@@ -18,10 +18,10 @@ public:
     ScriptRunner(std::vector<ScriptLine> lines, std::ostream& transcript);
 
     // Takes an image of the active window into the file; returns an error text, empty on success.
-    using ShotHandler = std::function<std::string(Dialog* active, MainWindow& main, const std::filesystem::path&)>;
+    using ShotHandler = std::function<std::string(Dialog* active, MainWindow* main, const std::filesystem::path&)>;
     void setShotHandler(ShotHandler handler) { shot_ = std::move(handler); }
 
-    bool step(Dialog* active, MainWindow& main) override;
+    bool step(Dialog* active, MainWindow* main) override;
     void pump(Dialog& modeless) override;
     BoxResult answer(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) override;
     void opened(const Dialog& dialog) override;
@@ -31,13 +31,14 @@ public:
     // Called when the program ended by itself: lines left over are an error.
     void programEnded();
 
-    bool finished() const { return next_ >= lines_.size() || failed_; }
+    // True once step() has reported the end (all lines done, or an error).
+    bool finished() const { return closedOut_; }
     bool failed() const { return failed_; }
     int exitStatus() const { return failed_ ? 3 : 0; }
     void fail(int lineNumber, std::string_view reason);
 
 private:
-    ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow& main);
+    ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow* main);
     ActionResult applyToDialog(const ScriptLine& line, Dialog& dialog);
     void checkUnusedAnswers();
 

@@ -11,7 +11,7 @@
 namespace platform {
 
 // The text in double quotes with \t, \r, \n, \", \\ and other control characters (\x05) escaped.
-std::string quoted(std::string_view text);
+std::string quoteText(std::string_view text);
 
 std::string openLine(const Dialog& dialog);                // open AKTDEF "Position definieren..."
 std::string endLine(const Dialog& dialog, int result);     // end AKTDEF 0

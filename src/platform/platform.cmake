@@ -1,0 +1,9 @@
+target_sources(tickora_platform PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_template.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_utf8.cpp
+)
