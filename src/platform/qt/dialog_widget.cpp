@@ -1,0 +1,373 @@
+#include "platform/qt/dialog_widget.h"
+
+#include "platform/qt/combo_items_model.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/list_box_view.h"
+#include "platform/qt/qpainter_surface.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/qt_keys.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+
+constexpr int kComboClosedHeight = 21; // the closed combo box; the template height includes its drop-down
+
+// Multi-line edits hold CR LF line ends, as the old edit control did; Qt's editor uses LF.
+QString editorText(const std::string& text) { return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+std::string modelText(const QString& text) {
+    return toUtf8(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+Qt::Alignment staticAlignment(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::StaticCenter: return Qt::AlignHCenter | Qt::AlignTop;
+    case ControlKind::StaticRight: return Qt::AlignRight | Qt::AlignTop;
+    default: return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+// The dialog font: the template's face at the cell height of its point size on a 96-dpi screen.
+QFont dialogFont(const DialogTemplate& templ) {
+    const int cell = (templ.fontPointSize * 16 + 5) / 10;
+    return toQFont({templ.fontFace, cell, 0, 400, false, false});
+}
+
+} // namespace
+
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
+        out += text[i];
+    }
+    return out;
+}
+
+DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent, std::function<Rect()> mainClient)
+    : QDialog(parent), dialog_(dialog), mainClient_(std::move(mainClient)) {
+    setFont(dialogFont(dialog.templ()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (!dialog.templ().style.systemMenu)
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
+    build();
+    dialog_.setObserver(this);
+    syncAll();
+}
+
+DialogWidget::~DialogWidget() { dialog_.setObserver(nullptr); }
+
+QWidget* DialogWidget::controlWidget(int id) const {
+    const auto it = views_.find(id);
+    return it == views_.end() ? nullptr : it->second.widget;
+}
+
+void DialogWidget::build() {
+    for (const ControlState& state : dialog_.controls()) {
+        View& view = views_[state.id()];
+        view.widget = createControl(state, view);
+        view.widget->installEventFilter(this);
+        if (state.kind() == ControlKind::GroupBox)
+            view.widget->lower(); // the controls inside a group stay clickable
+    }
+}
+
+QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
+    const int id = state.id();
+    const ControlStyle& style = state.templ.style;
+    switch (state.kind()) {
+    case ControlKind::StaticLeft:
+    case ControlKind::StaticCenter:
+    case ControlKind::StaticRight: {
+        auto* label = new QLabel(this);
+        label->setAlignment(staticAlignment(state.kind()));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::GroupBox: return new QGroupBox(this);
+    case ControlKind::Frame: {
+        auto* frame = new QWidget(this); // the dialog procedure paints this area
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return frame;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        QAbstractButton* button = nullptr;
+        if (state.kind() == ControlKind::RadioButton) {
+            auto* radio = new QRadioButton(this);
+            radio->setAutoExclusive(false); // the model keeps a group's buttons exclusive
+            button = radio;
+        } else if (state.kind() == ControlKind::CheckBox) {
+            button = new QCheckBox(this);
+        } else {
+            auto* push = new QPushButton(this);
+            push->setAutoDefault(false); // Enter goes to the model, which knows the default button
+            button = push;
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, id] {
+            if (syncing_)
+                return;
+            dialog_.userClick(id);
+            afterUserAction();
+        });
+        return button;
+    }
+    case ControlKind::Edit: {
+        if (style.multiLine) {
+            auto* editor = new QPlainTextEdit(this);
+            editor->setReadOnly(style.readOnly);
+            editor->setTabChangesFocus(true);
+            editor->setVerticalScrollBarPolicy(style.verticalScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            connect(editor, &QPlainTextEdit::textChanged, this, [this, id, editor] {
+                if (syncing_)
+                    return;
+                dialog_.userType(id, modelText(editor->toPlainText()));
+                afterUserAction();
+            });
+            return editor;
+        }
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(style.readOnly);
+        edit->setEchoMode(style.password ? QLineEdit::Password : QLineEdit::Normal);
+        edit->setTextMargins(0, 0, 0, 0);
+        connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+            dialog_.userType(id, toUtf8(text));
+            afterUserAction();
+        });
+        return edit;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBoxView(dialog_, id, this);
+        connect(list, &ListBoxView::actionDone, this, &DialogWidget::afterUserAction);
+        return list;
+    }
+    case ControlKind::ComboDropDownList:
+    case ControlKind::ComboDropDown: {
+        auto* combo = new QComboBox(this);
+        view.items = new ComboItemsModel(dialog_, id, combo);
+        combo->setModel(view.items);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (state.kind() == ControlKind::ComboDropDown) {
+            combo->setEditable(true);
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                dialog_.userType(id, toUtf8(text));
+                afterUserAction();
+            });
+        }
+        connect(combo, &QComboBox::activated, this, [this, id](int index) {
+            if (syncing_)
+                return;
+            dialog_.userSelect(id, index);
+            afterUserAction();
+        });
+        return combo;
+    }
+    }
+    return new QWidget(this);
+}
+
+void DialogWidget::syncAll() {
+    syncing_ = true;
+    setWindowTitle(toQString(dialog_.caption()));
+    syncGeometry();
+    for (const auto& [id, view] : views_)
+        syncControl(id);
+    syncFocus();
+    syncing_ = false;
+    update();
+}
+
+void DialogWidget::syncGeometry() {
+    const Rect r = dialog_.rect();
+    const Rect client = mainClient_ ? mainClient_() : Rect{};
+    setFixedSize(r.width(), r.height());
+    // A top-level widget's geometry is its client area; the frame lies around it.
+    setGeometry(client.left + r.left, client.top + r.top, r.width(), r.height());
+}
+
+void DialogWidget::syncFocus() {
+    const int id = dialog_.focus();
+    QWidget* target = controlWidget(id);
+    if (target && target->isEnabled() && target->focusPolicy() != Qt::NoFocus && !target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWidget::syncControl(int id) {
+    View& view = views_.at(id);
+    const ControlState& s = *dialog_.control(id);
+    QWidget* w = view.widget;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+
+    QRect place = toQRect(s.rect);
+    if (isComboKind(s.kind()))
+        place.setHeight(std::min(place.height(), kComboClosedHeight));
+    if (w->geometry() != place)
+        w->setGeometry(place);
+    w->setEnabled(s.enabled);
+    w->setVisible(s.visible);
+
+    const QString text = toQString(s.text);
+    switch (s.kind()) {
+    case ControlKind::StaticLeft:
+    case ControlKind::StaticCenter:
+    case ControlKind::StaticRight: static_cast<QLabel*>(w)->setText(withoutMnemonics(text)); break;
+    case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
+    case ControlKind::Frame: break;
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto* push = static_cast<QPushButton*>(w);
+        push->setText(text);
+        push->setDefault(dialog_.defaultButton() == id);
+        break;
+    }
+    case ControlKind::RadioButton:
+    case ControlKind::CheckBox: {
+        auto* button = static_cast<QAbstractButton*>(w);
+        button->setText(text);
+        button->setChecked(s.checked);
+        break;
+    }
+    case ControlKind::Edit:
+        if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
+            if (editor->toPlainText() != editorText(s.text))
+                editor->setPlainText(editorText(s.text));
+        } else if (auto* edit = static_cast<QLineEdit*>(w); edit->text() != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(text);
+            edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+        }
+        break;
+    case ControlKind::ListBox: static_cast<ListBoxView*>(w)->sync(); break;
+    case ControlKind::ComboDropDownList:
+    case ControlKind::ComboDropDown: {
+        auto* combo = static_cast<QComboBox*>(w);
+        combo->setMaxVisibleItems(std::max(1, (s.rect.height() - kComboClosedHeight) / kListItemHeight));
+        if (combo->currentIndex() != s.current)
+            combo->setCurrentIndex(s.current);
+        if (combo->isEditable() && combo->currentText() != text) {
+            const int cursor = combo->lineEdit()->cursorPosition();
+            combo->setEditText(text);
+            combo->lineEdit()->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+        }
+        break;
+    }
+    }
+    syncing_ = wasSyncing;
+}
+
+void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    switch (change) {
+    case DialogChange::Items:
+        if (View& view = views_.at(controlId); view.items)
+            view.items->itemsChanged();
+        syncControl(controlId);
+        break;
+    case DialogChange::DefaultButton:
+        for (const auto& [id, view] : views_)
+            if (qobject_cast<QPushButton*>(view.widget))
+                syncControl(id);
+        break;
+    case DialogChange::Focus: syncFocus(); break;
+    case DialogChange::Caption: setWindowTitle(toQString(dialog_.caption())); break;
+    case DialogChange::DialogGeometry: syncGeometry(); break;
+    case DialogChange::Invalidated: update(); break;
+    case DialogChange::Ended:
+        if (isVisible())
+            done(dialog_.result());
+        break;
+    default:
+        if (views_.count(controlId))
+            syncControl(controlId);
+        break;
+    }
+    syncing_ = wasSyncing;
+}
+
+void DialogWidget::afterUserAction() {
+    if (!dialog_.ended())
+        syncAll();
+}
+
+void DialogWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    QPainterSurface surface(painter);
+    dialog_.paint(surface);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    const auto key = toKey(*event);
+    if (key && (key->code == KeyCode::Enter || key->code == KeyCode::Escape)) {
+        dialog_.userKey(*key);
+        afterUserAction();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore(); // the model decides; its end closes the window
+    if (!dialog_.ended()) {
+        dialog_.userClose();
+        afterUserAction();
+    }
+}
+
+void DialogWidget::reject() {
+    if (!dialog_.ended()) {
+        dialog_.userClose();
+        afterUserAction();
+    }
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+    Key tab;
+    tab.code = KeyCode::Tab;
+    tab.shift = !next;
+    dialog_.userKey(tab);
+    afterUserAction();
+    return true;
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !syncing_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        for (const auto& [id, view] : views_) {
+            if (view.widget != watched)
+                continue;
+            const bool button = isButtonKind(dialog_.control(id)->kind());
+            if (!button && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
+                dialog_.focus() != id) {
+                dialog_.userFocus(id);
+                afterUserAction();
+            }
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace platform::qt

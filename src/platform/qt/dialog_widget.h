@@ -1,0 +1,65 @@
+#pragma once
+// A running model dialog shown as a QDialog: one child widget per control at the control's pixel place,
+// the dialog's own drawing painted through a QPainterSurface underneath them. The model owns all state;
+// model changes arrive through the observer and are mirrored into the widgets, real input goes back to the
+// model as user actions, after which the widgets are set to the model's state again (so that a refused
+// action or the model's own rules, such as a text limit, always win).
+
+#include "platform/dialog.h"
+#include "platform/observer.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+
+namespace platform::qt {
+
+class ComboItemsModel;
+
+class DialogWidget : public QDialog, public DialogObserver {
+    Q_OBJECT
+public:
+    // mainClient gives the main window's client area in screen pixels; the dialog's place is relative to it.
+    DialogWidget(Dialog& dialog, QWidget* parent, std::function<Rect()> mainClient);
+    ~DialogWidget() override;
+
+    Dialog& model() const { return dialog_; }
+    QWidget* controlWidget(int id) const;
+
+    // Sets every widget and the dialog's place, caption and focus from the model.
+    void syncAll();
+
+    void dialogChanged(Dialog& dialog, DialogChange change, int controlId) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct View {
+        QWidget* widget = nullptr;
+        ComboItemsModel* items = nullptr;
+    };
+
+    void build();
+    QWidget* createControl(const ControlState& state, View& view);
+    void syncControl(int id);
+    void syncGeometry();
+    void syncFocus();
+    void afterUserAction();
+
+    Dialog& dialog_;
+    std::function<Rect()> mainClient_;
+    std::map<int, View> views_;
+    bool syncing_ = false;
+};
+
+// The text of a static control as a label shows it: "&Name" underlines nothing, "&&" is one '&'.
+QString withoutMnemonics(const QString& text);
+
+} // namespace platform::qt

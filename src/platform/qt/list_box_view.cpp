@@ -1,0 +1,161 @@
+#include "platform/qt/list_box_view.h"
+
+#include "platform/dialog.h"
+#include "platform/qt/qt_convert.h"
+#include "platform/qt/tab_layout.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+
+constexpr int kTextIndent = 2;                         // pixels left of each line's text
+constexpr int kDefaultTabUnits = 32;                   // dialog units between default tab stops
+constexpr char kRecordMark = '\x05';
+
+// Control characters other than tabs (the record mark) are not drawn.
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != kRecordMark)
+            out += c;
+    return out;
+}
+
+} // namespace
+
+ListBoxView::ListBoxView(Dialog& dialog, int id, QWidget* parent) : QAbstractScrollArea(parent), dialog_(dialog), id_(id) {
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(state().templ.style.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!syncing_)
+            scrollTo(value);
+    });
+}
+
+const ControlState& ListBoxView::state() const { return *dialog_.control(id_); }
+
+void ListBoxView::sync() {
+    syncing_ = true;
+    const ControlState& s = state();
+    const int visible = std::max(1, viewport()->height() / kListItemHeight);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, std::max(0, static_cast<int>(s.items.size()) - visible));
+    bar->setPageStep(visible);
+    bar->setValue(s.top);
+    syncing_ = false;
+    viewport()->update();
+}
+
+int ListBoxView::lineAt(QPoint point) const {
+    const int line = state().top + point.y() / kListItemHeight;
+    return point.y() >= 0 && line < static_cast<int>(state().items.size()) ? line : -1;
+}
+
+void ListBoxView::paintEvent(QPaintEvent*) {
+    const ControlState& s = state();
+    QPainter painter(viewport());
+    painter.setClipRect(viewport()->rect());
+    const QFontMetrics metrics(font());
+    std::vector<int> stops;
+    for (int units : s.tabStops)
+        stops.push_back(unitsToPixelsX(units));
+    const bool multiple = s.templ.style.multipleSelection;
+    const QPalette& pal = palette();
+    const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
+    for (int i = s.top, y = 0; i < static_cast<int>(s.items.size()) && y < viewport()->height();
+         ++i, y += kListItemHeight) {
+        const QRect line(0, y, viewport()->width(), kListItemHeight);
+        const bool marked = multiple ? s.items[i].selected : i == s.current;
+        if (marked)
+            painter.fillRect(line, pal.color(QPalette::Highlight));
+        painter.setPen(!isEnabled()  ? pal.color(QPalette::Disabled, QPalette::Text)
+                       : marked      ? pal.color(QPalette::HighlightedText)
+                                     : pal.color(QPalette::Text));
+        const int baseline = y + (kListItemHeight - metrics.height()) / 2 + metrics.ascent();
+        for (const TabPiece& piece : layoutTabs(s.items[i].text, stops, unitsToPixelsX(kDefaultTabUnits), measure))
+            painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
+        if (multiple && i == s.current && hasFocus())
+            painter.drawRect(line.adjusted(0, 0, -1, -1)); // the caret line of a multiple-selection list
+    }
+}
+
+void ListBoxView::select(int index) {
+    const int count = static_cast<int>(state().items.size());
+    if (count == 0)
+        return;
+    dialog_.userSelect(id_, std::clamp(index, 0, count - 1));
+    emit actionDone();
+}
+
+void ListBoxView::scrollTo(int top) {
+    dialog_.userScroll(id_, top);
+    emit actionDone();
+}
+
+void ListBoxView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int line = lineAt(event->position().toPoint());
+    if (line >= 0)
+        select(line);
+}
+
+void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && lineAt(event->position().toPoint()) >= 0) {
+        dialog_.userDoubleClick(id_);
+        emit actionDone();
+    }
+}
+
+void ListBoxView::keyPressEvent(QKeyEvent* event) {
+    const ControlState& s = state();
+    const int count = static_cast<int>(s.items.size());
+    const int page = std::max(1, viewport()->height() / kListItemHeight);
+    const int current = s.current;
+    switch (event->key()) {
+    case Qt::Key_Up: select(current - 1); return;
+    case Qt::Key_Down: select(current + 1); return;
+    case Qt::Key_PageUp: select(current - page); return;
+    case Qt::Key_PageDown: select(current + page); return;
+    case Qt::Key_Home: select(0); return;
+    case Qt::Key_End: select(count - 1); return;
+    case Qt::Key_Space:
+        if (s.templ.style.multipleSelection && current >= 0) {
+            select(current);
+            return;
+        }
+        break;
+    default: break;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isLetterOrNumber() && event->modifiers() == Qt::NoModifier) {
+        const int found = dialog_.findPrefix(id_, current, toUtf8(typed));
+        if (found >= 0)
+            select(found);
+        return;
+    }
+    event->ignore(); // Enter, Escape, Tab go to the dialog
+}
+
+void ListBoxView::wheelEvent(QWheelEvent* event) {
+    const int lines = -event->angleDelta().y() / 40;
+    if (lines != 0)
+        scrollTo(std::clamp(state().top + lines, 0, verticalScrollBar()->maximum()));
+}
+
+} // namespace platform::qt

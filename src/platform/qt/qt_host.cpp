@@ -1,0 +1,222 @@
+#include "platform/qt/qt_host.h"
+
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/main_window_widget.h"
+#include "platform/qt/qt_convert.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+struct QtHost::Modeless {
+    std::unique_ptr<Dialog> dialog;
+    std::unique_ptr<DialogWidget> widget;
+};
+
+QtHost::QtHost(const Clock& clock, InputDriver* driver) : clock_(clock), driver_(driver) {}
+
+QtHost::~QtHost() {
+    for (auto& m : modeless_)
+        m->widget.reset(); // widgets before the dialogs they observe
+}
+
+DialogWidget* QtHost::widgetOf(const Dialog* dialog) const {
+    for (DialogWidget* w : modal_)
+        if (&w->model() == dialog)
+            return w;
+    for (const auto& m : modeless_)
+        if (m->dialog.get() == dialog)
+            return m->widget.get();
+    return nullptr;
+}
+
+Dialog* QtHost::activeDialog() const { return modal_.empty() ? nullptr : &modal_.back()->model(); }
+
+QWidget* QtHost::parentFor(Dialog* owner) const {
+    if (DialogWidget* w = widgetOf(owner))
+        return w;
+    if (!modal_.empty())
+        return modal_.back();
+    return mainWidget_.get();
+}
+
+int QtHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner) {
+    if (ending_)
+        return kResultAbandoned;
+    Dialog dialog(*this, templ, std::move(proc), owner);
+    DialogWidget widget(dialog, parentFor(owner), [this] { return mainWindowClientRect(); });
+    widget.setWindowModality(Qt::ApplicationModal);
+    modal_.push_back(&widget);
+    if (driver_)
+        driver_->opened(dialog);
+    dialog.start();
+    if (!dialog.ended() && !ending_) {
+        widget.syncAll();
+        QTimer stepper;
+        if (driver_) {
+            // Each loop steps the script itself: a timer does not fire again while its own handler runs a
+            // nested dialog, so only the innermost loop's timer is live.
+            QObject::connect(&stepper, &QTimer::timeout, &widget, [this, &dialog] { step(&dialog); });
+            stepper.start(0);
+        }
+        widget.exec();
+    }
+    modal_.pop_back();
+    if (!dialog.ended())
+        return kResultAbandoned;
+    if (driver_)
+        driver_->ended(dialog, dialog.result());
+    return dialog.result();
+}
+
+Dialog* QtHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) {
+    auto entry = std::make_unique<Modeless>();
+    entry->dialog = std::make_unique<Dialog>(*this, templ, std::move(proc), owner);
+    entry->widget = std::make_unique<DialogWidget>(*entry->dialog, parentFor(owner),
+                                                   [this] { return mainWindowClientRect(); });
+    Dialog* dialog = entry->dialog.get();
+    DialogWidget* widget = entry->widget.get();
+    modeless_.push_back(std::move(entry));
+    if (driver_)
+        driver_->opened(*dialog);
+    dialog->start();
+    widget->syncAll();
+    widget->show();
+    return dialog;
+}
+
+void QtHost::destroyModeless(Dialog* dialog) {
+    auto it = std::find_if(modeless_.begin(), modeless_.end(), [&](const auto& m) { return m->dialog.get() == dialog; });
+    if (it == modeless_.end())
+        return;
+    if (driver_)
+        driver_->ended(*dialog, dialog->result());
+    (*it)->widget.reset();
+    modeless_.erase(it);
+}
+
+void QtHost::pumpMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (driver_ && !ending_ && !modeless_.empty())
+        driver_->pump(*modeless_.back()->dialog);
+}
+
+BoxResult QtHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
+    if (driver_)
+        return driver_->answer(icon, caption, text, buttons);
+    const QMessageBox::Icon qicon = icon == BoxIcon::Warning       ? QMessageBox::Warning
+                                    : icon == BoxIcon::Information ? QMessageBox::Information
+                                                                   : QMessageBox::Question;
+    const auto qbuttons = buttons == BoxButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel;
+    QWidget* parent = modal_.empty() ? static_cast<QWidget*>(mainWidget_.get()) : modal_.back();
+    QMessageBox box(qicon, toQString(caption), toQString(text), qbuttons, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (buttons == BoxButtons::OkCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    return buttons == BoxButtons::Ok || answer == QMessageBox::Ok ? BoxResult::Ok : BoxResult::Cancel;
+}
+
+void QtHost::showMainWindow(MainWindow& window) {
+    if (main_ == &window && mainWidget_)
+        return;
+    main_ = &window;
+    mainWidget_ = std::make_unique<MainWindowWidget>(window, [this] { quitIfDone(); });
+    mainWidget_->showMaximized();
+    QCoreApplication::processEvents(); // let the window take its maximised size before dialogs are placed
+}
+
+int QtHost::runMainLoop(MainWindow& window) {
+    showMainWindow(window);
+    if (!window.quitRequested() && !window.closed() && !ending_) {
+        QEventLoop loop;
+        mainLoop_ = &loop;
+        QTimer stepper;
+        if (driver_) {
+            QObject::connect(&stepper, &QTimer::timeout, &loop, [this] { step(nullptr); });
+            stepper.start(0);
+        }
+        loop.exec();
+        mainLoop_ = nullptr;
+    }
+    mainWidget_.reset();
+    return window.quitRequested() ? window.exitCode() : 0;
+}
+
+void QtHost::step(Dialog* active) {
+    if (driver_ && !ending_ && !driver_->step(active, main_))
+        endRun();
+    quitIfDone();
+}
+
+void QtHost::quitIfDone() {
+    if (mainLoop_ && main_ && (main_->quitRequested() || main_->closed()))
+        mainLoop_->quit();
+}
+
+void QtHost::endRun() {
+    ending_ = true;
+    // Innermost first; each exec returns once the loops above it have returned.
+    for (auto it = modal_.rbegin(); it != modal_.rend(); ++it)
+        (*it)->done(kResultAbandoned);
+    if (mainLoop_)
+        mainLoop_->quit();
+}
+
+void QtHost::invalidateMainWindow() {
+    if (main_)
+        main_->invalidate();
+    if (mainWidget_)
+        mainWidget_->client()->update();
+}
+
+Size QtHost::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? Size{screen->geometry().width(), screen->geometry().height()} : Size{};
+}
+
+Rect QtHost::mainWindowClientRect() const {
+    if (mainWidget_) {
+        const QWidget* client = mainWidget_->client();
+        const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+        return {origin.x(), origin.y(), origin.x() + client->width(), origin.y() + client->height()};
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+void QtHost::transcript(std::string_view line) {
+    if (driver_)
+        driver_->transcript(line);
+}
+
+bool QtHost::launchDetached(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const auto& a : arguments)
+        args << toQString(a);
+    return QProcess::startDetached(toQString(program), args);
+}
+
+std::string QtHost::shot(Dialog* active, const std::filesystem::path& file) {
+    QWidget* target = active ? static_cast<QWidget*>(widgetOf(active)) : mainWidget_.get();
+    if (!target)
+        return "there is no window to take a picture of";
+    if (DialogWidget* dialog = qobject_cast<DialogWidget*>(target))
+        dialog->syncAll();
+    QCoreApplication::processEvents();
+    const QPixmap picture = target->grab();
+    if (picture.isNull() || !picture.save(QString::fromStdString(file.string()), "PNG"))
+        return "cannot write the picture " + file.string();
+    return {};
+}
+
+} // namespace platform::qt

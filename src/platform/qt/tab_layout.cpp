@@ -1,0 +1,43 @@
+#include "platform/qt/tab_layout.h"
+
+#include <algorithm>
+
+namespace platform::qt {
+namespace {
+
+constexpr char kRecordMark = '\x05';
+
+int nextStop(int x, const std::vector<int>& stops, int defaultStep) {
+    for (int stop : stops)
+        if (stop > x)
+            return stop;
+    const int last = stops.empty() ? 0 : stops.back();
+    const int step = stops.size() >= 2 ? stops.back() - stops[stops.size() - 2] : stops.empty() ? defaultStep : last;
+    if (step <= 0)
+        return x + 1;
+    return last + ((x - last) / step + 1) * step;
+}
+
+} // namespace
+
+std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& stops, int defaultStep,
+                                 const std::function<int(std::string_view)>& measure) {
+    std::vector<TabPiece> pieces;
+    int x = 0;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        const std::size_t tab = std::min(line.find('\t', start), line.size());
+        const std::string_view text = line.substr(start, tab - start);
+        if (!text.empty()) {
+            pieces.push_back({std::string(text), x});
+            x += measure(text);
+        }
+        if (tab >= line.size() || (tab + 1 < line.size() && line[tab + 1] == kRecordMark))
+            break;
+        x = nextStop(x, stops, defaultStep);
+        start = tab + 1;
+    }
+    return pieces;
+}
+
+} // namespace platform::qt

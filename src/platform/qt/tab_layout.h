@@ -1,0 +1,25 @@
+#pragma once
+// Where the pieces of a tabbed list line go, as the old list box placed them. Plain C++, no Qt.
+//
+// Tab stops are pixel positions, in ascending order. A tab moves the next piece to the first stop right of
+// the text drawn so far; past the last stop, tabs keep the distance between the last two stops (or the only
+// stop, or the default step when there are none). A tab followed by the character 5 starts the hidden
+// record number of the line: nothing from there on is shown, wherever the stops lie.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::qt {
+
+struct TabPiece {
+    std::string text;
+    int x = 0;
+};
+
+// measure gives the width in pixels of a piece of text.
+std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& stops, int defaultStep,
+                                 const std::function<int(std::string_view)>& measure);
+
+} // namespace platform::qt
