@@ -1,0 +1,298 @@
+#include "model_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+using platform::test::MessageLog;
+using platform::test::ModelHost;
+
+namespace {
+
+DialogTemplate testTemplate() {
+    DialogTemplate t{"TEST", "Test dialog", 10, 10, 200, 150, "Helv", 8, {}, {}};
+    auto add = [&](int id, ControlKind kind, std::string text, ControlStyle style = {}, int limit = 0, int cy = 12) {
+        t.controls.push_back({id, kind, std::move(text), 5, 5, 80, cy, style, limit});
+    };
+    add(101, ControlKind::Edit, "", {.tabStop = true}, 24);
+    add(102, ControlKind::Edit, "", {.upperCase = true, .tabStop = true});
+    add(103, ControlKind::Edit, "", {.password = true, .tabStop = true}, 3);
+    add(104, ControlKind::ListBox, "", {.sorted = true, .tabStop = true}, 0, 30); // 3 lines of 16 pixels
+    add(105, ControlKind::ComboDropDownList, "", {.tabStop = true});
+    add(106, ControlKind::ComboDropDown, "", {.tabStop = true}, 2);
+    add(107, ControlKind::CheckBox, "Check", {.tabStop = true, .autoCheck = true, .group = true});
+    add(108, ControlKind::RadioButton, "A", {.autoCheck = true, .group = true});
+    add(109, ControlKind::RadioButton, "B", {.autoCheck = true});
+    add(110, ControlKind::RadioButton, "C", {.autoCheck = true, .group = true});
+    add(kIdOk, ControlKind::DefPushButton, "OK", {.tabStop = true, .group = true});
+    add(kIdCancel, ControlKind::PushButton, "Abbrechen", {.tabStop = true});
+    add(111, ControlKind::PushButton, "Disabled", {.disabled = true});
+    add(112, ControlKind::PushButton, "Hidden", {.hidden = true});
+    add(113, ControlKind::ListBox, "", {.multipleSelection = true});
+    add(114, ControlKind::StaticLeft, "Label");
+    add(115, ControlKind::PushButton, "Sichern");
+    add(116, ControlKind::ListBox, "");
+    return t;
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    ModelHost model;
+    MessageLog log;
+    std::unique_ptr<Dialog> dialog;
+
+    void open(DialogProc proc = {}) {
+        dialog = std::make_unique<Dialog>(model.host, testTemplate(), proc ? proc : log.proc());
+        dialog->start();
+        log.entries.clear();
+    }
+    void fill(int id, std::initializer_list<const char*> items) {
+        for (const char* item : items)
+            dialog->addItem(id, item);
+    }
+    std::vector<std::string> items(int id) {
+        std::vector<std::string> out;
+        for (int i = 0; i < dialog->itemCount(id); ++i)
+            out.push_back(*dialog->itemText(id, i));
+        return out;
+    }
+};
+
+TEST_F(DialogTest, TypedTextObeysLimitAndUpperCase) {
+    open();
+    struct Case {
+        int id;
+        std::string typed, expected;
+    } cases[] = {
+        {101, std::string(25, 'p'), std::string(24, 'p')}, // the 25th key is refused
+        {101, std::string(24, 'q'), std::string(24, 'q')},
+        {103, "ÄÖÜX", "ÄÖÜ"},                              // the limit counts characters, not bytes
+        {102, "müNchen 1a", "MÜNCHEN 1A"},
+        {106, "bGx", "bG"},                                // editable combo box
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(dialog->userType(c.id, c.typed).ok());
+        EXPECT_EQ(dialog->text(c.id), c.expected) << c.typed;
+    }
+    // Program calls put text in as it is, as the old edit control did.
+    dialog->setText(101, std::string(30, 'x'));
+    EXPECT_EQ(dialog->text(101).size(), 30u);
+}
+
+TEST_F(DialogTest, SortedListOrdersCaseInsensitivelyWithAccentsBesideTheirLetter) {
+    open();
+    std::vector<int> places;
+    for (const char* item : {"beta", "Alpha", "Zeta", "ALPHA AG", "Äpfel", "alpha", "Muller", "Müller", "Mz"})
+        places.push_back(dialog->addItem(104, item));
+    EXPECT_EQ(items(104), (std::vector<std::string>{"Alpha", "alpha", "ALPHA AG", "Äpfel", "beta", "Muller", "Müller",
+                                                    "Mz", "Zeta"}));
+    EXPECT_EQ(places, (std::vector<int>{0, 0, 2, 1, 2, 1, 5, 6, 7}));
+    // insertItem never sorts
+    EXPECT_EQ(dialog->insertItem(104, 0, "zz"), 0);
+    EXPECT_EQ(dialog->insertItem(104, -1, "aa"), 10);
+    EXPECT_EQ(dialog->insertItem(104, 12, "bad"), -1);
+}
+
+TEST_F(DialogTest, FindAndSelectByPrefix) {
+    open();
+    fill(116, {"Alpha", "Beta", "Bravo", "Charlie", "Müller"});
+    struct Case {
+        int after;
+        const char* text;
+        bool exact;
+        int expected;
+    } cases[] = {
+        {-1, "b", false, 1}, {1, "b", false, 2},  {2, "B", false, 1}, // search starts behind `after` and wraps
+        {-1, "x", false, -1}, {-1, "", false, 0}, {-1, "bravo", true, 2}, {-1, "Brav", true, -1},
+        {-1, "MÜ", false, 4}, {-1, "Mu", false, -1}, // case-insensitive, but an umlaut is not its base letter
+    };
+    for (const auto& c : cases) {
+        int found = c.exact ? dialog->findExact(116, c.after, c.text) : dialog->findPrefix(116, c.after, c.text);
+        EXPECT_EQ(found, c.expected) << c.text << " after " << c.after;
+    }
+    fill(105, {"AKT Aktie", "AKI Aktienindex", "OPT Optionsschein"});
+    EXPECT_EQ(dialog->selectPrefix(105, -1, "OPT"), 2);
+    EXPECT_EQ(dialog->currentSelection(105), 2);
+    EXPECT_EQ(dialog->text(105), "OPT Optionsschein");
+}
+
+TEST_F(DialogTest, ListLinesKeepTabsAndHiddenNumbers) {
+    open();
+    dialog->setTabStops(116, {300});
+    dialog->addItem(116, "ALPHA\t\x05" "12");
+    EXPECT_EQ(dialog->control(116)->tabStops, std::vector<int>{300});
+    EXPECT_EQ(*dialog->itemText(116, 0), "ALPHA\t\x05" "12");
+}
+
+TEST_F(DialogTest, SelectionFollowsInsertsAndDeletes) {
+    open();
+    fill(116, {"a", "b", "c", "d"});
+    dialog->setCurrentSelection(116, 2);
+    dialog->insertItem(116, 0, "new");
+    EXPECT_EQ(dialog->currentSelection(116), 3);
+    EXPECT_EQ(dialog->deleteItem(116, 0), 4);
+    EXPECT_EQ(dialog->currentSelection(116), 2);
+    dialog->deleteItem(116, 2);
+    EXPECT_EQ(dialog->currentSelection(116), -1);
+    EXPECT_EQ(dialog->deleteItem(116, 7), -1);
+}
+
+TEST_F(DialogTest, SelectingALineBelowTheVisibleOnesScrollsIt) {
+    open();
+    fill(104, {"a", "b", "c", "d", "e", "f", "g"});
+    ASSERT_EQ(dialog->visibleLineCount(104), 3);
+    dialog->setCurrentSelection(104, 5);
+    EXPECT_EQ(dialog->topIndex(104), 3);
+    dialog->setCurrentSelection(104, 1);
+    EXPECT_EQ(dialog->topIndex(104), 1);
+    ASSERT_TRUE(dialog->userScroll(104, 4).ok());
+    EXPECT_EQ(dialog->itemRect(104, 5).top, kListItemHeight);
+}
+
+TEST_F(DialogTest, FocusNotificationsComeInOrder) {
+    dialog = std::make_unique<Dialog>(model.host, testTemplate(), log.proc());
+    dialog->start();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"init", "setfocus 101"}));
+    log.entries.clear();
+    fill(104, {"x", "y"});
+    ASSERT_TRUE(dialog->userType(102, "a").ok());
+    ASSERT_TRUE(dialog->userSelect(104, 1).ok());
+    ASSERT_TRUE(dialog->userClick(kIdOk).ok()); // buttons take the focus but report clicks only
+    ASSERT_TRUE(dialog->userType(101, "").ok()); // no change, no change notification
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"killfocus 101", "setfocus 102", "change 102", "killfocus 102",
+                                                     "setfocus 104", "selchange 104", "killfocus 104", "clicked 1",
+                                                     "setfocus 101"}));
+    EXPECT_EQ(dialog->focus(), 101);
+}
+
+TEST_F(DialogTest, ActionIsDroppedWhenKillFocusKeepsTheFocus) {
+    // Like a price field that refuses bad input: on losing the focus it takes the focus back.
+    std::vector<std::string> seen;
+    open([&](Dialog& d, const Message& m) {
+        if (m.kind != MessageKind::Command)
+            return false;
+        if (m.controlId == 101 && m.notification == Notification::KillFocus && d.text(101) == "bad")
+            d.setFocus(101);
+        if (m.notification == Notification::Clicked)
+            seen.push_back("clicked " + std::to_string(m.controlId));
+        return true;
+    });
+    ASSERT_TRUE(dialog->userType(101, "bad").ok());
+    ASSERT_TRUE(dialog->userClick(115).ok());
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(dialog->focus(), 101);
+    ASSERT_TRUE(dialog->userType(101, "good").ok());
+    ASSERT_TRUE(dialog->userClick(115).ok());
+    EXPECT_EQ(seen, std::vector<std::string>{"clicked 115"});
+}
+
+TEST_F(DialogTest, EnterEscapeAndClose) {
+    open();
+    struct Step {
+        std::function<void(Dialog&)> prepare;
+        const char* key; // nullptr: the close command
+        std::vector<std::string> expected;
+    } steps[] = {
+        {{}, "Enter", {"clicked 1"}},
+        {[](Dialog& d) { d.setDefaultButton(115); }, "Enter", {"clicked 115"}},
+        {[](Dialog& d) { d.enable(115, false); }, "Enter", {"clicked 1"}}, // a disabled default: OK instead
+        {{}, "Escape", {"clicked 2"}},
+        {{}, nullptr, {"close", "clicked 2"}}, // unhandled close becomes Cancel
+        {[](Dialog& d) { d.enable(kIdCancel, false); }, "Escape", {}},
+    };
+    for (auto& step : steps) {
+        if (step.prepare)
+            step.prepare(*dialog);
+        log.entries.clear();
+        auto result = step.key ? dialog->userKey(*parseKey(step.key)) : dialog->userClose();
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(log.entries, step.expected) << (step.key ? step.key : "close");
+    }
+    log.handleClose = true;
+    log.entries.clear();
+    ASSERT_TRUE(dialog->userClose().ok());
+    EXPECT_EQ(log.entries, std::vector<std::string>{"close"});
+    EXPECT_FALSE(dialog->userKey(*parseKey("F5")).ok());
+}
+
+TEST_F(DialogTest, ActionsOnUnusableControlsFail) {
+    open();
+    fill(116, {"only"});
+    struct Case {
+        const char* what;
+        std::function<ActionResult(Dialog&)> act;
+        const char* reason;
+    } cases[] = {
+        {"missing", [](Dialog& d) { return d.userClick(999); }, "no control 999"},
+        {"disabled", [](Dialog& d) { return d.userClick(111); }, "control 111 is disabled"},
+        {"hidden", [](Dialog& d) { return d.userType(112, "x"); }, "control 112 is hidden"},
+        {"not an edit", [](Dialog& d) { return d.userType(kIdOk, "x"); }, "control 1 takes no typing"},
+        {"drop-down list", [](Dialog& d) { return d.userType(105, "x"); }, "control 105 takes no typing"},
+        {"no item", [](Dialog& d) { return d.userSelect(116, 1); }, "no item 1 in control 116"},
+        {"static", [](Dialog& d) { return d.userClick(114); }, "control 114 cannot be clicked"},
+        {"radio off", [](Dialog& d) { return d.userCheck(108, false); }, "cleared by checking another"},
+        {"no line", [](Dialog& d) { return d.userDoubleClick(116); }, "no line selected"},
+    };
+    for (const auto& c : cases) {
+        auto result = c.act(*dialog);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
+    }
+    EXPECT_TRUE(log.entries.empty());
+    dialog->end(4);
+    EXPECT_FALSE(dialog->userClick(kIdOk).ok());
+}
+
+TEST_F(DialogTest, CheckBoxesAndRadioGroups) {
+    open();
+    dialog->setChecked(110, true);
+    ASSERT_TRUE(dialog->userClick(108).ok());
+    ASSERT_TRUE(dialog->userClick(109).ok());
+    EXPECT_FALSE(dialog->isChecked(108));
+    EXPECT_TRUE(dialog->isChecked(109));
+    EXPECT_TRUE(dialog->isChecked(110)); // another group
+    ASSERT_TRUE(dialog->userCheck(107, true).ok());
+    ASSERT_TRUE(dialog->userCheck(107, true).ok()); // already on: no second toggle
+    EXPECT_TRUE(dialog->isChecked(107));
+    ASSERT_TRUE(dialog->userClick(107).ok());
+    EXPECT_FALSE(dialog->isChecked(107));
+    dialog->checkRadioButton(108, 110, 108);
+    EXPECT_EQ(std::vector<bool>({dialog->isChecked(108), dialog->isChecked(109), dialog->isChecked(110)}),
+              std::vector<bool>({true, false, false}));
+}
+
+TEST_F(DialogTest, MultipleSelectionTogglesMarks) {
+    open();
+    fill(113, {"a", "b", "c"});
+    for (int index : {0, 2, 0})
+        ASSERT_TRUE(dialog->userSelect(113, index).ok());
+    EXPECT_EQ(dialog->selectedItems(113), std::vector<int>{2});
+    dialog->setSelected(113, -1, true);
+    EXPECT_EQ(dialog->selectedItems(113), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(DialogTest, ObserverSeesUserChanges) {
+    struct Recorder : DialogObserver {
+        std::vector<std::pair<DialogChange, int>> changes;
+        void dialogChanged(Dialog&, DialogChange change, int id) override { changes.emplace_back(change, id); }
+    } recorder;
+    open();
+    dialog->setObserver(&recorder);
+    ASSERT_TRUE(dialog->userType(102, "x").ok());
+    dialog->end(7);
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<DialogChange, int>>{
+                                    {DialogChange::Focus, 102}, {DialogChange::Text, 102}, {DialogChange::Ended, 0}}));
+    EXPECT_EQ(dialog->result(), 7);
+}
+
+TEST(DialogUnits, ConvertThroughFixedBaseUnits) {
+    ModelHost model;
+    DialogTemplate t{"UNITS", "", 4, 8, 100, 80, "Helv", 8, {.centred = true}, {{7, ControlKind::Edit, "", 8, 16, 40, 8}}};
+    Dialog dialog(model.host, t, {});
+    EXPECT_EQ(dialog.controlRect(7), (Rect{12, 26, 72, 39}));
+    dialog.start();
+    // 100 x 80 units are 150 x 130 pixels, centred on the 1024 x 768 screen of the headless host
+    EXPECT_EQ(dialog.rect(), (Rect{437, 319, 587, 449}));
+}
+
+} // namespace
