@@ -1,0 +1,159 @@
+// Record file operations on generated data, each beside the time to read the same bytes in plain blocks.
+#include "sample_data.h"
+
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+#include "positions/price_inventory.h"
+#include "shell/file_io.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPositions = 500;
+
+bench::SampleData sampleOf(const benchmark::State& state) {
+    return {kPositions, static_cast<int>(state.range(0)), 1};
+}
+
+// Reads the files with read() in 64 KiB blocks and nothing else; returns the bytes read.
+std::size_t plainRead(const std::vector<std::filesystem::path>& files) {
+    std::vector<char> buffer(64 * 1024);
+    std::size_t total = 0;
+    for (const auto& file : files) {
+        shell::FileHandle handle(file, O_RDONLY);
+        for (ssize_t got; (got = ::read(handle.fd(), buffer.data(), buffer.size())) > 0;) {
+            total += static_cast<std::size_t>(got);
+        }
+    }
+    return total;
+}
+
+double secondsOf(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Best of a few plain reads, so that the comparison is with a warm cache as the operation itself has.
+double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(plainRead(files));
+        best = std::min(best, secondsOf(Clock::now() - start));
+    }
+    return best;
+}
+
+std::vector<std::filesystem::path> dataFiles(const std::filesystem::path& dir, bool withPrices) {
+    const shell::DataDir data(dir);
+    std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
+    if (withPrices) {
+        std::vector<positions::PositionRecord> records;
+        positions::readPositions(data, records);
+        for (const auto& record : records) {
+            files.push_back(*data.find(positions::priceFileName(record)));
+        }
+    }
+    return files;
+}
+
+// Runs `operation` per iteration and reports its time beside the plain read of `files`.
+template <class Operation>
+void measure(benchmark::State& state, const std::vector<std::filesystem::path>& files, Operation&& operation) {
+    const double plain = plainReadSeconds(files);
+    Clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        operation();
+        spent += Clock::now() - start;
+    }
+    const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
+    state.counters["plain_read_ms"] = plain * 1e3;
+    state.counters["ratio_to_plain"] = perIteration / plain;
+    state.SetBytesProcessed(static_cast<std::int64_t>(plainRead(files)) * state.iterations());
+}
+
+void inventoryCount(benchmark::State& state) {
+    const auto dir = bench::ensureSampleData(sampleOf(state));
+    if (dir.empty()) {
+        state.SkipWithError("cannot write the sample data");
+        return;
+    }
+    const shell::DataDir data(dir);
+    measure(state, dataFiles(dir, true), [&] {
+        const positions::PriceInventory inventory = positions::countPriceInventory(data);
+        benchmark::DoNotOptimize(inventory);
+    });
+}
+
+void storeDayPrices(benchmark::State& state) {
+    const bench::SampleData sample = sampleOf(state);
+    const auto dir = bench::ensureSampleData(sample);
+    if (dir.empty()) {
+        state.SkipWithError("cannot write the sample data");
+        return;
+    }
+    const shell::DataDir data(dir);
+    std::vector<std::string> names;
+    std::vector<positions::PositionRecord> records;
+    positions::readPositions(data, records);
+    for (const auto& record : records) {
+        names.push_back(positions::priceFileName(record));
+    }
+    // the last day of the sample: every file holds it, so each store replaces it in place
+    const auto entry = *positions::makePriceEntry(bench::lastSampleDay(sample), 123.45, "G ");
+    measure(state, dataFiles(dir, true), [&] {
+        for (const auto& name : names) {
+            if (positions::storeDayPrice(data, name, entry) != shell::FileStatus::ok) {
+                state.SkipWithError("storing failed");
+            }
+        }
+    });
+}
+
+void insertPosition(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tickora-bench-insert";
+    std::filesystem::remove_all(dir);
+    if (!bench::writeSampleData(dir, {kPositions - 1, 1, 7}).empty()) {
+        state.SkipWithError("cannot write the sample data");
+        return;
+    }
+    const shell::DataDir data(dir);
+    const auto file = *data.find(positions::kPositionFileName);
+    std::vector<positions::PositionRecord> original;
+    positions::readPositions(data, original);
+    positions::PositionRecord added = original[original.size() / 2];
+    added.name[7] = 'Z';
+    const std::vector<std::filesystem::path> files = {file};
+    const double plain = plainReadSeconds(files);
+    Clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const auto result = positions::insertPosition(data, added);
+        spent += Clock::now() - start;
+        if (result.status != shell::FileStatus::ok) {
+            state.SkipWithError("insert failed");
+            break;
+        }
+        state.PauseTiming();
+        positions::deletePosition(data, result.place, false);
+        state.ResumeTiming();
+    }
+    state.counters["plain_read_ms"] = plain * 1e3;
+    state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+}
+
+} // namespace
+
+BENCHMARK(inventoryCount)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(storeDayPrices)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(insertPosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+BENCHMARK_MAIN();

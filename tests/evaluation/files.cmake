@@ -1,0 +1,2 @@
+tickora_test(tickora_evaluation_files_tests ${CMAKE_CURRENT_LIST_DIR}/period_test.cpp)
+target_link_libraries(tickora_evaluation_files_tests PRIVATE tickora_files)

@@ -1,0 +1,47 @@
+#include "positions/price_file.h"
+#include "positions/price_inventory.h"
+#include "records.h"
+#include "temp_dir.h"
+
+namespace {
+
+using shell::CalendarDay;
+
+CalendarDay day(int d, int m, int y) {
+    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), static_cast<std::int16_t>(y)};
+}
+
+class PriceInventoryTest : public TempDirTest {
+protected:
+    void store(const std::string& file, CalendarDay date, double price) {
+        ASSERT_EQ(positions::storeDayPrice(dir(), file, *positions::makePriceEntry(date, price, "")), shell::FileStatus::ok);
+    }
+};
+
+TEST_F(PriceInventoryTest, NothingWithoutFiles) {
+    const positions::PriceInventory inventory = positions::countPriceInventory(dir());
+    EXPECT_EQ(inventory.positions, 0);
+    EXPECT_EQ(inventory.priceEntries, 0);
+    EXPECT_FALSE(inventory.earliest);
+    EXPECT_FALSE(inventory.latest);
+}
+
+TEST_F(PriceInventoryTest, CountsEveryEntryAndFindsTheDateRangeAcrossCenturies) {
+    for (const char* name : {"ALPHA", "BETA", "GAMMA"}) {
+        ASSERT_EQ(positions::insertPosition(dir(), position(name, "AKT Aktie")).status, shell::FileStatus::ok);
+    }
+    store("ALPHAFFF.AKT", day(3, 1, 2000), 1);
+    store("ALPHAFFF.AKT", day(31, 12, 1999), 2);
+    store("ALPHAFFF.AKT", day(2, 1, 2000), 3);
+    store("gammafff.akt", day(17, 12, 2026), 4); // found regardless of case
+    store("gammafff.akt", day(5, 3, 1993), 5);
+    writeBytes("BETAFFFF.AKT", "");
+    writeBytes("UNRELATE.AKT", std::string(64, '9')); // not a position's file
+    const positions::PriceInventory inventory = positions::countPriceInventory(dir());
+    EXPECT_EQ(inventory.positions, 3);
+    EXPECT_EQ(inventory.priceEntries, 5);
+    EXPECT_EQ(inventory.earliest, day(5, 3, 1993));
+    EXPECT_EQ(inventory.latest, day(17, 12, 2026));
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "positions/position_file.h"
+#include "shell/fixed_text.h"
+
+#include <string>
+
+// A position record with the given name and type text, the other fields empty.
+inline positions::PositionRecord position(const std::string& name, const std::string& type,
+                                          const std::string& remark = "") {
+    positions::PositionRecord record;
+    shell::setFieldText(record.name, name, 1);
+    shell::setFieldText(record.type, type, 1);
+    shell::setFieldText(record.remark, remark, 1);
+    return record;
+}
