@@ -152,7 +152,14 @@ FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, c
     }
     std::array<char, kPriceEntrySize> bytes{};
     encodePriceEntry(entry, bytes);
-    shell::FileHandle file(*path, O_RDWR | O_CREAT);
+    const bool zeroPrice = std::equal(entry.price.begin(), entry.price.end(), kZeroPrice.begin());
+    shell::FileHandle file(*path, O_RDWR);
+    if (!file.isOpen() && errno == ENOENT) {
+        if (zeroPrice) {
+            return FileStatus::ok;
+        }
+        file = shell::FileHandle(*path, O_RDWR | O_CREAT);
+    }
     if (!file.isOpen()) {
         return FileStatus::ioError;
     }
@@ -176,7 +183,7 @@ FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, c
         const bool written = shell::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize));
         return written && file.close() ? FileStatus::ok : FileStatus::ioError;
     }
-    if (std::equal(entry.price.begin(), entry.price.end(), kZeroPrice.begin())) {
+    if (zeroPrice) {
         return FileStatus::ok;
     }
     if (seen >= shell::kMaxLoopRecords) {

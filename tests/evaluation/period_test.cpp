@@ -16,6 +16,10 @@ constexpr EvaluationPeriod kNineties{{1, 1, 1990}, {31, 12, 1995}};
 constexpr EvaluationPeriod kMidMonths{{15, 3, 1999}, {15, 2, 2000}};
 constexpr EvaluationPeriod kFebToJuly{{1, 2, 1990}, {31, 7, 1995}};
 
+void PrintTo(const PeriodCase& c, std::ostream* os) {
+    *os << c.day << "." << c.month << "." << c.yy;
+}
+
 class IsInPeriod : public ::testing::TestWithParam<PeriodCase> {};
 
 TEST_P(IsInPeriod, Decides) {

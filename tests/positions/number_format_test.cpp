@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using positions::Padding;
@@ -61,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Negative, FormatPrice,
                          ::testing::Values(FormatCase{-1.5, kU, "___-1.50"}, FormatCase{-1.5, kZ, "-0001.50"},
                                            FormatCase{-0.05, kN, "-0.05"}));
+
+INSTANTIATE_TEST_SUITE_P(NotFinite, FormatPrice,
+                         ::testing::Values(FormatCase{std::nan(""), kU, "____0.00"},
+                                           FormatCase{HUGE_VAL, kN, "0.00"}));
 
 class FormatAmount : public ::testing::TestWithParam<FormatCase> {};
 

@@ -1,5 +1,6 @@
 #include "positions/price_file.h"
 #include "positions/price_sign.h"
+#include "days.h"
 #include "records.h"
 #include "temp_dir.h"
 
@@ -10,10 +11,6 @@ namespace {
 using positions::PriceEntry;
 using shell::CalendarDay;
 using shell::FileStatus;
-
-CalendarDay day(int d, int m, int y) {
-    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), static_cast<std::int16_t>(y)};
-}
 
 std::string bytesOf(const PriceEntry& entry) {
     std::array<char, positions::kPriceEntrySize> bytes{};
@@ -33,6 +30,10 @@ struct EntryCase {
     std::string sign;
     std::string bytes;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << text(c.date) << " " << c.price;
+}
 
 class MakePriceEntry : public ::testing::TestWithParam<EntryCase> {};
 
@@ -92,6 +93,10 @@ struct NameCase {
     std::string type;
     std::string file;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class PriceFileName : public ::testing::TestWithParam<NameCase> {};
 
@@ -159,7 +164,7 @@ TEST_F(PriceFileTest, ReplacesTheSameDateInPlaceAndAppendsOthers) {
 
 TEST_F(PriceFileTest, AZeroPriceStartsNoFile) {
     ASSERT_EQ(store(entry(day(5, 3, 1993), 0)), FileStatus::ok);
-    EXPECT_EQ(file(), "");
+    EXPECT_FALSE(std::filesystem::exists(path("ALPHAFFF.AKT")));
 }
 
 TEST_F(PriceFileTest, YearsOfBothCenturiesAreDifferentDates) {

@@ -1,15 +1,12 @@
 #include "positions/price_file.h"
 #include "positions/price_inventory.h"
+#include "days.h"
 #include "records.h"
 #include "temp_dir.h"
 
 namespace {
 
 using shell::CalendarDay;
-
-CalendarDay day(int d, int m, int y) {
-    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), static_cast<std::int16_t>(y)};
-}
 
 class PriceInventoryTest : public TempDirTest {
 protected:

@@ -9,6 +9,16 @@ struct CodecCase {
     std::string utf8;
 };
 
+void printHex(const std::string& bytes, std::ostream* os) {
+    for (const char c : bytes) {
+        *os << std::hex << static_cast<int>(static_cast<unsigned char>(c)) << ' ';
+    }
+}
+
+void PrintTo(const CodecCase& c, std::ostream* os) {
+    printHex(c.cp1252, os);
+}
+
 class Cp1252RoundTrip : public ::testing::TestWithParam<CodecCase> {};
 
 TEST_P(Cp1252RoundTrip, BothDirections) {
@@ -38,6 +48,10 @@ struct UnmappableCase {
     std::string utf8;
     std::string cp1252;
 };
+
+void PrintTo(const UnmappableCase& c, std::ostream* os) {
+    printHex(c.utf8, os);
+}
 
 class Cp1252Unmappable : public ::testing::TestWithParam<UnmappableCase> {};
 

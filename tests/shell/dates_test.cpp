@@ -1,6 +1,8 @@
 #include "shell/century.h"
 #include "shell/dates.h"
 
+#include "days.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +12,6 @@ namespace {
 
 using shell::CalendarDay;
 using shell::EvaluationPeriod;
-
-CalendarDay day(int d, int m, int y) {
-    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), static_cast<std::int16_t>(y)};
-}
 
 TEST(Century, TwoDigitYearsMeanTheWindow) {
     const std::vector<std::pair<int, int>> cases = {{80, 1980}, {93, 1993}, {99, 1999}, {0, 2000}, {26, 2026}, {79, 2079}};
@@ -27,6 +25,10 @@ struct ValidityCase {
     int day, month, year;
     int result;
 };
+
+void PrintTo(const ValidityCase& c, std::ostream* os) {
+    *os << c.day << "." << c.month << "." << c.year;
+}
 
 class IsValidDate : public ::testing::TestWithParam<ValidityCase> {};
 
@@ -49,6 +51,10 @@ struct StepCase {
     CalendarDay to;
     int result;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << text(c.from) << " in " << text(c.period.from) << "-" << text(c.period.to);
+}
 
 constexpr EvaluationPeriod kOld{{1, 1, 1980}, {31, 12, 1999}};
 
@@ -98,6 +104,10 @@ struct DisplayCase {
     CalendarDay displayed;
     CalendarDay previous;
 };
+
+void PrintTo(const DisplayCase& c, std::ostream* os) {
+    *os << text(c.given);
+}
 
 class SetDisplayedDay : public ::testing::TestWithParam<DisplayCase> {};
 

@@ -1,0 +1,99 @@
+// Painting services drawn on the recording surface.
+
+#include "platform/headless/recording_surface.h"
+#include "shell/dialog_services.h"
+#include "shell/drawing_resources.h"
+#include "shell/main_window.h"
+#include "shell/persisted_settings.h"
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::RecordingSurface;
+using platform::ShapeRecord;
+using platform::TextRecord;
+
+class PaintServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::program() = shell::Program{};
+        shell::program().settings = shell::shippedSettings();
+    }
+    RecordingSurface surface;
+};
+
+TEST_F(PaintServices, DialogFrameIsTwoInsetRectangles) {
+    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    const auto shapes = surface.only<ShapeRecord>();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0].rect, (platform::Rect{2, 2, 198, 98}));
+    EXPECT_EQ(shapes[0].brush.color, shell::kBrushB);
+    EXPECT_EQ(shapes[1].rect, (platform::Rect{4, 4, 196, 96}));
+    EXPECT_EQ(shapes[1].brush.color, (platform::Color{0, 0, 127}));
+}
+
+TEST_F(PaintServices, NoFrameWhenSwitchedOffOrImpossible) {
+    shell::program().settings.dialogBackground = 0;
+    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    shell::program().settings.dialogBackground = 1;
+    shell::program().dialogBackgroundPossible = false; // a screen 348 pixels high
+    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    EXPECT_TRUE(surface.records().empty());
+}
+
+TEST_F(PaintServices, TextFontsAlignmentAndBackground) {
+    shell::program().printerScale = 2.0;
+    shell::paintText(surface, "Kopf", 10, 20, shell::kStatusText, false, shell::kAlignLeft);
+    shell::paintText(surface, "Rolle", 300, 40, 1, true, shell::kAlignRight);
+    shell::paintText(surface, "Muster", 5, 5, shell::kPreviewText, false, 7);
+    const auto texts = surface.only<TextRecord>();
+    ASSERT_EQ(texts.size(), 3u);
+
+    EXPECT_EQ(texts[0].font, shell::kStatusFont);
+    EXPECT_EQ(texts[0].backgroundMode, platform::BackgroundMode::Transparent);
+    EXPECT_EQ(texts[0].hAlign, platform::HAlign::Left);
+
+    // A print role takes its face, and its height and width scaled by the printer.
+    EXPECT_EQ(texts[1].font, (platform::FontSpec{"Roman", 36, 24, 400, false, false}));
+    EXPECT_EQ(texts[1].backgroundMode, platform::BackgroundMode::Opaque);
+    EXPECT_EQ(texts[1].backgroundColor, (platform::Color{250, 0, 0}));
+    EXPECT_EQ(texts[1].hAlign, platform::HAlign::Right);
+
+    // Size 99 reuses the last role font; any other alignment keeps the previous one.
+    EXPECT_EQ(texts[2].font, texts[1].font);
+    EXPECT_EQ(texts[2].hAlign, platform::HAlign::Right);
+}
+
+TEST_F(PaintServices, MainWindowTilesTheShippedBitmapAndPaintsTheBands) {
+    shell::program().currentDay = {5, 3, 1993};
+    shell::program().currentDepot.number = "DEP1";
+    shell::paintMainWindow(surface, {0, 0, 100, 200});
+
+    const auto bitmaps = surface.only<platform::BitmapRecord>();
+    ASSERT_EQ(bitmaps.size(), 4u * 7u + 1u); // x 0..96, y 0..192, then the icon
+    EXPECT_EQ(bitmaps.front().name, "bank");
+    EXPECT_EQ(bitmaps[27].x, 96);
+    EXPECT_EQ(bitmaps[27].y, 192);
+    EXPECT_EQ(bitmaps.back(), (platform::BitmapRecord{10, 90, 32, 32, "TICKORAX"}));
+
+    const auto texts = surface.only<TextRecord>();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, " TICKORA,  Version 2.0");
+    EXPECT_EQ((platform::Point{texts[0].x, texts[0].y}), (platform::Point{70, 80}));
+    EXPECT_EQ(texts[1].text, "Aktuelles Depot: Nr. DEP1");
+    EXPECT_EQ(texts[2].text, "Aktueller Tag: 5.3.1993");
+    EXPECT_EQ(texts[2].y, 155);
+    for (const TextRecord& text : texts)
+        EXPECT_EQ(text.hAlign, platform::HAlign::Right);
+
+    const auto bands = surface.only<ShapeRecord>();
+    ASSERT_EQ(bands.size(), 4u);
+    EXPECT_EQ(bands[0].rect, (platform::Rect{0, 70, 100, 125}));
+    EXPECT_EQ(bands[0].brush.color, shell::kHeaderBrush);
+    EXPECT_EQ(bands[3].rect, (platform::Rect{0, 175, 100, 200}));
+    EXPECT_EQ(bands[3].brush.color, shell::kBrushB);
+}
+
+} // namespace

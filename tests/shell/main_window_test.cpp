@@ -1,0 +1,116 @@
+// The main window's commands, preconditions and toggles, through scripted runs of the whole program.
+
+#include "positions/position_file.h"
+#include "script_fixture.h"
+#include "shell/persisted_settings.h"
+#include "shell/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::kFreshStart;
+using testing_support::ProgramDirectory;
+using testing_support::runScript;
+
+const std::string kWarning = R"(box warning "Meldung an den Benutzer von TICKORA..." )";
+const std::string kQuestion = R"(box question "Abfrage an den Benutzer von TICKORA..." )";
+const std::string kEndQuestion = kQuestion + R"("Wollen Sie das Programm wirklich beenden?")";
+
+std::string withStart(const std::string& lines) {
+    return std::string(kFreshStart) + lines;
+}
+
+std::string onePosition() {
+    std::string record(positions::kPositionRecordSize, '\0');
+    record.replace(0, 5, "ALPHA");
+    record.replace(26, 9, "AKT Aktie");
+    return record;
+}
+
+TEST(MainWindowCommands, PreconditionsShowTheirMessages) {
+    struct Case {
+        const char* script;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"menu 1100\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
+        {"key F4\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
+        {"key Ctrl+F1\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
+        {"menu 3050\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
+    };
+    for (const Case& c : cases) {
+        ProgramDirectory dir;
+        const auto result = runScript(dir, withStart(c.script));
+        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+        EXPECT_TRUE(result.contains(c.expected)) << c.script << result.transcript;
+    }
+}
+
+TEST(MainWindowCommands, DepotFileWithoutDepotAsksToChooseOne) {
+    ProgramDirectory dir;
+    dir.write("depdef.000", "");
+    const auto result = runScript(dir, withStart("menu 3100\n"));
+    EXPECT_TRUE(result.contains(kWarning + R"("Bitte erst Depot definieren bzw. auswählen!" -> ok)"))
+        << result.transcript;
+}
+
+TEST(MainWindowCommands, PositionsPresentPassTheCheck) {
+    ProgramDirectory dir;
+    dir.write("aktdef.000", onePosition());
+    const auto result = runScript(dir, withStart("menu 1100\n"));
+    EXPECT_EQ(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
+}
+
+TEST(MainWindowCommands, EndingAsksFirstAndAltF4AlwaysMeansEnd) {
+    ProgramDirectory dir;
+    // Cancel keeps the program running: the next command still runs.
+    auto result = runScript(dir, withStart("answer cancel\nkey Alt+F4\nmenu 1100\n"));
+    EXPECT_TRUE(result.contains(kEndQuestion + " -> cancel")) << result.transcript;
+    EXPECT_NE(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
+
+    // OK ends it: a further line is left over, which the runner reports.
+    result = runScript(dir, withStart("answer ok\nmenu 1200\nmenu 1100\n"));
+    EXPECT_TRUE(result.contains(kEndQuestion + " -> ok")) << result.transcript;
+    EXPECT_EQ(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
+}
+
+TEST(MainWindowCommands, TogglesAreStoredAndSurviveARestart) {
+    ProgramDirectory dir;
+    ASSERT_EQ(runScript(dir, withStart("menu 4250\nmenu 4240\n")).exitStatus, 0);
+    const std::string bytes = dir.read(shell::kSettingsFileName);
+    ASSERT_GE(bytes.size(), shell::kSettingsBlockSize);
+    EXPECT_EQ(bytes.substr(58, 4), std::string(4, '\0')); // confirmationMessages, dialogBackground
+
+    const auto settings = shell::loadSettings(shell::DataDir(dir.path())).settings;
+    EXPECT_EQ(settings.confirmationMessages, 0);
+    EXPECT_EQ(settings.dialogBackground, 0);
+
+    // Toggling once more switches them back on.
+    ASSERT_EQ(runScript(dir, withStart("menu 4250\n")).exitStatus, 0);
+    EXPECT_EQ(shell::loadSettings(shell::DataDir(dir.path())).settings.confirmationMessages, 1);
+}
+
+TEST(MainWindowCommands, UnwritableSettingsFileWarnsAndKeepsTheValueForTheRun) {
+    ProgramDirectory dir;
+    // A directory in the file's place cannot be opened for writing, not even by root.
+    std::filesystem::create_directory(dir.file(shell::kSettingsFileName));
+    const auto result = runScript(dir, withStart("menu 4250\n"));
+    EXPECT_TRUE(result.contains(kWarning + "\"TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in "
+                                           "nächsten Programmlauf übernommen!\" -> ok"))
+        << result.transcript;
+}
+
+TEST(MainWindowStart, FreshStartAsksForAPasswordAndConvertsOldPositions) {
+    ProgramDirectory dir;
+    dir.write("aktdef.000", std::string("OLD") + std::string(23, '\0') + "AKT Aktie" + std::string(17, '\0'));
+    const auto result = runScript(dir, withStart(""));
+    EXPECT_TRUE(result.contains(kWarning + "\"Sie haben noch kein Passwort vergeben. Bitte definieren Sie Ihr "
+                                           "persönliches Passwort!\" -> ok"))
+        << result.transcript;
+    EXPECT_EQ(dir.read("aktdef.000").size(), positions::kPositionRecordSize);
+}
+
+} // namespace

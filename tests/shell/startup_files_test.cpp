@@ -1,0 +1,120 @@
+// Files the start-up reads or converts: version-1.0 positions, inventory counts, the program directory.
+
+#include "depots/entry_file_name.h"
+#include "positions/position_file.h"
+#include "shell/inventory.h"
+#include "shell/program_directory.h"
+#include "shell/version1_conversion.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, '\0');
+    return text;
+}
+
+std::string oldPosition(const std::string& name, const std::string& type) {
+    return padded(name, 26) + padded(type, 26);
+}
+
+using Version1Conversion = TempDirTest;
+
+TEST_F(Version1Conversion, OldRecordsBecomeFullRecordsWithEmptyTail) {
+    writeBytes("aktdef.000", oldPosition("ALPHA", "AKT Aktie") + oldPosition("BETA", "AKI Aktienindex") +
+                                 oldPosition("GAMMA", "SON Sonstige"));
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+
+    const std::string bytes = readBytes("aktdef.000");
+    ASSERT_EQ(bytes.size(), 3 * positions::kPositionRecordSize);
+    EXPECT_EQ(bytes.substr(190, 52), oldPosition("BETA", "AKI Aktienindex"));
+    EXPECT_EQ(bytes.substr(190 + 52, 138), std::string(138, '\0'));
+    EXPECT_EQ(positions::positionCount(dir()), 3);
+}
+
+TEST_F(Version1Conversion, LeavesCurrentFilesAndMissingFilesAlone) {
+    const std::string current = padded("ALPHA", 26) + padded("AKT Aktie", 164);
+    writeBytes("AKTDEF.000", current); // found regardless of case
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+    EXPECT_EQ(readBytes("AKTDEF.000"), current);
+
+    std::filesystem::remove(path("AKTDEF.000"));
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+    EXPECT_FALSE(std::filesystem::exists(path("aktdef.000")));
+}
+
+TEST(EntryFileName, FollowsTheDepotNumber) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"DEP1", "DEP1FFFF.FFF"},
+        {"111111111111111", "11111111.111"},
+        {"DEPOT-1", "DEPOT-1F.FFF"},
+        {"M\xFC" "LLER 7", "MuLLERF7.FFF"},
+        {"ABCDEFGHIJKLMNO", "ABCDEFGH.IJK"},
+    };
+    for (const auto& [number, name] : cases)
+        EXPECT_EQ(depots::entryFileName(number), name) << number;
+}
+
+using Inventory = TempDirTest;
+
+TEST_F(Inventory, CountsEveryKindOfRecord) {
+    std::string depotsFile = padded("DEP1", 226) + padded("111111111111111", 226);
+    writeBytes("DEPDEF.000", depotsFile);
+    writeBytes("DEP1FFFF.FFF", std::string(3 * 298, '0'));
+    writeBytes("11111111.111", std::string(2 * 298 + 17, '0')); // a torn last record does not count
+    writeBytes("A0000000.000", std::string(4 * 475, 'x'));
+    std::string banks;
+    for (int slot = 0; slot < 10; ++slot)
+        banks += padded(slot == 2 || slot == 7 ? "Sparkasse" : "Kein Eintrag", 105);
+    writeBytes("KONTNAM.000", banks);
+
+    const shell::InventoryCounts counts = shell::countInventory(dir());
+    EXPECT_EQ(counts.depots, 2);
+    EXPECT_EQ(counts.depotEntries, 5);
+    EXPECT_EQ(counts.addresses, 4);
+    EXPECT_EQ(counts.bankConnections, 2);
+    EXPECT_EQ(counts.prices.positions, 0);
+}
+
+TEST_F(Inventory, MissingFilesCountZero) {
+    const shell::InventoryCounts counts = shell::countInventory(dir());
+    EXPECT_EQ(counts.depots + counts.depotEntries + counts.addresses + counts.bankConnections, 0);
+    EXPECT_FALSE(counts.prices.earliest.has_value());
+}
+
+using ProgramDirectory = TempDirTest;
+
+TEST_F(ProgramDirectory, ChoosesInTheDocumentedOrder) {
+    const auto exe = root_ / "bin";
+    const auto xdg = root_ / "xdg";
+    std::filesystem::create_directories(exe);
+    std::string error;
+
+    shell::DirectoryChoice choice{root_ / "arg", root_ / "env", exe, xdg, root_ / "home"};
+    EXPECT_EQ(shell::chooseProgramDirectory(choice, error), root_ / "arg");
+    choice.dirArgument.reset();
+    EXPECT_EQ(shell::chooseProgramDirectory(choice, error), root_ / "env");
+    choice.homeVariable.reset();
+    // An executable directory without data is not taken.
+    EXPECT_EQ(shell::chooseProgramDirectory(choice, error), xdg / "tickora");
+    writeBytes("bin/TICKORAX.CFG", "");
+    EXPECT_EQ(shell::chooseProgramDirectory(choice, error), exe);
+    std::filesystem::remove(exe / "TICKORAX.CFG");
+    choice.xdgDataHome.reset();
+    EXPECT_EQ(shell::chooseProgramDirectory(choice, error), root_ / "home/.local/share/tickora");
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "home/.local/share/tickora"));
+}
+
+TEST_F(ProgramDirectory, ReportsADirectoryThatCannotBeCreated) {
+    writeBytes("file", "x");
+    std::string error;
+    shell::DirectoryChoice choice{root_ / "file" / "sub", {}, root_, {}, {}};
+    EXPECT_TRUE(shell::chooseProgramDirectory(choice, error).empty());
+    EXPECT_NE(error.find("kann nicht angelegt werden"), std::string::npos);
+}
+
+} // namespace
