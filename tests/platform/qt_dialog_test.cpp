@@ -1,0 +1,147 @@
+#include "qt_fixture.h"
+
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/list_box_view.h"
+#include "platform/qt/qt_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+using platform::qt::DialogWidget;
+
+namespace {
+
+class QtDialogTest : public ::testing::Test {
+protected:
+    void open(DialogTemplate templ = test::sampleTemplate()) {
+        dialog = std::make_unique<Dialog>(host, templ, log.proc());
+        widget = std::make_unique<DialogWidget>(*dialog, nullptr, [] { return Rect{0, 0, 1024, 768}; });
+        dialog->start();
+        widget->show();
+        QApplication::processEvents();
+    }
+    template <typename W> W* at(int id) { return qobject_cast<W*>(widget->controlWidget(id)); }
+    QImage listImage() {
+        widget->syncAll();
+        return widget->controlWidget(103)->grab().toImage();
+    }
+
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host{clock};
+    test::CommandLog log;
+    std::unique_ptr<Dialog> dialog;
+    std::unique_ptr<DialogWidget> widget;
+};
+
+} // namespace
+
+TEST_F(QtDialogTest, ControlsSitAtTheirTemplatePlaces) {
+    open();
+    const DialogTemplate templ = test::sampleTemplate();
+    EXPECT_EQ(widget->size(), QSize(unitsToPixelsX(templ.cx), unitsToPixelsY(templ.cy)));
+    for (const ControlTemplate& c : templ.controls) {
+        const QRect place = widget->controlWidget(c.id)->geometry();
+        EXPECT_EQ(place.left(), unitsToPixelsX(c.x)) << c.id;
+        EXPECT_EQ(place.top(), unitsToPixelsY(c.y)) << c.id;
+        EXPECT_EQ(place.width(), unitsToPixelsX(c.cx)) << c.id;
+        if (!isComboKind(c.kind)) // a closed combo is lower than its template, which includes the drop-down
+            EXPECT_EQ(place.height(), unitsToPixelsY(c.cy)) << c.id;
+        else
+            EXPECT_LT(place.height(), unitsToPixelsY(c.cy)) << c.id;
+    }
+    EXPECT_EQ(at<QLabel>(100)->text(), "Name:");
+    EXPECT_EQ(at<QPushButton>(2)->text(), "&Zurück");
+    EXPECT_TRUE(at<QPushButton>(1)->isDefault());
+    EXPECT_FALSE(at<QPushButton>(2)->isDefault());
+}
+
+TEST_F(QtDialogTest, ProgramCallsAreMirroredIntoTheWidgets) {
+    open();
+    dialog->setText(100, "Kurs:");
+    dialog->enable(101, false);
+    dialog->setChecked(102, true);
+    dialog->show(2, false);
+    dialog->addItem(104, "AKT Aktie");
+    dialog->addItem(104, "FON Fond");
+    dialog->setCurrentSelection(104, 1);
+    dialog->moveControl(1, {5, 6, 55, 30});
+    dialog->setDefaultButton(2);
+    dialog->setCaption("Neu");
+
+    EXPECT_EQ(at<QLabel>(100)->text(), "Kurs:");
+    EXPECT_FALSE(at<QLineEdit>(101)->isEnabled());
+    EXPECT_TRUE(at<QCheckBox>(102)->isChecked());
+    EXPECT_FALSE(at<QPushButton>(2)->isVisible());
+    EXPECT_EQ(at<QComboBox>(104)->count(), 2);
+    EXPECT_EQ(at<QComboBox>(104)->currentText(), "FON Fond");
+    EXPECT_EQ(at<QPushButton>(1)->geometry(), QRect(5, 6, 50, 24));
+    EXPECT_FALSE(at<QPushButton>(1)->isDefault());
+    EXPECT_TRUE(at<QPushButton>(2)->isDefault());
+    EXPECT_EQ(widget->windowTitle(), "Neu");
+}
+
+TEST_F(QtDialogTest, TypingGoesThroughTheModelsLimitAndUpperCase) {
+    open();
+    QLineEdit* edit = at<QLineEdit>(101);
+    QTest::keyClicks(edit, "abcdefgh");
+    EXPECT_EQ(dialog->text(101), "ABCDE");
+    EXPECT_EQ(edit->text(), "ABCDE");
+    EXPECT_TRUE(log.has(101, Notification::EditChange));
+    EXPECT_EQ(dialog->focus(), 101);
+}
+
+TEST_F(QtDialogTest, ClicksReachTheProcedureAndTheModelDecidesTheMark) {
+    open();
+    struct Case {
+        int id;
+        bool checkedAfter;
+    };
+    // The check box has no automatic toggling: the procedure would have to set the mark, so it stays off.
+    for (const Case c : {Case{102, false}, Case{1, false}}) {
+        QTest::mouseClick(widget->controlWidget(c.id), Qt::LeftButton);
+        EXPECT_TRUE(log.has(c.id, Notification::Clicked)) << c.id;
+        EXPECT_EQ(dialog->isChecked(c.id), c.checkedAfter);
+    }
+    EXPECT_FALSE(at<QCheckBox>(102)->isChecked());
+}
+
+TEST_F(QtDialogTest, ClickingAListLineSelectsItInTheModel) {
+    open();
+    for (const char* text : {"Alpha", "Beta", "Gamma"})
+        dialog->addItem(103, text);
+    auto* list = static_cast<qt::ListBoxView*>(widget->controlWidget(103));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, kListItemHeight + kListItemHeight / 2));
+    EXPECT_EQ(dialog->currentSelection(103), 1);
+    EXPECT_TRUE(log.has(103, Notification::SelChange));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dialog->currentSelection(103), 2);
+    EXPECT_EQ(list->lineAt(QPoint(5, 3 * kListItemHeight + 1)), -1);
+}
+
+TEST_F(QtDialogTest, ListRecordNumbersStayOutOfSight) {
+    open();
+    dialog->setTabStops(103, {60, 2000});
+    dialog->addItem(103, "Name\t| 5,00");
+    const QImage plain = listImage();
+    dialog->resetItems(103);
+    dialog->addItem(103, "Name\t| 5,00\t\x05" "123456");
+    EXPECT_EQ(listImage(), plain);
+}
+
+TEST_F(QtDialogTest, ListTextStartsAtItsTabStop) {
+    open();
+    dialog->setTabStops(103, {40});
+    dialog->addItem(103, "\tXX");
+    const QImage image = listImage();
+    const int stop = 1 + 2 + unitsToPixelsX(40); // frame, indent, stop
+    EXPECT_EQ(test::darkPixels(image, QRect(1, 1, stop - 2, kListItemHeight)), 0);
+    EXPECT_GT(test::darkPixels(image, QRect(stop, 1, 20, kListItemHeight)), 5);
+}

@@ -1,0 +1,186 @@
+#include "qt_fixture.h"
+
+#include "platform/headless/script_runner.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/main_window_widget.h"
+#include "platform/qt/qt_host.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+using namespace platform;
+
+namespace {
+
+// Input from a list of steps; records what the host tells it.
+struct StepDriver : InputDriver {
+    std::deque<std::function<void(Dialog*, MainWindow*)>> steps;
+    std::deque<BoxResult> answers;
+    std::vector<std::string> events;
+
+    bool step(Dialog* active, MainWindow* main) override {
+        if (steps.empty())
+            return false;
+        auto next = std::move(steps.front());
+        steps.pop_front();
+        next(active, main);
+        return true;
+    }
+    void pump(Dialog&) override {}
+    BoxResult answer(BoxIcon, std::string_view, std::string_view text, BoxButtons) override {
+        events.push_back("box " + std::string(text));
+        const BoxResult result = answers.empty() ? BoxResult::Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return result;
+    }
+    void opened(const Dialog& d) override { events.push_back("open " + d.name()); }
+    void ended(const Dialog& d, int result) override {
+        events.push_back("end " + d.name() + " " + std::to_string(result));
+    }
+    void transcript(std::string_view) override {}
+};
+
+DialogTemplate named(const std::string& name) {
+    DialogTemplate t = test::sampleTemplate();
+    t.name = name;
+    return t;
+}
+
+MainWindow sampleMainWindow() {
+    std::vector<MenuPopup> menu = {
+        {"&Kursverwaltung ",
+         {MenuItem::separatorItem(), {1050, "&Position definieren\tF2"}, {1200, "Programm&ende\tALT+F4"}}},
+        {"&Einstellungen ", {{4250, "Bestätigungs-&Meldungen anzeigen", true}, {3060, "&Gebühren\tALT+F4"}}},
+    };
+    const auto key = [](const char* text) { return *parseKey(text); };
+    return MainWindow("TICKORA", menu, {{key("F2"), 1050}, {key("Alt+F4"), 1200}, {key("Alt+F4"), 3060}});
+}
+
+} // namespace
+
+TEST(QtHost, NestedModalDialogsRunFromTheDriverAndEndInOrder) {
+    StepDriver driver;
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &driver);
+    int innerResult = 0;
+    // OUTER opens INNER when its OK is clicked, then ends with INNER's result + 1.
+    DialogProc outer = [&](Dialog& d, const Message& m) {
+        if (m.kind == MessageKind::Command && m.controlId == kIdOk) {
+            innerResult = host.runModal(named("INNER"), [](Dialog& inner, const Message& im) {
+                if (im.kind == MessageKind::Command && im.controlId == kIdOk)
+                    inner.end(7);
+                return true;
+            }, &d);
+            d.end(innerResult + 1);
+        }
+        return true;
+    };
+    driver.steps = {
+        [](Dialog* active, MainWindow*) { active->userClick(kIdOk); },  // OUTER: opens INNER
+        [&](Dialog* active, MainWindow*) {
+            EXPECT_EQ(active->name(), "INNER");
+            EXPECT_EQ(host.activeDialog(), active);
+            EXPECT_NE(host.widgetOf(active), nullptr);
+            active->userClick(kIdOk);
+        },
+    };
+    EXPECT_EQ(host.runModal(named("OUTER"), outer, nullptr), 8);
+    EXPECT_EQ(innerResult, 7);
+    EXPECT_EQ(driver.events, (std::vector<std::string>{"open OUTER", "open INNER", "end INNER 7", "end OUTER 8"}));
+    EXPECT_FALSE(host.ending());
+}
+
+TEST(QtHost, RunningOutOfInputAbandonsEveryOpenDialog) {
+    StepDriver driver;
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &driver);
+    int inner = 0;
+    DialogProc outer = [&](Dialog& d, const Message& m) {
+        if (m.kind == MessageKind::Command && m.controlId == kIdOk)
+            inner = host.runModal(named("INNER"), [](Dialog&, const Message&) { return true; }, &d);
+        return true;
+    };
+    driver.steps = {[](Dialog* active, MainWindow*) { active->userClick(kIdOk); }};
+    EXPECT_EQ(host.runModal(named("OUTER"), outer, nullptr), kResultAbandoned);
+    EXPECT_EQ(inner, kResultAbandoned);
+    EXPECT_TRUE(host.ending());
+    EXPECT_EQ(host.runModal(named("LATER"), outer, nullptr), kResultAbandoned);
+}
+
+TEST(QtHost, MessageBoxesAreAnsweredByTheDriverWithoutShowing) {
+    StepDriver driver;
+    driver.answers = {BoxResult::Ok, BoxResult::Cancel};
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &driver);
+    EXPECT_EQ(host.messageBox(BoxIcon::Question, "Abfrage", "Wirklich?", BoxButtons::OkCancel), BoxResult::Ok);
+    EXPECT_EQ(host.messageBox(BoxIcon::Question, "Abfrage", "Nochmal?", BoxButtons::OkCancel), BoxResult::Cancel);
+    EXPECT_EQ(driver.events, (std::vector<std::string>{"box Wirklich?", "box Nochmal?"}));
+}
+
+TEST(QtHost, MainWindowShowsTheMenuAndKeysReachTheFirstAccelerator) {
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock);
+    MainWindow window = sampleMainWindow();
+    std::vector<int> commands;
+    window.setCommandProc([&](MainWindow&, int id) { commands.push_back(id); });
+    bool painted = false;
+    window.setPaintProc([&](MainWindow&, Surface& s, const Rect& client) {
+        painted = client.width() > 0;
+        s.selectBrush({false, {0, 127, 127}});
+        s.rectangle({client.left, client.bottom - 130, client.right, client.bottom - 75});
+    });
+    host.showMainWindow(window);
+    qt::MainWindowWidget* widget = host.mainWindowWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isMaximized());
+
+    const auto menus = widget->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&Kursverwaltung ");
+    EXPECT_EQ(widget->action(1200)->text(), "Programm&ende\tALT+F4");
+    EXPECT_TRUE(widget->action(4250)->isChecked());
+    EXPECT_FALSE(widget->action(1050)->isChecked());
+
+    window.setChecked(4250, false);
+    EXPECT_FALSE(widget->action(4250)->isChecked());
+
+    widget->action(1050)->trigger();
+    QTest::keyClick(widget->client(), Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(widget->client(), Qt::Key_F2);
+    EXPECT_EQ(commands, (std::vector<int>{1050, 1200, 1050}));
+
+    const QImage picture = widget->grab().toImage();
+    const QRect client(widget->client()->mapTo(widget, QPoint(0, 0)), widget->client()->size());
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(picture.pixelColor(client.left() + 20, client.bottom() - 100), QColor(0, 127, 127));
+}
+
+TEST(QtHost, ScriptShotWritesAPictureOfTheActiveDialog) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tickora_qt_shot_test.png";
+    std::filesystem::remove(file);
+    std::ostringstream transcript;
+    ParsedScript parsed = parseScript("shot " + file.string() + "\nclick 1\n");
+    ASSERT_EQ(parsed.errorLine, 0) << parsed.error;
+    ScriptRunner runner(std::move(parsed.lines), transcript);
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &runner);
+    runner.setShotHandler([&](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
+    const int result = host.runModal(named("MUSTER"), [](Dialog& d, const Message& m) {
+        if (m.kind == MessageKind::Command && m.controlId == kIdOk)
+            d.end(1);
+        return true;
+    }, nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(runner.failed()) << transcript.str();
+    const QImage picture(QString::fromStdString(file.string()));
+    EXPECT_EQ(picture.size(), QSize(unitsToPixelsX(220), unitsToPixelsY(140)));
+    std::filesystem::remove(file);
+}
