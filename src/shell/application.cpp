@@ -6,8 +6,12 @@
 #include "shell/file_io.h"
 #include "shell/fixed_text.h"
 #include "shell/main_window.h"
+#include "shell/password.h"
+#include "shell/password_digest.h"
 #include "shell/program.h"
+#include "shell/pwabfrag.h"
 #include "shell/settings_store.h"
+#include "shell/standard_password.h"
 #include "shell/version1_conversion.h"
 
 #include <array>
@@ -18,13 +22,6 @@ namespace {
 constexpr int kDialogBackgroundImpossibleHeight = 348;
 constexpr std::size_t kDepotNameOffset = 155;
 constexpr std::size_t kDepotNameSize = 41;
-
-bool passwordStored() {
-    for (std::uint8_t byte : program().settings.password)
-        if (byte != 0)
-            return true;
-    return false;
-}
 
 // The first depot of the depot file becomes the current depot.
 void takeFirstDepot() {
@@ -70,14 +67,21 @@ void initialiseProgram(platform::Host& host, const DataDir& dir) {
 
 int TickoraApplication::run(platform::Host& host) {
     initialiseProgram(host, dir_);
+    program().standardPassword = configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     program().mainWindow = window.get();
     syncMenuChecks(*window);
     host.showMainWindow(*window);
 
-    if (!passwordStored()) {
+    if (passwordDefined(program().settings.password)) {
+        if (askStartupPassword() != kPasswordAccepted) {
+            program().mainWindow = nullptr;
+            return 0;
+        }
+    } else {
         warn(8015);
         program().dialogMode = mode::kPasswordDefinition;
+        openPassword();
         convertVersion1Files();
     }
     if (host.ending())

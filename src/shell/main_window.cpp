@@ -4,11 +4,17 @@
 #include "resources/bitmaps.h"
 #include "resources/menu.h"
 #include "resources/string_table.h"
+#include "shell/about.h"
+#include "shell/akttag.h"
+#include "shell/akttyp.h"
 #include "shell/dialog_services.h"
 #include "shell/drawing_resources.h"
+#include "shell/hingrund.h"
 #include "shell/inventory.h"
+#include "shell/password.h"
 #include "shell/program.h"
 #include "shell/settings_store.h"
+#include "shell/zeitraum.h"
 
 #include <array>
 #include <filesystem>
@@ -142,17 +148,17 @@ const CommandSpec kCommands[] = {
     {6060, Needs::nothing, 454, nothingYet},
     {6100, Needs::nothing, 452, nothingYet},
     {6250, Needs::nothing, std::nullopt, startCalculator},
-    {4050, Needs::nothing, std::nullopt, nothingYet},
-    {4060, Needs::nothing, std::nullopt, nothingYet},
-    {4100, Needs::nothing, std::nullopt, nothingYet},
-    {4150, Needs::nothing, 401, nothingYet},
-    {4200, Needs::nothing, std::nullopt, nothingYet},
+    {4050, Needs::nothing, std::nullopt, [] { openZeitraum(); }},
+    {4060, Needs::nothing, std::nullopt, [] { openAkttag(); }},
+    {4100, Needs::nothing, std::nullopt, [] { openAkttyp(); }},
+    {4150, Needs::nothing, 401, [] { openPassword(); }},
+    {4200, Needs::nothing, std::nullopt, setStandardPassword},
     {4210, Needs::nothing, std::nullopt, nothingYet},
     {4220, Needs::nothing, std::nullopt, nothingYet},
-    {4230, Needs::nothing, std::nullopt, nothingYet},
+    {4230, Needs::nothing, std::nullopt, [] { openHingrund(); }},
     {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
     {4250, Needs::nothing, std::nullopt, toggleConfirmations},
-    {5050, Needs::nothing, std::nullopt, nothingYet},
+    {5050, Needs::nothing, std::nullopt, [] { openAbout(); }},
     {5100, Needs::nothing, std::nullopt, helpTopic<0>},
     {5150, Needs::nothing, std::nullopt, helpTopic<2>},
     {5200, Needs::nothing, std::nullopt, helpTopic<7>},

@@ -1,0 +1,25 @@
+#include "resources/dialogs/pwabfrag.h"
+
+namespace resources {
+
+using platform::ControlKind;
+
+const platform::DialogTemplate& pwabfragTemplate() {
+    static const platform::DialogTemplate templ{
+        "PWABFRAG",
+        "Passwort abfragen...",
+        60, 50, 196, 74,
+        "Helv",
+        8,
+        {.systemMenu = false},
+        {
+            {-1, ControlKind::StaticLeft, "Bitte geben Sie Ihr Passwort ein", 12, 10, 172, 10},
+            {402, ControlKind::Edit, "", 12, 24, 172, 12, {.password = true, .tabStop = true}, 24},
+            {1, ControlKind::DefPushButton, "&OK", 12, 48, 48, 14, {.tabStop = true}},
+            {401, ControlKind::PushButton, "&Programmende", 68, 48, 64, 14, {.tabStop = true}},
+            {101, ControlKind::PushButton, "&Hilfe", 140, 48, 44, 14, {.tabStop = true}},
+        }};
+    return templ;
+}
+
+} // namespace resources

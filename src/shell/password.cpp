@@ -1,0 +1,120 @@
+#include "shell/password.h"
+
+#include "resources/dialogs/password.h"
+#include "resources/string_table.h"
+#include "shell/dialog_services.h"
+#include "shell/password_digest.h"
+#include "shell/program.h"
+#include "shell/settings_store.h"
+
+#include <string>
+
+namespace shell {
+namespace {
+
+constexpr int kOldLabel = 105;
+constexpr int kOldPassword = 107;
+constexpr int kNewLabel = 106;
+constexpr int kNewPassword = 104;
+constexpr int kSet = 1;
+constexpr int kHelp = 101;
+constexpr int kBack = 103;
+constexpr int kFrameColour = 3;
+constexpr int kHelpTopic = 504;
+
+// Makes `password` the stored password; false when it could not be made (the old one stays).
+bool storePassword(std::string_view password) {
+    const auto field = digestPassword(password);
+    if (!field) {
+        showWarning("Das Passwort konnte nicht verschlüsselt werden!");
+        return false;
+    }
+    program().settings.password = *field;
+    if (storeSetting(program().dir, program().settings, {SettingField::password}) != FileStatus::ok)
+        warn(8005);
+    return true;
+}
+
+void showStandardPasswordMessage() {
+    showInformation(resources::standardPasswordMessage(program().standardPassword));
+}
+
+void start(platform::Dialog& dialog) {
+    const bool change = program().dialogMode == mode::kPasswordChange;
+    dialog.setCaption(change ? "Passwort ändern" : "Passwort neu definieren");
+    dialog.show(kOldLabel, change);
+    dialog.show(kOldPassword, change);
+    if (change)
+        dialog.setText(kOldLabel, "Bitte altes Passwort eingeben");
+    dialog.setText(kNewLabel, "Bitte neues Passwort eingeben");
+    dialog.setFocus(change ? kOldPassword : kNewPassword);
+}
+
+void setNew(platform::Dialog& dialog) {
+    const std::string typed = dialog.text(kNewPassword);
+    if (typed.empty()) {
+        warn(8019);
+        dialog.setFocus(kNewPassword);
+        return;
+    }
+    if (program().dialogMode == mode::kPasswordChange &&
+        !passwordMatches(program().settings.password, dialog.text(kOldPassword))) {
+        warn(8010);
+        dialog.setFocus(kOldPassword);
+        return;
+    }
+    if (storePassword(typed))
+        dialog.end(1);
+}
+
+void back(platform::Dialog& dialog) {
+    if (program().dialogMode == mode::kPasswordDefinition && storePassword(program().standardPassword))
+        showStandardPasswordMessage();
+    dialog.end(0);
+}
+
+} // namespace
+
+bool PASSWORDMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Init:
+        start(dialog);
+        return true;
+    case platform::MessageKind::Paint:
+        paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+        return true;
+    case platform::MessageKind::Close:
+        back(dialog);
+        return true;
+    case platform::MessageKind::Command:
+        if (message.notification != platform::Notification::Clicked)
+            return false;
+        switch (message.controlId) {
+        case kSet:
+            setNew(dialog);
+            return true;
+        case kHelp:
+            program().helpContext = kHelpTopic;
+            showHelp();
+            return true;
+        case kBack:
+        case platform::kIdCancel:
+            back(dialog);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+int openPassword(platform::Dialog* owner) {
+    return program().host->runModal(resources::passwordTemplate(), PASSWORDMSGPROC, owner);
+}
+
+void setStandardPassword() {
+    showStandardPasswordMessage();
+    storePassword(program().standardPassword);
+}
+
+} // namespace shell
