@@ -79,6 +79,13 @@ void Dialog::moveDialog(const Rect& rect) {
     notify(DialogChange::DialogGeometry, 0);
 }
 
+void Dialog::enableWindow(bool on) {
+    if (windowEnabled_ == on)
+        return;
+    windowEnabled_ = on;
+    notify(DialogChange::WindowEnabled, 0);
+}
+
 void Dialog::invalidate() { notify(DialogChange::Invalidated, 0); }
 
 void Dialog::paint(Surface& surface) { send(Message::paint(surface, clientRect())); }
@@ -425,9 +432,17 @@ void Dialog::setDefaultButton(int id) {
 
 // --- user actions ---
 
-ActionResult Dialog::usable(int id, const ControlState*& state) const {
+ActionResult Dialog::takesInput() const {
     if (ended_)
         return ActionResult::failure("the dialog " + templ_.name + " has ended");
+    if (!windowEnabled_)
+        return ActionResult::failure("the dialog " + templ_.name + " is disabled");
+    return ActionResult::success();
+}
+
+ActionResult Dialog::usable(int id, const ControlState*& state) const {
+    if (auto result = takesInput(); !result.ok())
+        return result;
     state = control(id);
     if (!state)
         return ActionResult::failure("no " + idText(id) + " in " + templ_.name);
@@ -586,8 +601,8 @@ ActionResult Dialog::userScroll(int id, int top) {
 }
 
 ActionResult Dialog::userKey(const Key& key) {
-    if (ended_)
-        return ActionResult::failure("the dialog " + templ_.name + " has ended");
+    if (auto result = takesInput(); !result.ok())
+        return result;
     bool plain = !key.ctrl && !key.alt;
     if (plain && !key.shift && (key.code == KeyCode::Enter || key.code == KeyCode::Escape)) {
         int id = kIdCancel;
@@ -621,8 +636,8 @@ ActionResult Dialog::userKey(const Key& key) {
 }
 
 ActionResult Dialog::userClose() {
-    if (ended_)
-        return ActionResult::failure("the dialog " + templ_.name + " has ended");
+    if (auto result = takesInput(); !result.ok())
+        return result;
     if (!templ_.style.systemMenu)
         return ActionResult::failure("the dialog " + templ_.name + " has no close command");
     if (!send(Message::close()))

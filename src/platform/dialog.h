@@ -64,6 +64,9 @@ public:
     Rect rect() const { return rect_; } // pixels, relative to the main window's client area
     Rect clientRect() const { return {0, 0, rect_.width(), rect_.height()}; }
     void moveDialog(const Rect& rect);
+    // A disabled dialog takes no user input (the owner of a print run); program calls still work.
+    void enableWindow(bool on);
+    bool windowEnabled() const { return windowEnabled_; }
     void invalidate();
     void paint(Surface& surface); // sends Paint with the client rectangle
 
@@ -134,6 +137,7 @@ public:
 private:
     ControlState* find(int id);
     ActionResult usable(int id, const ControlState*& state) const;
+    ActionResult takesInput() const;
     bool focusFor(int id);
     void notify(DialogChange change, int id);
     void commandFrom(int id, Notification code);
@@ -152,6 +156,7 @@ private:
     int focus_ = 0;
     int defaultButton_ = 0;
     bool ended_ = false;
+    bool windowEnabled_ = true;
     int result_ = 0;
 };
 

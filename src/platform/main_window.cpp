@@ -102,6 +102,9 @@ ActionResult MainWindow::userKey(const Key& key) {
     auto id = translate(key);
     if (!id)
         return ActionResult::failure("no accelerator for " + keyText(key));
+    // A key whose menu item is greyed does nothing, as with the old accelerator translation.
+    if (const MenuItem* entry = findItem(*id); entry && !entry->enabled)
+        return ActionResult::failure("menu item " + std::to_string(*id) + " is disabled");
     command(*id);
     return ActionResult::success();
 }

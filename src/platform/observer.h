@@ -22,6 +22,7 @@ enum class DialogChange {
     Focus,         // controlId has the focus now (0: none)
     Caption,       // dialog caption (controlId 0)
     DialogGeometry, // dialog moved or resized (controlId 0)
+    WindowEnabled, // the dialog as a whole enabled or disabled (controlId 0)
     Invalidated,   // the dialog wants to be repainted (controlId 0)
     Ended,         // the dialog ended; result() holds its result (controlId 0)
 };

@@ -239,6 +239,10 @@ TEST_F(DialogTest, ActionsOnUnusableControlsFail) {
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
     }
     EXPECT_TRUE(log.entries.empty());
+    dialog->enableWindow(false); // the owner of a print run
+    EXPECT_EQ(dialog->userClick(kIdOk).error, "the dialog TEST is disabled");
+    EXPECT_FALSE(dialog->userKey(*parseKey("Enter")).ok());
+    dialog->enableWindow(true);
     dialog->end(4);
     EXPECT_FALSE(dialog->userClick(kIdOk).ok());
 }

@@ -26,7 +26,8 @@ TEST(MainWindow, KeysAndMenuReachTheCommandProcedure) {
     struct Case {
         const char* key;
         int command; // 0: refused
-    } cases[] = {{"F2", 1050}, {"Alt+F4", 1200} /* the first entry wins */, {"F3", 0}, {"Ctrl+F2", 0}};
+    } cases[] = {{"F2", 1050}, {"Alt+F4", 1200} /* the first entry wins */, {"F3", 0}, {"Ctrl+F2", 0},
+                   {"Ctrl+Z", 0} /* its menu item is disabled */};
     for (const auto& c : cases) {
         commands.clear();
         auto result = window.userKey(*parseKey(c.key));

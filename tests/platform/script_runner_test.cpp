@@ -1,8 +1,10 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/run_script.h"
+#include "platform/headless/transcript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 using namespace platform;
@@ -201,6 +203,25 @@ TEST(ScriptRunner, PasswordEditsNeverShowTheirText) {
     EXPECT_EQ(runScriptText("type 402 Gehéim\ndump\nclose\n", out, app, {&clock}), 3);
     EXPECT_EQ(out.str(), "open PWABFRAG \"Passwort abfragen...\"\ncontrol 402 edit enabled visible \"******\"\n"
                          "error 3: the dialog PWABFRAG has no close command\n");
+}
+
+TEST(ScriptRunner, ScreenSizeFromTheEnvironment) {
+    struct Case {
+        const char* value;
+        Size expected;
+    } cases[] = {{"1024x348", {1024, 348}}, {"640X480", {800, 600}}, {"x348", {800, 600}}, {"10x", {800, 600}},
+                 {"0x348", {800, 600}}, {"1024x348 ", {800, 600}}};
+    for (const auto& c : cases) {
+        ::setenv("TICKORA_SCREEN", c.value, 1);
+        EXPECT_EQ(scriptScreen({800, 600}), c.expected) << c.value;
+    }
+    ::unsetenv("TICKORA_SCREEN");
+    EXPECT_EQ(scriptScreen({800, 600}), (Size{800, 600}));
+}
+
+TEST(ScriptRunner, PrintLine) {
+    EXPECT_EQ(printLine(303, "Kurseingaben", 2, "/d/Druck/a \"b\".pdf"),
+              "print 303 \"Kurseingaben\" pages=2 file=\"/d/Druck/a \\\"b\\\".pdf\"");
 }
 
 TEST(ScriptRunner, UnreadableScriptFile) {

@@ -53,6 +53,11 @@ std::string errorLine(int lineNumber, std::string_view reason) {
     return "error " + std::to_string(lineNumber) + ": " + std::string(reason);
 }
 
+std::string printLine(int kind, std::string_view title, int pages, std::string_view file) {
+    return "print " + std::to_string(kind) + " " + quoteText(title) + " pages=" + std::to_string(pages) +
+           " file=" + quoteText(file);
+}
+
 std::vector<std::string> dumpControl(const ControlState& control) {
     std::string text = control.templ.style.password ? std::string(characterCount(control.text), '*') : control.text;
     std::string line = "control " + std::to_string(control.id()) + " " + controlKindName(control.kind()) +
