@@ -4,7 +4,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -228,4 +232,26 @@ TEST(FontMapping, CellHeightWeightAndWidthAreHonoured) {
     }
     EXPECT_EQ(QFontMetrics(platform::qt::toQFont({"Helv", 0, 0, 400, false, false})).height(),
               platform::qt::kDefaultCellHeight);
+}
+
+TEST(QPainterSurface, DrawsOnAPrinterPageInPrinterPixels) {
+    const QString file = QDir::temp().filePath("tickora_qt_surface_print.pdf");
+    QFile::remove(file);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    QPainter painter(&printer);
+    {
+        QPainterSurface surface(painter);
+        EXPECT_EQ(surface.resolution(), (Size{printer.resolution(), printer.resolution()}));
+        EXPECT_GT(surface.deviceSize().width, 7 * printer.resolution()); // A4 or Letter inside the margins
+        surface.selectFont({"Helv", 100, 0, 400, false, false});
+        surface.textOut(surface.resolution().width, surface.resolution().height, "Kursübersicht");
+    }
+    painter.end();
+    QProcess text;
+    text.start("pdftotext", {file, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Kursübersicht"));
+    QFile::remove(file);
 }

@@ -46,10 +46,8 @@ MainWindowWidget::MainWindowWidget(MainWindow& model, std::function<void()> afte
     qApp->installEventFilter(this);
 }
 
-MainWindowWidget::~MainWindowWidget() {
-    qApp->removeEventFilter(this);
-    model_.setObserver(nullptr);
-}
+// The model may be gone already (the program's window dies before the host); it is not touched here.
+MainWindowWidget::~MainWindowWidget() { qApp->removeEventFilter(this); }
 
 QAction* MainWindowWidget::action(int id) const {
     const auto it = actions_.find(id);

@@ -19,8 +19,9 @@ namespace platform::qt {
 class MainWindowWidget : public QMainWindow, public MainWindowObserver {
     Q_OBJECT
 public:
-    // afterAction runs after each user action on the window and when the model's window is gone, so that the
-    // owner of the message loop can look whether the program asked to quit.
+    // The widget observes the model from here on and never touches it when destroyed, so it may outlive the
+    // model as long as no events reach it. afterAction runs after each user action on the window and when the
+    // model's window is gone, so that the owner of the message loop can look whether the program asked to quit.
     MainWindowWidget(MainWindow& model, std::function<void()> afterAction);
     ~MainWindowWidget() override;
 

@@ -147,7 +147,8 @@ int QtHost::runMainLoop(MainWindow& window) {
         loop.exec();
         mainLoop_ = nullptr;
     }
-    mainWidget_.reset();
+    // The widget stays until the host ends: the program's window model outlives the loop and observes it.
+    mainWidget_->hide();
     return window.quitRequested() ? window.exitCode() : 0;
 }
 
