@@ -1,0 +1,40 @@
+#include "printing/list_page.h"
+
+#include "printing/page_model.h"
+#include "printing/print_primitives.h"
+#include "shell/program.h"
+
+namespace printing {
+namespace {
+
+constexpr double kRuleInches = 7;
+
+void drawHeader(const ListHeader& header) {
+    PrintState& state = printState();
+    setRightAligned(false);
+    state.currentY = state.lineHeight * 3 / 2;
+    printText(state.leftStart, state.currentY, header.title, Role::heading, false);
+    state.currentY = 4 * state.lineHeight;
+    for (const ColumnHeading& heading : header.headings)
+        printText(atInches(heading.inches), state.currentY, heading.text, Role::subHeading, true);
+    if (header.closingSeparator)
+        printText(atInches(kClosingColumn), state.currentY, " ", Role::normal, true);
+    state.currentY += state.lineHeight;
+    const int ruleY = state.currentY + state.lineHeight / 2;
+    printRule(state.leftStart - state.centimetreX / 8, ruleY, atInches(kRuleInches) + state.centimetreX / 8, ruleY);
+}
+
+} // namespace
+
+void beginListRow(int reserve, const ListHeader& header) {
+    PrintState& state = printState();
+    if (!startsPage(state.lineCounter, reserve, shell::program().settings.linesPerPage))
+        return;
+    if (state.lineCounter != 0) {
+        state.job->newFrame();
+        state.lineCounter = 0;
+    }
+    drawHeader(header);
+}
+
+} // namespace printing

@@ -1,0 +1,174 @@
+#include "printing/print_run.h"
+
+#include "platform/headless/transcript.h"
+#include "platform/printer.h"
+#include "positions/price_lists.h"
+#include "printing/drucken.h"
+#include "printing/page_model.h"
+#include "printing/print_kinds.h"
+#include "printing/print_primitives.h"
+#include "printing/printer_choice.h"
+#include "printing/printouts_positions.h"
+#include "resources/dialogs/drucken.h"
+#include "shell/dialog_services.h"
+#include "shell/program.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace printing {
+namespace {
+
+// Loops over records and list lines stop after this many rows.
+constexpr int kRowLimit = 32000;
+constexpr int kPriceEntryList = 101;
+
+platform::Printer* gPrinter = nullptr;
+
+// The printer, its units and the font scale for a new job.
+std::unique_ptr<platform::PrintJob> openDefaultPrinter(int printKind) {
+    if (gPrinter == nullptr)
+        return nullptr;
+    const auto request = printRequest(shell::program().dir, printKind);
+    if (!request)
+        return nullptr;
+    auto job = gPrinter->open(*request);
+    if (!job)
+        return nullptr;
+    PrintState& state = printState();
+    state.deviceName = job->deviceName();
+    state.port = job->port();
+    const platform::Size page = job->pageSize();
+    const platform::Size resolution = job->resolution();
+    state.scale = printScale(resolution.width, kScreenPixelsPerInch);
+    shell::program().printerScale = state.scale;
+    state.pageWidth = page.width;
+    state.chartHeight = page.height * 3 / 4;
+    return job;
+}
+
+void prepareJobMetrics(platform::PrintJob& job) {
+    PrintState& state = printState();
+    const platform::TextMetrics metrics = job.defaultFontMetrics();
+    state.leftStart = 3 * metrics.averageCharWidth;
+    state.lineHeight = metrics.height + metrics.externalLeading;
+    state.inchX = job.resolution().width;
+    state.inchY = job.resolution().height;
+    state.centimetreX = centimetre(state.inchX);
+    state.centimetreY = centimetre(state.inchY);
+    state.currentY = 2 * state.lineHeight;
+    state.rightAligned = false;
+}
+
+// Prints `count` rows, counting them and letting the abort box react between them.
+void printRows(int count, const std::function<void(int)>& printRow) {
+    PrintState& state = printState();
+    for (int i = 0; i < count && i < kRowLimit; ++i) {
+        printRow(i);
+        ++state.lineCounter;
+        shell::program().host->pumpMessages();
+        if (!state.continuing)
+            return;
+    }
+}
+
+void printPositions() {
+    std::vector<positions::PositionRecord> records;
+    positions::readPositions(shell::program().dir, records);
+    printRows(static_cast<int>(records.size()), [&](int i) { printPositionRow(records[static_cast<std::size_t>(i)]); });
+}
+
+// Every position, whatever type the overview dialog shows.
+void printPriceOverview() {
+    const shell::Program& p = shell::program();
+    std::vector<positions::DayPriceRow> rows;
+    positions::readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows);
+    printRows(static_cast<int>(rows.size()), [&](int i) {
+        const positions::DayPriceRow& row = rows[static_cast<std::size_t>(i)];
+        printPriceOverviewRow(positions::overviewLine(row, positions::priceChange(row)));
+    });
+}
+
+void printListLines(const platform::Dialog* owner, int listId, void (*printLine)(std::string_view)) {
+    if (owner == nullptr)
+        return;
+    printRows(owner->itemCount(listId), [&](int i) { printLine(owner->itemText(listId, i).value_or("")); });
+}
+
+// Draws the pages of the print kind; false for a kind that has no printout yet.
+bool printPages(int printKind, const platform::Dialog* owner) {
+    switch (printKind) {
+    case kind::kPositionsOverview:
+        printPositions();
+        return true;
+    case kind::kPriceOverview:
+        if (shell::program().chartDisplay != 0)
+            return false;
+        printPriceOverview();
+        return true;
+    case kind::kPriceEntries:
+        printListLines(owner, kPriceEntryList, printPriceEntryRow);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void reportProduced(int printKind, const std::string& title, const platform::PrintJob& job) {
+    const std::string file = job.outputFile().string();
+    shell::program().host->transcript("print " + std::to_string(printKind) + " " + platform::quoteText(title) +
+                                      " pages=" + std::to_string(job.pageCount()) +
+                                      " file=" + platform::quoteText(file));
+    if (!file.empty())
+        shell::showInformation("Der Ausdruck wurde in die Datei \"" + file + "\" geschrieben.");
+}
+
+} // namespace
+
+void installPrinter(platform::Printer* printer) { gPrinter = printer; }
+platform::Printer* installedPrinter() { return gPrinter; }
+
+void printRun(platform::Dialog* owner) {
+    PrintState& state = printState();
+    shell::Program& p = shell::program();
+    const int printKind = p.dialogMode;
+    state.printing = true;
+    std::unique_ptr<platform::PrintJob> job = openDefaultPrinter(printKind);
+    if (!job) {
+        shell::warn(602);
+        state.printing = false;
+        return;
+    }
+    state.job = job.get();
+    state.continuing = true;
+    const std::string printerLine = state.deviceName + " auf " + state.port;
+    const std::string title = printTitle(printKind, p.chartDisplay).value_or(printerLine);
+    state.abortBox = p.host->createModeless(resources::druckenTemplate(), DRUCKENMSGPROC, nullptr);
+    state.abortBox->setText(kTitleLine, title);
+    state.abortBox->setText(kPrinterLine, printerLine);
+
+    prepareJobMetrics(*job);
+    state.lineCounter = 0;
+    bool produced = false;
+    if (!job->startDocument(kDocumentName)) {
+        shell::warn(603);
+    } else if (printPages(printKind, owner) && state.continuing) {
+        job->newFrame();
+        produced = job->endDocument();
+        if (!produced)
+            shell::warn(603);
+    } else {
+        job->abortDocument();
+        p.host->transcript("print " + std::to_string(printKind) + " " + platform::quoteText(title) + " aborted");
+    }
+
+    p.host->destroyModeless(state.abortBox);
+    state.abortBox = nullptr;
+    state.job = nullptr;
+    state.printing = false;
+    if (produced)
+        reportProduced(printKind, title, *job);
+}
+
+} // namespace printing

@@ -1,0 +1,65 @@
+#include "printing/printer_choice.h"
+
+#include "printing/profile.h"
+#include "shell/program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+
+namespace printing {
+namespace {
+
+constexpr std::string_view kPdfPrefix = "pdf:";
+
+// "NAME" is a system printer, "pdf:DIRECTORY" a directory for PDF files.
+platform::PrinterTarget targetNamed(std::string_view name, std::string port) {
+    platform::PrinterTarget target;
+    if (name.starts_with(kPdfPrefix)) {
+        target.kind = platform::PrinterTarget::Kind::pdfDirectory;
+        target.directory = std::string(name.substr(kPdfPrefix.size()));
+    } else {
+        target.kind = platform::PrinterTarget::Kind::named;
+        target.name = name;
+    }
+    target.port = std::move(port);
+    return target;
+}
+
+std::string fileStem(int printKind) {
+    const platform::Date today = shell::program().host->clock().today();
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stem[48];
+    std::snprintf(stem, sizeof stem, "%04d-%02d-%02d_%02d%02d%02d_%d", today.year, today.month, today.day,
+                  local.tm_hour, local.tm_min, local.tm_sec, printKind);
+    return stem;
+}
+
+} // namespace
+
+std::optional<platform::PrinterTarget> choosePrinterTarget(const shell::DataDir& dir) {
+    if (const auto file = dir.find(kProfileFileName)) {
+        if (const auto entry = readProfileString(*file, "windows", "device")) {
+            if (entry->empty())
+                return std::nullopt;
+            DeviceEntry device = parseDeviceEntry(*entry);
+            return targetNamed(device.device, std::move(device.port));
+        }
+    }
+    if (const char* variable = std::getenv(kPrinterVariable); variable != nullptr && *variable != '\0')
+        return targetNamed(variable, {});
+    return platform::PrinterTarget{};
+}
+
+std::optional<platform::PrintRequest> printRequest(const shell::DataDir& dir, int printKind) {
+    auto target = choosePrinterTarget(dir);
+    if (!target)
+        return std::nullopt;
+    return platform::PrintRequest{std::move(*target), dir.root() / kPdfDirectoryName, fileStem(printKind)};
+}
+
+} // namespace printing
