@@ -632,7 +632,47 @@ ActionResult Dialog::userKey(const Key& key) {
         }
         return ActionResult::success();
     }
+    if (key.alt && !key.ctrl && key.code == KeyCode::Letter)
+        return mnemonic(key.character);
     return ActionResult::failure("the dialog takes no key " + keyText(key));
+}
+
+namespace {
+
+// The letter after the first single '&' of a control text, in upper case; 0 when there is none.
+char mnemonicOf(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        char c = text[i + 1];
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Alt+letter: a button with that mnemonic is clicked; a label with it gives the focus to the next control.
+ActionResult Dialog::mnemonic(char letter) {
+    int count = static_cast<int>(controls_.size());
+    for (int i = 0; i < count; ++i) {
+        const ControlState& state = controls_[i];
+        if (!state.enabled || !state.visible || isListKind(state.kind()) || state.kind() == ControlKind::Edit ||
+            mnemonicOf(state.text) != letter)
+            continue;
+        if (isButtonKind(state.kind()))
+            return userClick(state.id());
+        for (int next = i + 1; next < count; ++next) {
+            const ControlState& target = controls_[next];
+            if (target.enabled && target.visible && takesFocus(target.kind()))
+                return userFocus(target.id());
+        }
+    }
+    return ActionResult::failure(std::string("no control with the mnemonic ") + letter);
 }
 
 ActionResult Dialog::userClose() {

@@ -131,7 +131,9 @@ public:
     ActionResult userCheck(int id, bool on);
     ActionResult userFocus(int id);
     ActionResult userScroll(int id, int top);
-    ActionResult userKey(const Key& key); // Enter: default button; Escape: cancel; Tab, Shift+Tab: focus
+    // Enter: default button; Escape: cancel; Tab, Shift+Tab: focus; Alt+letter: the control whose text marks
+    // that letter with '&' (a button is clicked, a label passes the focus to the control after it).
+    ActionResult userKey(const Key& key);
     ActionResult userClose();
 
 private:
@@ -139,6 +141,7 @@ private:
     ActionResult usable(int id, const ControlState*& state) const;
     ActionResult takesInput() const;
     bool focusFor(int id);
+    ActionResult mnemonic(char letter);
     void notify(DialogChange change, int id);
     void commandFrom(int id, Notification code);
     void insertAt(ControlState& state, int index, std::string_view text);

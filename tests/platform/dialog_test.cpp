@@ -209,6 +209,17 @@ TEST_F(DialogTest, EnterEscapeAndClose) {
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(log.entries, step.expected) << (step.key ? step.key : "close");
     }
+    // Alt+letter reaches the control whose text marks the letter
+    dialog->setText(115, "&Sichern");
+    dialog->enable(115, true);
+    dialog->setText(114, "&Name:");
+    log.entries.clear();
+    ASSERT_TRUE(dialog->userKey(*parseKey("Alt+S")).ok());
+    dialog->enable(115, false);
+    ASSERT_TRUE(dialog->userKey(*parseKey("Alt+n")).ok()); // the label passes the focus to the next usable control
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"killfocus 101", "clicked 115", "setfocus 116"}));
+    EXPECT_EQ(dialog->focus(), 116);
+    EXPECT_FALSE(dialog->userKey(*parseKey("Alt+Q")).ok());
     log.handleClose = true;
     log.entries.clear();
     ASSERT_TRUE(dialog->userClose().ok());
