@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "positions/position_file.h"
+#include "printing/print_run.h"
 #include "resources/bitmaps.h"
 #include "resources/menu.h"
 #include "resources/string_table.h"
@@ -114,10 +115,13 @@ void nothingYet() {}
 
 const CommandSpec kCommands[] = {
     {1050, Needs::nothing, 300, nothingYet},
-    {1060, Needs::positions, 300, nothingYet},
+    {1060, Needs::positions, 300, [] { printing::printRun(nullptr); }},
     {1100, Needs::positions, 301, showDisplayedDayFromCurrentDay},
     {1110, Needs::positions, 303, showDisplayedDayFromCurrentDay},
-    {1120, Needs::positions, 301, showDisplayedDayFromCurrentDay},
+    {1120, Needs::positions, 301, [] {
+         showDisplayedDayFromCurrentDay();
+         printing::printRun(nullptr);
+     }},
     {1150, Needs::positions, 302, nothingYet},
     {1170, Needs::positions, std::nullopt, nothingYet},
     {1200, Needs::nothing, std::nullopt, endProgram},
