@@ -1,0 +1,89 @@
+#include "positions/price_input.h"
+
+#include "positions/number_format.h"
+#include "shell/cp1252.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace positions {
+namespace {
+
+constexpr std::size_t kTypedLength = 9;
+constexpr std::size_t kPointWithin = 6;
+constexpr std::size_t kKeptAfterPoint = 3;
+constexpr double kLargestPrice = 99999.99;
+// The price column starts this many characters after the last column separator's '|'.
+constexpr std::size_t kPriceOffset = 3;
+constexpr std::size_t kPriceWidth = 8;
+
+// End of the visible part: the tab before the hidden record number, else the end of the line.
+std::size_t visibleEnd(std::string_view line) {
+    const std::size_t hidden = line.find("\t\x05");
+    return hidden == std::string_view::npos ? line.size() : hidden;
+}
+
+} // namespace
+
+PriceInput parsePriceInput(std::string_view typed) {
+    std::string text(typed.substr(0, kTypedLength));
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t point = text.find('.');
+    if (point < kPointWithin) {
+        text.resize(std::min(text.size(), point + kKeptAfterPoint));
+    }
+    if (text.empty()) {
+        return {};
+    }
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+        return {PriceInput::Kind::badFormat};
+    }
+    // Read as a decimal number: the leading digits and at most one point ("1.2.3" reads as 1.2).
+    double value = 0;
+    const std::size_t second = text.find('.', text.find('.') + 1);
+    const std::string_view number = std::string_view(text).substr(0, second);
+    if (number != ".") {
+        std::from_chars(number.data(), number.data() + number.size(), value);
+    }
+    if (value > kLargestPrice) {
+        return {PriceInput::Kind::tooLarge};
+    }
+    if (value == 0) {
+        return {};
+    }
+    return {PriceInput::Kind::price, value};
+}
+
+std::string withTypedPrice(std::string_view line, double price) {
+    std::string result(line);
+    const std::size_t bar = result.substr(0, visibleEnd(line)).rfind('|');
+    if (bar == std::string::npos || bar + kPriceOffset > result.size()) {
+        return result;
+    }
+    std::string text;
+    formatPrice(price, text, Padding::underscores);
+    result.replace(bar + kPriceOffset, std::min(kPriceWidth, result.size() - bar - kPriceOffset), text);
+    return result;
+}
+
+std::string withChosenSign(std::string_view line, std::string_view sign) {
+    const std::size_t end = visibleEnd(line);
+    const std::size_t point = line.substr(0, end).rfind('.');
+    if (point == std::string_view::npos) {
+        return std::string(line);
+    }
+    const std::size_t cut = std::min(point + 3, end);
+    std::string result(line.substr(0, cut));
+    result += "  ";
+    result += sign;
+    result += line.substr(end);
+    return result;
+}
+
+std::string signFromBox(std::string_view typed) {
+    std::string sign = shell::toCp1252(typed).substr(0, 2);
+    sign.resize(2, ' ');
+    return sign;
+}
+
+} // namespace positions

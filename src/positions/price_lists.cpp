@@ -1,0 +1,173 @@
+#include "positions/price_lists.h"
+
+#include "positions/day_entries.h"
+#include "positions/number_format.h"
+#include "shell/cp1252.h"
+#include "shell/file_io.h"
+#include "shell/fixed_text.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace positions {
+namespace {
+
+constexpr std::size_t kListNameLength = 15;
+constexpr std::size_t kListDividendLength = 10;
+constexpr std::string_view kColumn = "\t| ";
+constexpr std::string_view kNoPrice = "_____0.00";
+constexpr std::string_view kNoDifference = "____0.00";
+constexpr double kLargestPercent = 9999.99;
+
+using DateKey = std::array<char, 6>;
+
+PriceEntry entryAt(const char* bytes) {
+    return decodePriceEntry(std::span<const char, kPriceEntrySize>(bytes, kPriceEntrySize));
+}
+
+// Reads the price file until the first entry of each day has been seen.
+void findDayEntries(const shell::DataDir& dir, DayPriceRow& row, const DateKey& day, const DateKey& previous) {
+    const auto path = dir.find(row.priceFile);
+    if (!path) {
+        return;
+    }
+    shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const char* entry = block + i * kPriceEntrySize;
+            if (!row.day && std::memcmp(entry, day.data(), std::tuple_size_v<DateKey>) == 0) {
+                row.day = entryAt(entry);
+            } else if (!row.previous && std::memcmp(entry, previous.data(), std::tuple_size_v<DateKey>) == 0) {
+                row.previous = entryAt(entry);
+            }
+            if (row.day && row.previous) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+// Prices in hundredths, read from the eight digits of the price field.
+long hundredths(const PriceEntry& entry) {
+    return std::lround(priceOf(entry) * 100.0);
+}
+
+std::string fieldUtf8(std::span<const char> field, std::size_t maxBytes) {
+    return shell::toUtf8(shell::fieldText(field.first(std::min(maxBytes, field.size()))));
+}
+
+std::string priceColumn(const std::optional<PriceEntry>& entry, int maxUnderscores) {
+    return entry ? storedPriceText(*entry, maxUnderscores) : std::string(kNoPrice);
+}
+
+void appendHiddenNumber(std::string& line, int number) {
+    line += "\t\x05";
+    line += std::to_string(number);
+}
+
+} // namespace
+
+shell::FileStatus readDayPrices(const shell::DataDir& dir, const shell::TradingDays& days,
+                                std::vector<DayPriceRow>& out) {
+    out.clear();
+    std::vector<PositionRecord> records;
+    const shell::FileStatus status = readPositions(dir, records);
+    if (status == shell::FileStatus::notFound) {
+        return shell::FileStatus::ok;
+    }
+    if (status != shell::FileStatus::ok) {
+        return status;
+    }
+    const DateKey day = entryDateKey(days.displayedDay);
+    const DateKey previous = entryDateKey(days.previousTradingDay);
+    out.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        DayPriceRow& row = out.emplace_back();
+        row.number = static_cast<int>(i) + 1;
+        row.position = records[i];
+        row.priceFile = priceFileName(records[i]);
+        findDayEntries(dir, row, day, previous);
+    }
+    return shell::FileStatus::ok;
+}
+
+std::string dayText(shell::CalendarDay day) {
+    return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
+}
+
+std::string storedPriceText(const PriceEntry& entry, int maxUnderscores) {
+    std::string text(entry.price.begin(), entry.price.begin() + 6);
+    for (int i = 0; i < maxUnderscores && i < 6 && text[static_cast<std::size_t>(i)] == '0'; ++i) {
+        text[static_cast<std::size_t>(i)] = '_';
+    }
+    text += '.';
+    text.append(entry.price.begin() + 6, entry.price.end());
+    text += "  ";
+    text += shell::toUtf8(shell::fieldText(entry.sign));
+    return text;
+}
+
+std::string priceEntryLine(const DayPriceRow& row) {
+    std::string line = std::to_string(row.number);
+    line += kColumn;
+    line += fieldUtf8(row.position.name, kListNameLength);
+    line += kColumn;
+    line += priceColumn(row.day, 5);
+    appendHiddenNumber(line, row.number);
+    return line;
+}
+
+PriceChange priceChange(const DayPriceRow& row) {
+    if (!row.day || !row.previous) {
+        return {};
+    }
+    const long now = hundredths(*row.day);
+    const long before = hundredths(*row.previous);
+    if (now == before) {
+        return {};
+    }
+    const double high = static_cast<double>(std::max(now, before));
+    const double low = static_cast<double>(std::min(now, before));
+    // A stored price of 0.00 rises beyond every percentage.
+    const double percent = low > 0 ? 100.0 * high / low - 100.0 : std::numeric_limits<double>::infinity();
+    return {now > before ? '+' : '-', static_cast<double>(std::labs(now - before)) / 100.0, percent};
+}
+
+std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
+    std::string line = std::to_string(row.number);
+    line += kColumn;
+    line += fieldUtf8(row.position.type, 3);
+    line += kColumn;
+    line += fieldUtf8(row.position.name, kListNameLength);
+    line += kColumn;
+    line += fieldUtf8(row.position.dividend, kListDividendLength);
+    line += kColumn;
+    line += priceColumn(row.day, 5);
+    line += kColumn;
+    line += priceColumn(row.previous, 6);
+    line += kColumn;
+    if (change.direction == 0) {
+        line += kNoDifference;
+        line += "\t 0.00";
+    } else {
+        formatPrice(change.difference, line, Padding::underscores);
+        line += change.direction == '+' ? " +" : " -";
+        line += "\t ";
+        if (change.percent > kLargestPercent) {
+            line += ">9999";
+        } else {
+            formatPrice(change.percent, line, Padding::none);
+        }
+    }
+    appendHiddenNumber(line, row.number);
+    return line;
+}
+
+bool lineHasType(std::string_view line, std::string_view code) {
+    const std::size_t column = line.find(kColumn);
+    return column != std::string_view::npos && line.substr(column + kColumn.size()).starts_with(code);
+}
+
+} // namespace positions

@@ -1,0 +1,58 @@
+#pragma once
+// The lines of the price entry and the price overview: one line per position for a displayed day.
+
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+#include "shell/data_dir.h"
+#include "shell/dates.h"
+#include "shell/file_status.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace positions {
+
+// A position with its entries of the displayed day and of the trading day before it.
+struct DayPriceRow {
+    int number = 0; // 1-based place in the position file
+    PositionRecord position;
+    std::string priceFile;
+    std::optional<PriceEntry> day;
+    std::optional<PriceEntry> previous;
+};
+
+// Every position in file order with the first entry of each of the two days in its price file (entries are
+// matched by their six date characters, as storing a price matches them). A missing position file gives no
+// rows; a missing price file gives no entries.
+shell::FileStatus readDayPrices(const shell::DataDir& dir, const shell::TradingDays& days,
+                                std::vector<DayPriceRow>& out);
+
+// "5.3.1993": no leading zeros, four-digit year.
+std::string dayText(shell::CalendarDay day);
+
+// The six integer digits of a stored price with up to `maxUnderscores` leading '0' turned into '_', a point,
+// the two decimals, two blanks and the stored sign (nothing for an unset sign).
+std::string storedPriceText(const PriceEntry& entry, int maxUnderscores);
+
+// The price entry's line: number, name, the price of the displayed day, hidden record number.
+std::string priceEntryLine(const DayPriceRow& row);
+
+// Direction ('+', '-' or 0), absolute difference and percentage of the displayed day against the trading
+// day before; all zero unless both prices exist and differ.
+struct PriceChange {
+    char direction = 0;
+    double difference = 0;
+    double percent = 0;
+};
+PriceChange priceChange(const DayPriceRow& row);
+
+// The price overview's line: number, type code, name, dividend, both prices, difference with direction,
+// percentage (">9999" above 9999.99), hidden record number.
+std::string overviewLine(const DayPriceRow& row, const PriceChange& change);
+
+// Whether an overview line belongs to a position of type `code`.
+bool lineHasType(std::string_view line, std::string_view code);
+
+} // namespace positions

@@ -1,0 +1,154 @@
+#include "positions/price_lists.h"
+
+#include "days.h"
+#include "records.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using positions::DayPriceRow;
+using positions::PriceEntry;
+
+// An entry from its 16 characters as they stand in a file ('~' for a NUL byte).
+PriceEntry entry(std::string bytes) {
+    std::replace(bytes.begin(), bytes.end(), '~', '\0');
+    return positions::decodePriceEntry(std::span<const char, 16>(bytes.data(), 16));
+}
+
+DayPriceRow row(int number, const std::string& name, std::optional<PriceEntry> today,
+                std::optional<PriceEntry> before = std::nullopt) {
+    DayPriceRow r;
+    r.number = number;
+    r.position = position(name, "AKT Aktie");
+    shell::setFieldText(r.position.dividend, "5,50 DM", 1);
+    r.day = today;
+    r.previous = before;
+    return r;
+}
+
+struct StoredCase {
+    const char* bytes;
+    int maxUnderscores;
+    const char* text;
+};
+
+class StoredPriceText : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredPriceText, TurnsLeadingZerosIntoUnderscores) {
+    EXPECT_EQ(positions::storedPriceText(entry(GetParam().bytes), GetParam().maxUnderscores), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredPriceText,
+                         ::testing::Values(StoredCase{"05039300012345G ", 5, "___123.45  G "},
+                                           StoredCase{"05039300000005~~", 5, "_____0.05  "},
+                                           StoredCase{"05039300000005b ", 6, "______.05  b "},
+                                           StoredCase{"05039309999999PS", 5, "_99999.99  PS"},
+                                           StoredCase{"05039300100000  ", 6, "__1000.00    "}));
+
+TEST(PriceEntryLine, ShowsFifteenNameCharactersAndTheHiddenNumber) {
+    EXPECT_EQ(positions::priceEntryLine(row(3, "ALPHA BETA GAMMA DELTA", entry("05039300012345G "))),
+              "3\t| ALPHA BETA GAMM\t| ___123.45  G \t\x05" "3");
+    EXPECT_EQ(positions::priceEntryLine(row(12, "ZINC", std::nullopt)), "12\t| ZINC\t| _____0.00\t\x05" "12");
+}
+
+struct ChangeCase {
+    const char* today; // price field, or nullptr for no entry
+    const char* before;
+    const char* tail;  // the line from the previous day's column on
+};
+
+class OverviewLine : public ::testing::TestWithParam<ChangeCase> {};
+
+std::optional<PriceEntry> priced(const char* field) {
+    if (!field) {
+        return std::nullopt;
+    }
+    return entry(std::string("050393") + field + "G ");
+}
+
+TEST_P(OverviewLine, DifferenceDirectionAndPercentage) {
+    const ChangeCase& c = GetParam();
+    const DayPriceRow r = row(7, "ALPHA", priced(c.today), priced(c.before));
+    const std::string line = positions::overviewLine(r, positions::priceChange(r));
+    const std::size_t previousColumn = line.find("\t| ", line.find("\t| ", line.find("DM") + 1) + 1);
+    ASSERT_NE(previousColumn, std::string::npos) << line;
+    EXPECT_EQ(line.substr(previousColumn), c.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverviewLine,
+    ::testing::Values(
+        ChangeCase{"00010000", "00008000", "\t| ____80.00  G \t| ___20.00 +\t 25.00\t\x05" "7"},
+        ChangeCase{"00008000", "00010000", "\t| ___100.00  G \t| ___20.00 -\t 25.00\t\x05" "7"},
+        ChangeCase{"00005000", "00010000", "\t| ___100.00  G \t| ___50.00 -\t 100.00\t\x05" "7"},
+        ChangeCase{"00010000", "00000001", "\t| ______.01  G \t| ___99.99 +\t >9999\t\x05" "7"},
+        ChangeCase{"00010000", "00010000", "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05" "7"},
+        ChangeCase{"00010000", nullptr, "\t| _____0.00\t| ____0.00\t 0.00\t\x05" "7"},
+        ChangeCase{nullptr, "00010000", "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05" "7"},
+        // Differences are exact: single-precision arithmetic would show 65432.10.
+        ChangeCase{"06543311", "00000100", "\t| _____1.00  G \t| 65432.11 +\t >9999\t\x05" "7"},
+        ChangeCase{"00001234", "00001000", "\t| ____10.00  G \t| ____2.34 +\t 23.40\t\x05" "7"}));
+
+TEST(OverviewLine, LeadingColumns) {
+    const DayPriceRow r = row(2, "BETA ST", std::nullopt);
+    EXPECT_TRUE(positions::overviewLine(r, {}).starts_with("2\t| AKT\t| BETA ST\t| 5,50 DM\t| _____0.00\t| "));
+}
+
+TEST(LineHasType, LooksOnlyAtTheTypeColumn) {
+    const std::string line = "4\t| AKI\t| AKT HOLDING\t| \t| _____0.00";
+    EXPECT_TRUE(positions::lineHasType(line, "AKI"));
+    EXPECT_FALSE(positions::lineHasType(line, "AKT"));
+    EXPECT_FALSE(positions::lineHasType("AKI", "AKI"));
+}
+
+class ReadDayPrices : public TempDirTest {
+protected:
+    void writePositions(std::initializer_list<positions::PositionRecord> records) const {
+        std::string bytes;
+        for (const auto& record : records) {
+            std::array<char, positions::kPositionRecordSize> raw{};
+            positions::encodePosition(record, raw);
+            bytes.append(raw.data(), raw.size());
+        }
+        writeBytes("aktdef.000", bytes);
+    }
+};
+
+TEST_F(ReadDayPrices, FindsTheFirstEntryOfEachDayInFileOrder) {
+    writePositions({position("ALPHA", "AKT Aktie"), position("NOFILE", "AKT Aktie"), position("Y2K", "FON Fond")});
+    writeBytes("ALPHAFFF.AKT", "03019900001000b "  // 3.1.1999: a year before
+                               "03010000002000G "  // the displayed day
+                               "31129900001500~~"  // the trading day before
+                               "03010000003000B "); // a later entry of the same day is not seen
+    writeBytes("Y2KFFFFF.FON", "31129900000700  ");
+    std::vector<DayPriceRow> rows;
+    ASSERT_EQ(positions::readDayPrices(dir(), {day(3, 1, 2000), day(31, 12, 1999)}, rows), shell::FileStatus::ok);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].priceFile, "ALPHAFFF.AKT");
+    ASSERT_TRUE(rows[0].day && rows[0].previous);
+    EXPECT_EQ(positions::priceOf(*rows[0].day), 20.0);
+    EXPECT_EQ(rows[0].day->sign, (std::array<char, 2>{'G', ' '}));
+    EXPECT_EQ(positions::priceOf(*rows[0].previous), 15.0);
+    EXPECT_EQ(rows[1].number, 2);
+    EXPECT_FALSE(rows[1].day || rows[1].previous);
+    EXPECT_FALSE(rows[2].day);
+    ASSERT_TRUE(rows[2].previous);
+    EXPECT_EQ(positions::priceOf(*rows[2].previous), 7.0);
+}
+
+TEST_F(ReadDayPrices, NoPositionFileGivesNoRows) {
+    std::vector<DayPriceRow> rows(1);
+    EXPECT_EQ(positions::readDayPrices(dir(), {day(5, 3, 1993), day(4, 3, 1993)}, rows), shell::FileStatus::ok);
+    EXPECT_TRUE(rows.empty());
+}
+
+TEST(DayText, NoLeadingZerosFullYear) {
+    EXPECT_EQ(positions::dayText(day(5, 3, 1993)), "5.3.1993");
+    EXPECT_EQ(positions::dayText(day(31, 12, 2001)), "31.12.2001");
+}
+
+} // namespace
