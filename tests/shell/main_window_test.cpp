@@ -12,6 +12,7 @@
 namespace {
 
 using testing_support::kFreshStart;
+using testing_support::kRestart;
 using testing_support::ProgramDirectory;
 using testing_support::runScript;
 
@@ -68,11 +69,12 @@ TEST(MainWindowCommands, EndingAsksFirstAndAltF4AlwaysMeansEnd) {
     ProgramDirectory dir;
     // Cancel keeps the program running: the next command still runs.
     auto result = runScript(dir, withStart("answer cancel\nkey Alt+F4\nmenu 1100\n"));
+    ASSERT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains(kEndQuestion + " -> cancel")) << result.transcript;
     EXPECT_NE(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
 
     // OK ends it: a further line is left over, which the runner reports.
-    result = runScript(dir, withStart("answer ok\nmenu 1200\nmenu 1100\n"));
+    result = runScript(dir, std::string(kRestart) + "answer ok\nmenu 1200\nmenu 1100\n");
     EXPECT_TRUE(result.contains(kEndQuestion + " -> ok")) << result.transcript;
     EXPECT_EQ(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
 }
@@ -89,7 +91,7 @@ TEST(MainWindowCommands, TogglesAreStoredAndSurviveARestart) {
     EXPECT_EQ(settings.dialogBackground, 0);
 
     // Toggling once more switches them back on.
-    ASSERT_EQ(runScript(dir, withStart("menu 4250\n")).exitStatus, 0);
+    ASSERT_EQ(runScript(dir, std::string(kRestart) + "menu 4250\n").exitStatus, 0);
     EXPECT_EQ(shell::loadSettings(shell::DataDir(dir.path())).settings.confirmationMessages, 1);
 }
 

@@ -13,7 +13,8 @@
 
 namespace testing_support {
 
-const char* const kFreshStart = "";
+const char* const kFreshStart = "type 104 Tickora-1\nclick 1\n";
+const char* const kRestart = "type 402 Tickora-1\nclick 1\n";
 
 ProgramDirectory::ProgramDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tickora-test-XXXXXX").string();

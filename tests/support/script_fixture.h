@@ -36,6 +36,8 @@ struct ScriptResult {
 // Lines that bring a fresh program directory past the start-up (the password definition), for scripts that
 // test something else.
 extern const char* const kFreshStart;
+// Lines that pass the start-up password prompt of a directory that kFreshStart has been run on.
+extern const char* const kRestart;
 
 // Runs `script` (lines separated by '\n') with today's date fixed.
 ScriptResult runScript(const ProgramDirectory& dir, std::string_view script, std::string_view today = "17.12.2026");
