@@ -1,5 +1,9 @@
 #include "shell/main_window.h"
 
+#include "positions/aktdef.h"
+#include "positions/aktein.h"
+#include "positions/aktueb.h"
+#include "positions/loeschen.h"
 #include "positions/position_file.h"
 #include "printing/print_run.h"
 #include "resources/bitmaps.h"
@@ -114,16 +118,24 @@ void helpTopic() {
 void nothingYet() {}
 
 const CommandSpec kCommands[] = {
-    {1050, Needs::nothing, 300, nothingYet},
+    {1050, Needs::nothing, 300, [] { positions::openPositionDefinition(); }},
     {1060, Needs::positions, 300, [] { printing::printRun(nullptr); }},
-    {1100, Needs::positions, 301, showDisplayedDayFromCurrentDay},
-    {1110, Needs::positions, 303, showDisplayedDayFromCurrentDay},
+    {1100, Needs::positions, 301,
+     [] {
+         showDisplayedDayFromCurrentDay();
+         positions::openPriceOverview(nullptr);
+     }},
+    {1110, Needs::positions, 303,
+     [] {
+         showDisplayedDayFromCurrentDay();
+         positions::openPriceEntry(nullptr, 0);
+     }},
     {1120, Needs::positions, 301, [] {
          showDisplayedDayFromCurrentDay();
          printing::printRun(nullptr);
      }},
     {1150, Needs::positions, 302, nothingYet},
-    {1170, Needs::positions, std::nullopt, nothingYet},
+    {1170, Needs::positions, std::nullopt, [] { positions::openDeletionByDate(); }},
     {1200, Needs::nothing, std::nullopt, endProgram},
     {2050, Needs::positions, 311, nothingYet},
     {2100, Needs::positions, 312, nothingYet},

@@ -1,0 +1,76 @@
+#include "positions/list_lines.h"
+
+#include "positions/number_format.h"
+#include "shell/cp1252.h"
+#include "shell/fixed_text.h"
+
+#include <charconv>
+
+namespace positions {
+namespace {
+
+constexpr std::size_t kTypeCodeLength = 3;
+
+std::string fieldUtf8(std::span<const char> field) { return shell::toUtf8(shell::fieldText(field)); }
+
+void appendColumn(std::string& line, std::string_view text) {
+    line += kColumnSeparator;
+    line += text;
+}
+
+} // namespace
+
+void appendRecordNumber(std::string& line, int number) {
+    line += kRecordMarker;
+    line += std::to_string(number);
+}
+
+int recordNumberOfLine(std::string_view line) {
+    const auto marker = line.find(kRecordMarker);
+    if (marker == std::string_view::npos)
+        return 0;
+    const char* first = line.data() + marker + kRecordMarker.size();
+    int number = 0;
+    const auto [end, error] = std::from_chars(first, line.data() + line.size(), number);
+    return error == std::errc{} && end != first ? number : 0;
+}
+
+std::string nameLine(const PositionRecord& record, int number) {
+    std::string line = fieldUtf8(record.name);
+    appendRecordNumber(line, number);
+    return line;
+}
+
+std::string selectionLine(const PositionRecord& record, int number) {
+    std::string line = fieldUtf8(std::span<const char>(record.type).first(kTypeCodeLength));
+    appendColumn(line, fieldUtf8(record.name));
+    appendColumn(line, fieldUtf8(record.dividend));
+    appendColumn(line, fieldUtf8(record.remark));
+    appendRecordNumber(line, number);
+    return line;
+}
+
+std::string depotSelectionLine(std::string_view name, std::string_view depotNumber, std::string_view bankNumber,
+                               int number) {
+    std::string line = "DEP";
+    appendColumn(line, name);
+    appendColumn(line, depotNumber);
+    appendColumn(line, bankNumber);
+    appendRecordNumber(line, number);
+    return line;
+}
+
+std::string historyLine(const PriceEntry& entry, int number) {
+    std::string line = std::to_string(number);
+    line += kColumnSeparator;
+    line.append(entry.year.data(), entry.year.size());
+    line += '/';
+    line.append(entry.month.data(), entry.month.size());
+    line += '/';
+    line.append(entry.day.data(), entry.day.size());
+    line += kColumnSeparator;
+    formatPrice(priceOf(entry), line, Padding::underscores);
+    return line;
+}
+
+} // namespace positions

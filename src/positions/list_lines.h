@@ -1,0 +1,35 @@
+#pragma once
+// List lines of the position dialogs. A line that stands for a record ends with a tab, the character 5 and
+// the 1-based record number, hidden behind the list's tab stops; columns are separated by a tab and "| ".
+
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace positions {
+
+inline constexpr std::string_view kColumnSeparator = "\t| ";
+inline constexpr std::string_view kRecordMarker = "\t\x05";
+
+// Appends the hidden record number.
+void appendRecordNumber(std::string& line, int number);
+
+// The number behind the first tab followed by the character 5; 0 when the line carries none.
+int recordNumberOfLine(std::string_view line);
+
+// The definition dialog's list: the name alone.
+std::string nameLine(const PositionRecord& record, int number);
+
+// The selection list: type code, name, dividend, remark.
+std::string selectionLine(const PositionRecord& record, int number);
+
+// The selection list over depots (UTF-8 fields): "DEP", name, depot number, bank number.
+std::string depotSelectionLine(std::string_view name, std::string_view depotNumber, std::string_view bankNumber,
+                               int number);
+
+// The price history: entry number, the date year first (93/03/05), the price padded with '_'.
+std::string historyLine(const PriceEntry& entry, int number);
+
+} // namespace positions
