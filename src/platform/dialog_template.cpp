@@ -48,4 +48,6 @@ bool isStaticKind(ControlKind kind) {
            kind == ControlKind::StaticRight || kind == ControlKind::GroupBox || kind == ControlKind::Frame;
 }
 
+bool takesFocus(ControlKind kind) { return !isStaticKind(kind); }
+
 } // namespace platform

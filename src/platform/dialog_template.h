@@ -83,5 +83,6 @@ bool isListKind(ControlKind kind);   // list box or either combo box
 bool isComboKind(ControlKind kind);  // either combo box
 bool isButtonKind(ControlKind kind); // push, default push, radio, check
 bool isStaticKind(ControlKind kind); // static texts, group box, frame
+bool takesFocus(ControlKind kind);   // everything but the static kinds
 
 } // namespace platform
