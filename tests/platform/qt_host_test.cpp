@@ -4,6 +4,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_run.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -183,4 +185,40 @@ TEST(QtHost, ScriptShotWritesAPictureOfTheActiveDialog) {
     const QImage picture(QString::fromStdString(file.string()));
     EXPECT_EQ(picture.size(), QSize(unitsToPixelsX(220), unitsToPixelsY(140)));
     std::filesystem::remove(file);
+}
+
+TEST(QtHost, ScriptRunsTheProgramFromTheMainLoopToItsEnd) {
+    // A program with one menu command that opens a dialog; the script opens it, pictures it, confirms it
+    // and closes the main window.
+    struct Program : Application {
+        std::vector<int> results;
+        int run(Host& host) override {
+            MainWindow window = sampleMainWindow();
+            window.setCommandProc([&](MainWindow&, int id) {
+                if (id == 1050)
+                    results.push_back(host.runModal(named("AKTDEF"), [](Dialog& d, const Message& m) {
+                        if (m.kind == MessageKind::Command && m.controlId == kIdOk)
+                            d.end(5);
+                        return true;
+                    }, nullptr));
+            });
+            host.showMainWindow(window);
+            return host.runMainLoop(window);
+        }
+    } program;
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto script = dir / "tickora_qt_script_test.txt";
+    const auto png = dir / "tickora_qt_script_test.png";
+    std::filesystem::remove(png);
+    std::ofstream(script) << "menu 1050\nshot " << png.string() << "\nclick 1\nclose\n";
+    std::ostringstream transcript;
+    FixedClock clock{{5, 3, 1993}};
+    int argc = 1;
+    char name[] = "tickorax";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(qt::runQtApplication(argc, argv, program, {&clock, script, &transcript}), 0) << transcript.str();
+    EXPECT_EQ(program.results, std::vector<int>{5});
+    EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), QSize(unitsToPixelsX(220), unitsToPixelsY(140)));
+    std::filesystem::remove(script);
+    std::filesystem::remove(png);
 }
