@@ -51,6 +51,22 @@ double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
     return best;
 }
 
+// Writing the same number of bytes to a new file and flushing it to disk: what any lasting rewrite costs.
+double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size) {
+    const std::vector<char> bytes(size, 'x');
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        shell::FileHandle handle(file, O_WRONLY | O_CREAT | O_TRUNC);
+        const bool written = shell::writeFully(handle.fd(), bytes) && ::fsync(handle.fd()) == 0;
+        benchmark::DoNotOptimize(written);
+        handle.close();
+        best = std::min(best, secondsOf(Clock::now() - start));
+    }
+    std::filesystem::remove(file);
+    return best;
+}
+
 std::vector<std::filesystem::path> dataFiles(const std::filesystem::path& dir, bool withPrices) {
     const shell::DataDir data(dir);
     std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
@@ -133,6 +149,7 @@ void insertPosition(benchmark::State& state) {
     added.name[7] = 'Z';
     const std::vector<std::filesystem::path> files = {file};
     const double plain = plainReadSeconds(files);
+    const double plainWrite = plainWriteSeconds(dir / "plain.tmp", std::filesystem::file_size(file));
     Clock::duration spent{};
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -148,6 +165,7 @@ void insertPosition(benchmark::State& state) {
     }
     state.counters["plain_read_ms"] = plain * 1e3;
     state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+    state.counters["plain_write_fsync_ms"] = plainWrite * 1e3;
 }
 
 } // namespace

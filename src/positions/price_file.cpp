@@ -115,6 +115,16 @@ shell::CalendarDay rawEntryDate(const char* entry) {
     return {twoDigits(entry), twoDigits(entry + 2), static_cast<std::int16_t>(shell::fullYear(twoDigits(entry + 4)))};
 }
 
+std::int32_t slowEntryDateKey(const char* entry) {
+    const shell::CalendarDay day = rawEntryDate(entry);
+    return day.year * 10000 + day.month * 100 + day.day;
+}
+
+shell::CalendarDay dayOfDateKey(std::int32_t key) {
+    return {static_cast<std::int16_t>(key % 100), static_cast<std::int16_t>(key / 100 % 100),
+            static_cast<std::int16_t>(key / 10000)};
+}
+
 shell::CalendarDay entryDate(const PriceEntry& entry) {
     std::array<char, kPriceEntrySize> bytes{};
     encodePriceEntry(entry, bytes);

@@ -4,6 +4,8 @@
 #include "positions/price_file.h"
 #include "shell/file_io.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace positions {
@@ -13,8 +15,8 @@ PriceInventory countPriceInventory(const shell::DataDir& dir) {
     std::vector<PositionRecord> records;
     readPositions(dir, records);
     inventory.positions = static_cast<std::int32_t>(records.size());
-    shell::CalendarDay earliest{};
-    shell::CalendarDay latest{};
+    std::int32_t earliest = std::numeric_limits<std::int32_t>::max();
+    std::int32_t latest = std::numeric_limits<std::int32_t>::min();
     for (const PositionRecord& record : records) {
         const auto path = dir.find(priceFileName(record));
         if (!path) {
@@ -22,21 +24,17 @@ PriceInventory countPriceInventory(const shell::DataDir& dir) {
         }
         shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
-                const shell::CalendarDay date = rawEntryDate(block + i * kPriceEntrySize);
-                if (inventory.priceEntries == 0 || date < earliest) {
-                    earliest = date;
-                }
-                if (inventory.priceEntries == 0 || date > latest) {
-                    latest = date;
-                }
-                ++inventory.priceEntries;
+                const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
+                earliest = std::min(earliest, key);
+                latest = std::max(latest, key);
             }
+            inventory.priceEntries += static_cast<std::int32_t>(count);
             return true;
         });
     }
     if (inventory.priceEntries > 0) {
-        inventory.earliest = earliest;
-        inventory.latest = latest;
+        inventory.earliest = dayOfDateKey(earliest);
+        inventory.latest = dayOfDateKey(latest);
     }
     return inventory;
 }

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+#include <memory>
 
 namespace shell {
 
@@ -90,16 +90,17 @@ FileStatus readRecordBlocks(const std::filesystem::path& path, std::size_t recor
 FileStatus readRecordBlocks(int fd, std::size_t recordSize, std::size_t maxRecords, const RecordBlockVisitor& visit) {
     constexpr std::size_t kBlockBytes = 64 * 1024;
     const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / recordSize);
-    std::vector<char> buffer(perBlock * recordSize);
+    // not zero-filled: most price files are smaller than one block
+    const auto buffer = std::make_unique_for_overwrite<char[]>(perBlock * recordSize);
     std::size_t seen = 0;
     while (seen < maxRecords) {
         const std::size_t wanted = std::min(perBlock, maxRecords - seen);
-        const long got = readFully(fd, std::span<char>(buffer.data(), wanted * recordSize));
+        const long got = readFully(fd, std::span<char>(buffer.get(), wanted * recordSize));
         if (got < 0) {
             return FileStatus::ioError;
         }
         const std::size_t count = static_cast<std::size_t>(got) / recordSize;
-        if (count > 0 && !visit(buffer.data(), count)) {
+        if (count > 0 && !visit(buffer.get(), count)) {
             break;
         }
         seen += count;

@@ -72,9 +72,21 @@ TEST(EntryDate, ReadsTheCenturyWindow) {
                                                                     {"311299", day(31, 12, 1999)},
                                                                     {"010100", day(1, 1, 2000)},
                                                                     {"0103 0", day(1, 3, 2000)},
-                                                                    {"x1109a", day(0, 10, 2009)}};
+                                                                    {"x1109a", day(0, 10, 2009)},
+                                                                    {"0103:0", day(1, 3, 2000)},
+                                                                    {"01/390", day(1, 0, 1990)},
+                                                                    {"\xB91293", day(0, 12, 1993)}};
     for (const auto& [text, date] : cases) {
         EXPECT_EQ(positions::rawEntryDate(text.c_str()), date) << text;
+        EXPECT_EQ(positions::dayOfDateKey(positions::rawEntryDateKey(text.c_str())), date) << text;
+    }
+}
+
+TEST(EntryDate, KeysOrderAsTheCalendar) {
+    const std::vector<std::string> ascending = {"x10190", "311299", "010100", "020100", "100200", "171226", "311279"};
+    for (std::size_t i = 1; i < ascending.size(); ++i) {
+        EXPECT_LT(positions::rawEntryDateKey(ascending[i - 1].c_str()), positions::rawEntryDateKey(ascending[i].c_str()))
+            << ascending[i];
     }
 }
 
