@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless/run_script.h"
+#include "platform/qt/qt_run.h"
 #include "shell/application.h"
 #include "shell/program_directory.h"
 
@@ -42,6 +43,7 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::qt::prepareQtEnvironment();
     const auto args = parseArguments(argc, argv);
     if (!args) {
         std::cerr << "Aufruf: tickorax [--dir VERZEICHNIS] [--today TT.MM.JJJJ] [--script DATEI [--qt]]\n";
@@ -59,11 +61,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     shell::TickoraApplication app{shell::DataDir(dir)};
-    if (args->script) {
+    if (args->script && !args->qt) {
         platform::ScriptRunOptions options;
         options.clock = clock.get();
         return platform::runScript(*args->script, std::cout, app, options);
     }
-    std::cerr << "Die Bedienoberfläche steht noch nicht zur Verfügung; bitte --script verwenden.\n";
-    return 2;
+    platform::qt::QtRunOptions options;
+    options.clock = clock.get();
+    options.script = args->script;
+    options.transcript = &std::cout;
+    return platform::qt::runQtApplication(argc, argv, app, options);
 }
