@@ -1,0 +1,308 @@
+#include "positions/aktein.h"
+
+#include "positions/number_format.h"
+#include "positions/price_input.h"
+#include "positions/price_lists.h"
+#include "positions/price_paging.h"
+#include "positions/price_sign.h"
+#include "printing/print_run.h"
+#include "resources/dialogs/aktein.h"
+#include "resources/string_table.h"
+#include "shell/cp1252.h"
+#include "shell/dialog_services.h"
+#include "shell/fixed_text.h"
+#include "shell/program.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace positions {
+namespace {
+
+using platform::Dialog;
+using platform::Notification;
+using shell::program;
+
+constexpr int kList = 101;
+constexpr int kDayText = 102;
+constexpr int kPriceField = 113;
+constexpr int kSignBox = 116;
+constexpr int kStore = 110;
+constexpr int kPrint = 126;
+constexpr int kHelp = 111;
+constexpr int kBack = 112;
+constexpr int kHelpTopic = 204;
+constexpr int kFrameColour = 1;
+constexpr int kHeaderHeight = 25;
+constexpr int kPriceColumn = 96; // tab stop, dialog units
+
+// What was typed for one position since the list was built.
+struct EntryItem {
+    double price = 0;            // 0: nothing typed
+    std::array<char, 2> sign{}; // two NUL bytes: no sign chosen
+    std::string priceFile;
+};
+
+struct EntryState {
+    std::vector<EntryItem> items;
+    int selected = 0;
+    bool changed = false;
+};
+
+EntryState state;
+
+// The buttons of " Sichern UND Blättern..." store before they page, those of " Blättern OHNE Sichern..." do not.
+struct PagingButton {
+    int id;
+    PagingStep step;
+    bool stores;
+};
+
+constexpr PagingButton kPagingButtons[] = {
+    {106, PagingStep::next, true},         {104, PagingStep::previous, true},
+    {105, PagingStep::periodEnd, true},    {107, PagingStep::periodStart, true},
+    {125, PagingStep::chosenDay, true},    {120, PagingStep::next, false},
+    {121, PagingStep::previous, false},    {122, PagingStep::periodEnd, false},
+    {123, PagingStep::periodStart, false}, {119, PagingStep::chosenDay, false},
+};
+
+const PagingButton* pagingButton(int id) {
+    for (const PagingButton& button : kPagingButtons) {
+        if (button.id == id) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
+
+std::string signText(const std::array<char, 2>& sign) {
+    return shell::toUtf8(shell::fieldText(sign));
+}
+
+void buildList(Dialog& dialog) {
+    dialog.setText(kDayText, dayText(program().displayedDay));
+    std::vector<DayPriceRow> rows;
+    readDayPrices(program().dir, {program().displayedDay, program().previousTradingDay}, rows);
+    dialog.resetItems(kList);
+    state.items.clear();
+    for (const DayPriceRow& row : rows) {
+        dialog.addItem(kList, priceEntryLine(row));
+        state.items.push_back({0, {}, row.priceFile});
+    }
+    program().positionCount = static_cast<std::int32_t>(rows.size());
+}
+
+EntryItem* selectedItem() {
+    if (state.selected < 0 || state.selected >= static_cast<int>(state.items.size())) {
+        return nullptr;
+    }
+    return &state.items[static_cast<std::size_t>(state.selected)];
+}
+
+// Price field and sign box over the selected line, kept within the list.
+void placeEditors(Dialog& dialog) {
+    const platform::Rect list = dialog.controlRect(kList);
+    const platform::Rect line = dialog.itemRect(kList, state.selected);
+    const int top = std::clamp(list.top + line.top - 2, list.top, std::max(list.top, list.bottom - 20));
+    const int left = list.left + platform::unitsToPixelsX(kPriceColumn) + 4;
+    dialog.moveControl(kPriceField, {left, top, left + 70, top + 20});
+    dialog.moveControl(kSignBox, {left + 75, top, left + 125, top + 60});
+}
+
+void showSelectedItem(Dialog& dialog) {
+    const EntryItem* item = selectedItem();
+    if (!item) {
+        return;
+    }
+    std::string price;
+    formatPrice(item->price, price, Padding::none);
+    dialog.setText(kPriceField, price);
+    dialog.setText(kSignBox, signText(item->sign));
+    placeEditors(dialog);
+    dialog.setFocus(kPriceField);
+}
+
+void replaceSelectedLine(Dialog& dialog, const std::string& line) {
+    dialog.replaceItem(kList, state.selected, line);
+    dialog.setCurrentSelection(kList, state.selected);
+}
+
+void takeTypedPrice(Dialog& dialog) {
+    EntryItem* item = selectedItem();
+    if (!item) {
+        return;
+    }
+    const PriceInput input = parsePriceInput(dialog.text(kPriceField));
+    switch (input.kind) {
+    case PriceInput::Kind::unchanged:
+        return;
+    case PriceInput::Kind::badFormat:
+    case PriceInput::Kind::tooLarge:
+        shell::showInformation(resources::loadString(input.kind == PriceInput::Kind::badFormat ? 605 : 606));
+        showSelectedItem(dialog);
+        return;
+    case PriceInput::Kind::price:
+        item->price = input.value;
+        replaceSelectedLine(dialog, withTypedPrice(*dialog.itemText(kList, state.selected), input.value));
+        return;
+    }
+}
+
+void takeChosenSign(Dialog& dialog) {
+    EntryItem* item = selectedItem();
+    if (!item) {
+        return;
+    }
+    const std::string sign = signFromBox(dialog.text(kSignBox));
+    std::copy(sign.begin(), sign.end(), item->sign.begin());
+    replaceSelectedLine(dialog, withChosenSign(*dialog.itemText(kList, state.selected), shell::toUtf8(sign)));
+}
+
+// Stores every typed price for the displayed day; false, after telling the user, when one could not be stored.
+bool storeDay() {
+    state.changed = true;
+    std::string failed;
+    for (const EntryItem& item : state.items) {
+        if (item.price == 0) {
+            continue;
+        }
+        const std::string_view sign = item.sign[0] == '\0' && item.sign[1] == '\0'
+                                          ? std::string_view{}
+                                          : std::string_view(item.sign.data(), item.sign.size());
+        const auto entry = makePriceEntry(program().displayedDay, item.price, sign);
+        if (!entry) {
+            shell::showWarning("Für den " + dayText(program().displayedDay) +
+                               " können keine Kurse gespeichert werden!");
+            return false;
+        }
+        if (storeDayPrice(program().dir, item.priceFile, *entry) != shell::FileStatus::ok) {
+            failed += (failed.empty() ? "" : ", ") + shell::toUtf8(item.priceFile);
+        }
+    }
+    if (!failed.empty()) {
+        shell::showWarning("Die Kurse konnten nicht gespeichert werden in: " + failed);
+        return false;
+    }
+    return true;
+}
+
+void rebuildKeepingPlace(Dialog& dialog) {
+    rebuildList(dialog, kList, state.selected, [&] { buildList(dialog); });
+    state.selected = std::max(dialog.currentSelection(kList), 0);
+    showSelectedItem(dialog);
+}
+
+void page(Dialog& dialog, const PagingButton& button) {
+    if (button.stores) {
+        if (!storeDay()) {
+            return;
+        }
+        shell::showInformation(resources::loadString(613));
+    }
+    if (!pageDisplayedDay(dialog, button.step)) {
+        return;
+    }
+    if (button.step != PagingStep::chosenDay) {
+        state.changed = true;
+    }
+    rebuildKeepingPlace(dialog);
+}
+
+void paint(const platform::Message& message) {
+    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    shell::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
+                           {"Kurswerte eingeben, Anzahl Positionen: " + std::to_string(program().positionCount)});
+}
+
+void init(Dialog& dialog) {
+    if (!program().dialogBackgroundPossible) {
+        platform::Rect list = dialog.controlRect(kList);
+        list.top -= 20;
+        list.bottom = list.top + 160;
+        dialog.moveControl(kList, list);
+    }
+    state.changed = false;
+    dialog.setTextLimit(kPriceField, 8);
+    dialog.setTextLimit(kSignBox, 2);
+    for (std::size_t i = 0; i < kOfferedSignCodes.size(); i += 2) {
+        dialog.addItem(kSignBox, kOfferedSignCodes.substr(i, 2));
+    }
+    dialog.setTabStops(kList, {24, kPriceColumn});
+    buildList(dialog);
+    dialog.setCurrentSelection(kList, state.selected);
+    showSelectedItem(dialog);
+}
+
+void command(Dialog& dialog, int id, Notification notification) {
+    if (const PagingButton* button = pagingButton(id); button && notification == Notification::Clicked) {
+        page(dialog, *button);
+        return;
+    }
+    switch (id) {
+    case kList:
+        if (notification == Notification::SelChange) {
+            state.selected = dialog.currentSelection(kList);
+            showSelectedItem(dialog);
+        }
+        break;
+    case kPriceField:
+        if (notification == Notification::KillFocus) {
+            takeTypedPrice(dialog);
+        }
+        break;
+    case kSignBox:
+        if (notification == Notification::KillFocus) {
+            takeChosenSign(dialog);
+        }
+        break;
+    case kStore:
+        if (storeDay()) {
+            shell::confirm(613);
+        }
+        showSelectedItem(dialog);
+        break;
+    case kPrint:
+        program().dialogMode = shell::mode::kPriceEntry;
+        printing::printRun(&dialog);
+        break;
+    case kHelp:
+        program().helpContext = kHelpTopic;
+        shell::showHelp();
+        break;
+    case kBack:
+    case platform::kIdCancel:
+        dialog.end(state.changed ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+bool AKTEINMSGPROC(Dialog& dialog, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Init:
+        init(dialog);
+        return true;
+    case platform::MessageKind::Command:
+        command(dialog, message.controlId, message.notification);
+        return true;
+    case platform::MessageKind::Paint:
+        paint(message);
+        return true;
+    case platform::MessageKind::Close:
+        dialog.end(state.changed ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
+int openPriceEntry(Dialog* owner, int selectedLine) {
+    state.selected = selectedLine;
+    return program().host->runModal(resources::akteinTemplate(), AKTEINMSGPROC, owner);
+}
+
+} // namespace positions

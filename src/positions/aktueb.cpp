@@ -1,0 +1,307 @@
+#include "positions/aktueb.h"
+
+#include "positions/aktall.h"
+#include "positions/aktein.h"
+#include "positions/day_entries.h"
+#include "positions/price_lists.h"
+#include "positions/price_paging.h"
+#include "positions/price_sign.h"
+#include "printing/print_run.h"
+#include "resources/dialogs/aktueb.h"
+#include "resources/string_table.h"
+#include "shell/akttyp.h"
+#include "shell/dialog_services.h"
+#include "shell/drawing_resources.h"
+#include "shell/program.h"
+#include "shell/type_names.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace positions {
+namespace {
+
+using platform::Dialog;
+using platform::Notification;
+using shell::program;
+
+constexpr int kList = 404;
+constexpr int kDayText = 401;
+constexpr int kPreviousDayText = 410;
+constexpr int kNext = 106;
+constexpr int kPrevious = 107;
+constexpr int kPeriodEnd = 108;
+constexpr int kPeriodStart = 109;
+constexpr int kFirstDay = 112;
+constexpr int kLastDay = 118;
+constexpr int kChooseDay = 120;
+constexpr int kGoToType = 103;
+constexpr int kEnterPrices = 111;
+constexpr int kAllPrices = 104;
+constexpr int kSigns = 110;
+constexpr int kPrint = 113;
+constexpr int kDelete = 122;
+constexpr int kHelp = 116;
+constexpr int kBack = 117;
+constexpr int kHelpTopic = 203;
+constexpr int kFrameColour = 9;
+constexpr int kHeaderHeight = 25;
+
+// Without lines these do nothing sensible.
+constexpr int kNeedLines[] = {111, 104, 103, 105, 106, 107, 108, 109, 113, 122, 114, 115, 110, 101};
+// While the sign legend is shown, only paging, the type search and the detail information work.
+constexpr int kOffWithLegend[] = {111, 101, 104, 122, 113, 106, 107, 108, 109, 105, 114, 115, 116, 117};
+
+struct OverviewState {
+    std::vector<DayPriceRow> rows; // one per line
+    bool signs = false;
+};
+
+OverviewState state;
+
+void buildList(Dialog& dialog) {
+    dialog.setText(kDayText, dayText(program().displayedDay));
+    dialog.setText(kPreviousDayText, dayText(program().previousTradingDay));
+    readDayPrices(program().dir, {program().displayedDay, program().previousTradingDay}, state.rows);
+    dialog.resetItems(kList);
+    for (const DayPriceRow& row : state.rows) {
+        dialog.addItem(kList, overviewLine(row, priceChange(row)));
+    }
+    program().positionCount = static_cast<std::int32_t>(state.rows.size());
+}
+
+void rebuild(Dialog& dialog) {
+    rebuildList(dialog, kList, std::max(dialog.currentSelection(kList), 0), [&] { buildList(dialog); });
+}
+
+const DayPriceRow* selectedRow(const Dialog& dialog) {
+    const int selected = dialog.currentSelection(kList);
+    if (selected < 0 || selected >= static_cast<int>(state.rows.size())) {
+        return nullptr;
+    }
+    return &state.rows[static_cast<std::size_t>(selected)];
+}
+
+void page(Dialog& dialog, PagingStep step) {
+    if (pageDisplayedDay(dialog, step)) {
+        rebuild(dialog);
+    }
+}
+
+// The first or last day in the selected position's price file; nothing happens without one.
+void pageToEntry(Dialog& dialog, bool first) {
+    const DayPriceRow* row = selectedRow(dialog);
+    if (!row) {
+        return;
+    }
+    const auto day = first ? firstEntryDay(program().dir, row->priceFile) : lastEntryDay(program().dir, row->priceFile);
+    if (!day) {
+        return;
+    }
+    showDisplayedDay(*day);
+    rebuild(dialog);
+}
+
+void goToType(Dialog& dialog) {
+    if (shell::openAkttyp(&dialog) != 1 || program().typeFilter == shell::kAllTypes) {
+        return;
+    }
+    const std::string& code = program().typeFilter;
+    for (int i = 0; i < dialog.itemCount(kList); ++i) {
+        if (lineHasType(*dialog.itemText(kList, i), code)) {
+            dialog.setCurrentSelection(kList, i);
+            return;
+        }
+    }
+    shell::showWarning("Typ <" + code + "> konnte nicht gefunden werden!");
+}
+
+void toggleSigns(Dialog& dialog) {
+    state.signs = !state.signs;
+    dialog.setText(kSigns, state.signs ? "AUS" : "Zeichen...");
+    for (int id : kOffWithLegend) {
+        dialog.enable(id, !state.signs);
+    }
+    dialog.invalidate();
+}
+
+void enterPrices(Dialog& dialog) {
+    const int selected = std::max(dialog.currentSelection(kList), 0);
+    const shell::CalendarDay shown = program().displayedDay;
+    program().dialogMode = shell::mode::kPriceEntry;
+    const int result = openPriceEntry(&dialog, selected);
+    program().dialogMode = shell::mode::kPriceOverview;
+    // Choosing a day in the price entry moves the displayed day without marking a change.
+    if (result == 1 || program().displayedDay != shown) {
+        rebuild(dialog);
+    }
+    dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
+}
+
+void deleteDayPrice(Dialog& dialog) {
+    if (!shell::askQuestion(resources::loadString(501))) {
+        return;
+    }
+    const DayPriceRow* row = selectedRow(dialog);
+    if (!row || !row->day) {
+        return;
+    }
+    const shell::FileStatus status = removeDayEntries(program().dir, row->priceFile, program().displayedDay);
+    if (status != shell::FileStatus::ok) {
+        shell::showWarning("Die Kursdatei " + row->priceFile + " konnte nicht geändert werden!");
+    }
+    rebuild(dialog);
+}
+
+void print(Dialog& dialog) {
+    program().dialogMode = shell::mode::kPriceOverview;
+    if (dialog.itemCount(kList) <= 0) {
+        shell::warn(601);
+        return;
+    }
+    printing::printRun(&dialog);
+}
+
+// The legend of the price signs over the dialog, in blue on the header colour with a dark shadow.
+void paintLegend(platform::Surface& surface, const platform::Rect& client) {
+    const int left = client.left;
+    const int top = client.top;
+    const platform::BrushSpec oldBrush = surface.selectBrush({false, shell::kBrushD});
+    surface.rectangle({left + 30, top + 20, left + 280, top + 370});
+    surface.selectBrush({false, shell::kHeaderBrush});
+    surface.rectangle({left + 20, top + 10, left + 270, top + 360});
+    surface.selectBrush(oldBrush);
+    const platform::FontSpec oldFont = surface.selectFont(shell::kStatusFont);
+    surface.setTextColor({0, 0, 255});
+    surface.setBackgroundMode(platform::BackgroundMode::Transparent);
+    surface.setTextAlign(platform::HAlign::Left, platform::VAlign::Top);
+    for (std::size_t i = 0; i < kPriceSigns.size(); ++i) {
+        const int y = top + 30 + 20 * static_cast<int>(i);
+        const bool last = i + 1 == kPriceSigns.size();
+        surface.textOut(left + 50, y, last ? std::string_view("iK") : kPriceSigns[i].code);
+        surface.textOut(left + 100, y, kPriceSigns[i].meaning);
+    }
+    surface.selectFont(oldFont);
+}
+
+void paint(const platform::Message& message, const Dialog& dialog) {
+    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    shell::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
+                           {"Anzahl Positionen: " + std::to_string(dialog.itemCount(kList))});
+    if (state.signs) {
+        paintLegend(*message.surface, message.clientRect);
+    }
+}
+
+void init(Dialog& dialog) {
+    if (!program().dialogBackgroundPossible) {
+        platform::Rect list = dialog.controlRect(kList);
+        list.top -= 20;
+        list.bottom = list.top + 160;
+        dialog.moveControl(kList, list);
+    }
+    state.signs = false;
+    dialog.setText(kPeriodStart, "<< " + dayText(program().settings.period.from));
+    dialog.setText(kPeriodEnd, ">> " + dayText(program().settings.period.to));
+    dialog.setTabStops(kList, {23, 44, 117, 163, 220, 275, 295});
+    buildList(dialog);
+    if (dialog.itemCount(kList) > 0) {
+        dialog.setCurrentSelection(kList, 0);
+        return;
+    }
+    for (int id : kNeedLines) {
+        dialog.enable(id, false);
+    }
+}
+
+void end(Dialog& dialog) {
+    state.rows.clear();
+    dialog.end(0);
+}
+
+void command(Dialog& dialog, int id, Notification notification) {
+    if (notification != Notification::Clicked) {
+        return;
+    }
+    switch (id) {
+    case kNext:
+        page(dialog, PagingStep::next);
+        break;
+    case kPrevious:
+        page(dialog, PagingStep::previous);
+        break;
+    case kPeriodEnd:
+        page(dialog, PagingStep::periodEnd);
+        break;
+    case kPeriodStart:
+        page(dialog, PagingStep::periodStart);
+        break;
+    case kChooseDay:
+        page(dialog, PagingStep::chosenDay);
+        break;
+    case kFirstDay:
+    case kLastDay:
+        pageToEntry(dialog, id == kFirstDay);
+        break;
+    case kGoToType:
+        goToType(dialog);
+        break;
+    case kSigns:
+        toggleSigns(dialog);
+        break;
+    case kEnterPrices:
+        enterPrices(dialog);
+        break;
+    case kAllPrices:
+        openPriceHistory(&dialog, std::max(dialog.currentSelection(kList), 0));
+        break;
+    case kDelete:
+        deleteDayPrice(dialog);
+        break;
+    case kPrint:
+        print(dialog);
+        break;
+    case kHelp:
+        program().helpContext = kHelpTopic;
+        shell::showHelp();
+        break;
+    case kBack:
+        end(dialog);
+        break;
+    case platform::kIdCancel:
+        // Escape is "&Zurück", which the legend switches off.
+        if (dialog.isEnabled(kBack)) {
+            end(dialog);
+        }
+        break;
+    default:
+        break; // detail information, buying and the charts come with their own dialogs
+    }
+}
+
+} // namespace
+
+bool AKTUEBMSGPROC(Dialog& dialog, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Init:
+        init(dialog);
+        return true;
+    case platform::MessageKind::Command:
+        command(dialog, message.controlId, message.notification);
+        return true;
+    case platform::MessageKind::Paint:
+        paint(message, dialog);
+        return true;
+    case platform::MessageKind::Close:
+        end(dialog);
+        return true;
+    }
+    return false;
+}
+
+int openPriceOverview(Dialog* owner) {
+    return program().host->runModal(resources::aktuebTemplate(), AKTUEBMSGPROC, owner);
+}
+
+} // namespace positions
