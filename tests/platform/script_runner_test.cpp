@@ -33,7 +33,7 @@ private:
     Host* host_ = nullptr;
 
     static DialogTemplate outerTemplate() {
-        return {"OUTER", "Test \"eins\"\tzwei", 0, 0, 200, 100, "Helv", 8, {},
+        return {"OUTER", "Vorlage", 0, 0, 200, 100, "Helv", 8, {},
                 {{101, ControlKind::Edit, "", 5, 5, 50, 12, {.tabStop = true}, 5},
                  {102, ControlKind::ListBox, "", 5, 20, 50, 40, {.tabStop = true}},
                  {103, ControlKind::PushButton, "&Weiter", 60, 5, 40, 14},
@@ -48,6 +48,7 @@ private:
 
     bool outer(Dialog& d, const Message& m) {
         if (m.kind == MessageKind::Init) {
+            d.setCaption("Test \"eins\"\tzwei"); // the open line shows the caption set here
             d.addItem(102, "ALPHA\t\x05" "1");
             d.addItem(102, "B\\eta \"x\"\r\n");
             return true;

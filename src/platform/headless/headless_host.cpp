@@ -16,8 +16,8 @@ int HeadlessHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog*
         return kResultAbandoned;
     Dialog dialog(*this, templ, std::move(proc), owner);
     modal_.push_back(&dialog);
-    driver_.opened(dialog);
     dialog.start();
+    driver_.opened(dialog); // after Init, which may set the caption
     while (!dialog.ended() && !ending_)
         if (!driver_.step(&dialog, main_))
             ending_ = true;
@@ -31,8 +31,8 @@ int HeadlessHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog*
 Dialog* HeadlessHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) {
     modeless_.push_back(std::make_unique<Dialog>(*this, templ, std::move(proc), owner));
     Dialog* dialog = modeless_.back().get();
-    driver_.opened(*dialog);
     dialog->start();
+    driver_.opened(*dialog);
     return dialog;
 }
 

@@ -24,6 +24,7 @@ public:
     // The answer to a message box, which the driver records.
     virtual BoxResult answer(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) = 0;
 
+    // A dialog appeared: called after its Init, so that the caption is the one the user sees.
     virtual void opened(const Dialog& dialog) = 0;
     virtual void ended(const Dialog& dialog, int result) = 0;
     virtual void transcript(std::string_view line) = 0;
