@@ -16,7 +16,6 @@ namespace {
 
 using shell::FileStatus;
 
-constexpr std::size_t kDateBytes = 6;
 constexpr std::size_t kPriceOffset = 6;
 constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
 
@@ -28,6 +27,12 @@ template <std::size_t N> void put(std::span<char> out, std::size_t& at, const st
 template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
     std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
     at += N;
+}
+
+std::uint64_t loadWord(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 bool isDigit(char c) {
@@ -173,13 +178,16 @@ FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, c
     if (!file.isOpen()) {
         return FileStatus::ioError;
     }
+    // dates compared as one masked 64-bit word each; an entry has 16 bytes, so reading 8 stays inside it
+    constexpr std::uint64_t kDateMask = 0x0000'FFFF'FFFF'FFFF;
+    const std::uint64_t date = loadWord(bytes.data()) & kDateMask;
     long match = -1;
     long seen = 0;
     const FileStatus read = shell::readRecordBlocks(
         file.fd(), kPriceEntrySize, shell::kMaxLoopRecords,
         [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i, ++seen) {
-                if (std::memcmp(block + i * kPriceEntrySize, bytes.data(), kDateBytes) == 0) {
+                if ((loadWord(block + i * kPriceEntrySize) & kDateMask) == date) {
                     match = seen;
                     return false;
                 }

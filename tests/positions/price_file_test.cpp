@@ -75,7 +75,7 @@ TEST(EntryDate, ReadsTheCenturyWindow) {
                                                                     {"x1109a", day(0, 10, 2009)},
                                                                     {"0103:0", day(1, 3, 2000)},
                                                                     {"01/390", day(1, 0, 1990)},
-                                                                    {"\xB91293", day(0, 12, 1993)}};
+                                                                    {"\xB9" "11293", day(0, 12, 1993)}};
     for (const auto& [text, date] : cases) {
         EXPECT_EQ(positions::rawEntryDate(text.c_str()), date) << text;
         EXPECT_EQ(positions::dayOfDateKey(positions::rawEntryDateKey(text.c_str())), date) << text;
