@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include "platform/host.h"
+#include "platform/text_utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -122,6 +123,16 @@ void Dialog::setTextLimit(int id, int limit) {
         state->textLimit = std::max(limit, 0);
         notify(DialogChange::TextLimit, id);
     }
+}
+
+void Dialog::selectText(int id, int start, int end) {
+    ControlState* state = find(id);
+    if (!state)
+        return;
+    int length = static_cast<int>(characterCount(state->text));
+    state->selectionStart = std::clamp(start, 0, length);
+    state->selectionEnd = end < 0 ? length : std::clamp(end, state->selectionStart, length);
+    notify(DialogChange::TextSelection, id);
 }
 
 void Dialog::enable(int id, bool on) {

@@ -37,6 +37,8 @@ struct ControlState {
     int current = -1;             // selected line (single selection) or caret line (multiple selection); -1 none
     int top = 0;                  // first visible line
     std::vector<int> tabStops;    // list boxes, in dialog units
+    int selectionStart = 0;       // edits: selected characters [start, end); start == end is the caret
+    int selectionEnd = 0;
 
     int id() const { return templ.id; }
     ControlKind kind() const { return templ.kind; }
@@ -85,6 +87,7 @@ public:
     std::string text(int id) const;
     void setText(int id, std::string_view text);
     void setTextLimit(int id, int limit); // text already longer stays as it is
+    void selectText(int id, int start = 0, int end = -1); // edits; end -1: to the end of the text
     void enable(int id, bool on);
     bool isEnabled(int id) const;
     void show(int id, bool on);

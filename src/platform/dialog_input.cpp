@@ -97,6 +97,8 @@ ActionResult Dialog::userType(int id, std::string_view text) {
         return ActionResult::success();
     find(id)->text = typed;
     notify(DialogChange::Text, id);
+    int caret = static_cast<int>(characterCount(typed));
+    selectText(id, caret, caret);
     commandFrom(id, Notification::EditChange);
     return ActionResult::success();
 }

@@ -18,6 +18,7 @@ enum class DialogChange {
     Geometry,      // control moved or resized
     TabStops,      // list tab stops
     TextLimit,     // edit text limit
+    TextSelection, // selected characters of an edit
     DefaultButton, // default push button changed (controlId is the new default)
     Focus,         // controlId has the focus now (0: none)
     Caption,       // dialog caption (controlId 0)

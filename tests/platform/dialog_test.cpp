@@ -75,6 +75,9 @@ TEST_F(DialogTest, TypedTextObeysLimitAndUpperCase) {
         ASSERT_TRUE(dialog->userType(c.id, c.typed).ok());
         EXPECT_EQ(dialog->text(c.id), c.expected) << c.typed;
     }
+    EXPECT_EQ(dialog->control(103)->selectionStart, 3); // the caret stands behind the typed text
+    dialog->selectText(103);
+    EXPECT_EQ(std::pair(dialog->control(103)->selectionStart, dialog->control(103)->selectionEnd), std::pair(0, 3));
     // Program calls put text in as it is, as the old edit control did.
     dialog->setText(101, std::string(30, 'x'));
     EXPECT_EQ(dialog->text(101).size(), 30u);
@@ -296,7 +299,8 @@ TEST_F(DialogTest, ObserverSeesUserChanges) {
     ASSERT_TRUE(dialog->userType(102, "x").ok());
     dialog->end(7);
     EXPECT_EQ(recorder.changes, (std::vector<std::pair<DialogChange, int>>{
-                                    {DialogChange::Focus, 102}, {DialogChange::Text, 102}, {DialogChange::Ended, 0}}));
+                                    {DialogChange::Focus, 102}, {DialogChange::Text, 102}, {DialogChange::TextSelection, 102},
+                                    {DialogChange::Ended, 0}}));
     EXPECT_EQ(dialog->result(), 7);
 }
 
