@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace platform;
@@ -144,4 +145,18 @@ TEST_F(QtDialogTest, ListTextStartsAtItsTabStop) {
     const int stop = 1 + 2 + unitsToPixelsX(40); // frame, indent, stop
     EXPECT_EQ(test::darkPixels(image, QRect(1, 1, stop - 2, kListItemHeight)), 0);
     EXPECT_GT(test::darkPixels(image, QRect(stop, 1, 20, kListItemHeight)), 5);
+}
+
+TEST_F(QtDialogTest, AltLetterGoesToTheModelsMnemonics) {
+    open();
+    // "&Zurück" on button 2 and "&Merken" on check box 102: the model clicks the control of the letter.
+    struct Case {
+        Qt::Key key;
+        int id;
+    };
+    for (const Case c : {Case{Qt::Key_Z, 2}, Case{Qt::Key_M, 102}}) {
+        QTest::keyClick(widget->controlWidget(101), c.key, Qt::AltModifier);
+        EXPECT_TRUE(log.has(c.id, Notification::Clicked)) << c.id;
+    }
+    EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "2:0"), 1); // one click, not two
 }

@@ -318,9 +318,19 @@ void DialogWidget::paintEvent(QPaintEvent*) {
     dialog_.paint(surface);
 }
 
+namespace {
+
+// Keys the dialog itself handles in the model: Enter, Escape and the Alt+letter mnemonics of its controls.
+bool dialogKey(const std::optional<Key>& key) {
+    return key && (key->code == KeyCode::Enter || key->code == KeyCode::Escape ||
+                   (key->alt && !key->ctrl && key->code == KeyCode::Letter));
+}
+
+} // namespace
+
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
     const auto key = toKey(*event);
-    if (key && (key->code == KeyCode::Enter || key->code == KeyCode::Escape)) {
+    if (dialogKey(key)) {
         dialog_.userKey(*key);
         afterUserAction();
         return;
@@ -353,6 +363,19 @@ bool DialogWidget::focusNextPrevChild(bool next) {
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        // Alt+letter belongs to the model, which finds the control for the letter: claiming the override keeps
+        // Qt's button mnemonics out, taking the press here keeps the focused control from typing the letter.
+        const auto key = toKey(*static_cast<QKeyEvent*>(event));
+        if (dialogKey(key) && key->alt) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                dialog_.userKey(*key);
+                afterUserAction();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         for (const auto& [id, view] : views_) {
