@@ -117,9 +117,7 @@ bool printPages(int printKind, const platform::Dialog* owner) {
 
 void reportProduced(int printKind, const std::string& title, const platform::PrintJob& job) {
     const std::string file = job.outputFile().string();
-    shell::program().host->transcript("print " + std::to_string(printKind) + " " + platform::quoteText(title) +
-                                      " pages=" + std::to_string(job.pageCount()) +
-                                      " file=" + platform::quoteText(file));
+    shell::program().host->transcript(platform::printLine(printKind, title, job.pageCount(), file));
     if (!file.empty())
         shell::showInformation("Der Ausdruck wurde in die Datei \"" + file + "\" geschrieben.");
 }
@@ -153,14 +151,19 @@ void printRun(platform::Dialog* owner) {
     bool produced = false;
     if (!job->startDocument(kDocumentName)) {
         shell::warn(603);
-    } else if (printPages(printKind, owner) && state.continuing) {
-        job->newFrame();
-        produced = job->endDocument();
-        if (!produced)
-            shell::warn(603);
     } else {
-        job->abortDocument();
-        p.host->transcript("print " + std::to_string(printKind) + " " + platform::quoteText(title) + " aborted");
+        job->surface().setBackgroundMode(platform::BackgroundMode::Transparent);
+        job->surface().setTextColor({0, 0, 0});
+        if (printPages(printKind, owner) && state.continuing) {
+            job->newFrame();
+            produced = job->endDocument();
+            if (!produced)
+                shell::warn(603);
+        } else {
+            // Nothing of an aborted job comes out.
+            job->abortDocument();
+            p.host->transcript(platform::printLine(printKind, title, 0, ""));
+        }
     }
 
     p.host->destroyModeless(state.abortBox);

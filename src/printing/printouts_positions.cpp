@@ -93,7 +93,7 @@ void printPriceEntryRow(std::string_view line) {
     placeRow();
     cell(0, columnOfLine(0, line));
     cell(1, columnOfLine(1, line));
-    cell(4, std::string(cutAtTab(columnOfLine(2, line))));
+    cell(4, blanked(std::string(cutAtTab(columnOfLine(2, line)))));
     cell(kClosingColumn, " ");
 }
 

@@ -1,0 +1,45 @@
+#include "job_fixture.h"
+#include "printing/list_page.h"
+#include "printing/printouts_positions.h"
+
+#include <algorithm>
+
+namespace printing {
+namespace {
+
+using Printouts = RecordingJob;
+
+// The text drawn at x (first match), or nullptr.
+const platform::TextRecord* textAt(const std::vector<platform::TextRecord>& texts, int x, int y) {
+    const auto it = std::ranges::find_if(texts, [&](const auto& t) { return t.x == x && t.y == y; });
+    return it == texts.end() ? nullptr : &*it;
+}
+
+TEST_F(Printouts, PriceEntryRowAndHeader) {
+    shell::program().displayedDay = {3, 5, 2026};
+    printPriceEntryRow("7\t| Alpha\t| ___12.50  b\t\x05"
+                       "7");
+    const auto drawn = texts();
+    const int lineHeight = 10 * kScale;
+    const int rowY = 17 * lineHeight / 2 + kCentimetre; // line counter 0
+    const int headY = 4 * 18 * kScale + kCentimetre;    // four heading line heights
+    const struct {
+        double inches;
+        int y;
+        std::string text;
+    } expected[] = {
+        {0, headY, "Nr."},          {1, headY, "Position"}, {4, headY, "Kurswert am 3.5.2026"},
+        {0, rowY, "7"},             {1, rowY, "Alpha"},     {4, rowY, "   12.50  b"},
+        {kClosingColumn, rowY, " "},
+    };
+    for (const auto& e : expected) {
+        const auto* text = textAt(drawn, xAt(e.inches), e.y);
+        ASSERT_NE(text, nullptr) << e.text;
+        EXPECT_EQ(text->text, e.text);
+    }
+    EXPECT_EQ(drawn.front().text, "Kurseingaben");
+    EXPECT_EQ(drawn.front().font.height, 18 * kScale);
+}
+
+} // namespace
+} // namespace printing

@@ -1,0 +1,52 @@
+#pragma once
+// A program directory with positions and prices, for print runs through the whole program.
+
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+#include "script_fixture.h"
+#include "shell/cp1252.h"
+#include "shell/fixed_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace printing {
+
+struct PositionSpec {
+    std::string name;
+    std::string type = "AKT Aktien";
+    std::string dividend;
+    std::string remark;
+};
+
+inline positions::PositionRecord positionRecord(const PositionSpec& spec) {
+    positions::PositionRecord record;
+    shell::setFieldText(record.name, shell::toCp1252(spec.name), 1);
+    shell::setFieldText(record.type, shell::toCp1252(spec.type), 1);
+    shell::setFieldText(record.dividend, shell::toCp1252(spec.dividend), 1);
+    shell::setFieldText(record.remark, shell::toCp1252(spec.remark), 1);
+    return record;
+}
+
+// Writes the position file in the given order.
+inline void writePositions(const testing_support::ProgramDirectory& dir, const std::vector<PositionSpec>& specs) {
+    std::string bytes;
+    for (const PositionSpec& spec : specs) {
+        std::array<char, positions::kPositionRecordSize> record{};
+        positions::encodePosition(positionRecord(spec), record);
+        bytes.append(record.data(), record.size());
+    }
+    dir.write(positions::kPositionFileName, bytes);
+}
+
+inline void writePrice(const testing_support::ProgramDirectory& dir, const PositionSpec& spec,
+                       shell::CalendarDay day, double price) {
+    const auto entry = positions::makePriceEntry(day, price, "");
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(spec)),
+                                       *entry),
+              shell::FileStatus::ok);
+}
+
+} // namespace printing
