@@ -133,7 +133,8 @@ TEST_F(QtDialogTest, ListRecordNumbersStayOutOfSight) {
     dialog->addItem(103, "Name\t| 5,00");
     const QImage plain = listImage();
     dialog->resetItems(103);
-    dialog->addItem(103, "Name\t| 5,00\t\x05" "123456");
+    dialog->addItem(103, "Name\t| 5,00\t\x05"
+                         "123456");
     EXPECT_EQ(listImage(), plain);
 }
 

@@ -76,17 +76,20 @@ TEST(QtHost, NestedModalDialogsRunFromTheDriverAndEndInOrder) {
     // OUTER opens INNER when its OK is clicked, then ends with INNER's result + 1.
     DialogProc outer = [&](Dialog& d, const Message& m) {
         if (m.kind == MessageKind::Command && m.controlId == kIdOk) {
-            innerResult = host.runModal(named("INNER"), [](Dialog& inner, const Message& im) {
-                if (im.kind == MessageKind::Command && im.controlId == kIdOk)
-                    inner.end(7);
-                return true;
-            }, &d);
+            innerResult = host.runModal(
+                named("INNER"),
+                [](Dialog& inner, const Message& im) {
+                    if (im.kind == MessageKind::Command && im.controlId == kIdOk)
+                        inner.end(7);
+                    return true;
+                },
+                &d);
             d.end(innerResult + 1);
         }
         return true;
     };
     driver.steps = {
-        [](Dialog* active, MainWindow*) { active->userClick(kIdOk); },  // OUTER: opens INNER
+        [](Dialog* active, MainWindow*) { active->userClick(kIdOk); }, // OUTER: opens INNER
         [&](Dialog* active, MainWindow*) {
             EXPECT_EQ(active->name(), "INNER");
             EXPECT_EQ(host.activeDialog(), active);
@@ -107,7 +110,8 @@ TEST(QtHost, RunningOutOfInputAbandonsEveryOpenDialog) {
     int inner = 0;
     DialogProc outer = [&](Dialog& d, const Message& m) {
         if (m.kind == MessageKind::Command && m.controlId == kIdOk)
-            inner = host.runModal(named("INNER"), [](Dialog&, const Message&) { return true; }, &d);
+            inner = host.runModal(
+                named("INNER"), [](Dialog&, const Message&) { return true; }, &d);
         return true;
     };
     driver.steps = {[](Dialog* active, MainWindow*) { active->userClick(kIdOk); }};
@@ -174,12 +178,16 @@ TEST(QtHost, ScriptShotWritesAPictureOfTheActiveDialog) {
     ScriptRunner runner(std::move(parsed.lines), transcript);
     FixedClock clock{{5, 3, 1993}};
     qt::QtHost host(clock, &runner);
-    runner.setShotHandler([&](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
-    const int result = host.runModal(named("MUSTER"), [](Dialog& d, const Message& m) {
-        if (m.kind == MessageKind::Command && m.controlId == kIdOk)
-            d.end(1);
-        return true;
-    }, nullptr);
+    runner.setShotHandler(
+        [&](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
+    const int result = host.runModal(
+        named("MUSTER"),
+        [](Dialog& d, const Message& m) {
+            if (m.kind == MessageKind::Command && m.controlId == kIdOk)
+                d.end(1);
+            return true;
+        },
+        nullptr);
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(runner.failed()) << transcript.str();
     const QImage picture(QString::fromStdString(file.string()));
@@ -196,11 +204,14 @@ TEST(QtHost, ScriptRunsTheProgramFromTheMainLoopToItsEnd) {
             MainWindow window = sampleMainWindow();
             window.setCommandProc([&](MainWindow&, int id) {
                 if (id == 1050)
-                    results.push_back(host.runModal(named("AKTDEF"), [](Dialog& d, const Message& m) {
-                        if (m.kind == MessageKind::Command && m.controlId == kIdOk)
-                            d.end(5);
-                        return true;
-                    }, nullptr));
+                    results.push_back(host.runModal(
+                        named("AKTDEF"),
+                        [](Dialog& d, const Message& m) {
+                            if (m.kind == MessageKind::Command && m.controlId == kIdOk)
+                                d.end(5);
+                            return true;
+                        },
+                        nullptr));
             });
             host.showMainWindow(window);
             return host.runMainLoop(window);

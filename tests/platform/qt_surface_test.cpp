@@ -1,11 +1,11 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qpainter_surface.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -215,9 +215,7 @@ TEST(FontMapping, CellHeightWeightAndWidthAreHonoured) {
     const FontSpec specs[] = {
         {"Roman", 20, 15, 900, true, false}, // banner
         {"Roman", 14, 8, 900, true, false},  // status
-        {"Terminal", 10, 6, 700, true, false},
-        {"Helv", 40, 10, 400, false, true},
-        {"Helv", 40, 30, 400, false, false},
+        {"Terminal", 10, 6, 700, true, false}, {"Helv", 40, 10, 400, false, true}, {"Helv", 40, 30, 400, false, false},
     };
     for (const FontSpec& spec : specs) {
         const QFont font = platform::qt::toQFont(spec);

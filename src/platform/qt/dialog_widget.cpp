@@ -27,16 +27,21 @@ namespace {
 constexpr int kComboClosedHeight = 21; // the closed combo box; the template height includes its drop-down
 
 // Multi-line edits hold CR LF line ends, as the old edit control did; Qt's editor uses LF.
-QString editorText(const std::string& text) { return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString editorText(const std::string& text) {
+    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 std::string modelText(const QString& text) {
     return toUtf8(QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 }
 
 Qt::Alignment staticAlignment(ControlKind kind) {
     switch (kind) {
-    case ControlKind::StaticCenter: return Qt::AlignHCenter | Qt::AlignTop;
-    case ControlKind::StaticRight: return Qt::AlignRight | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+    case ControlKind::StaticCenter:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case ControlKind::StaticRight:
+        return Qt::AlignRight | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
     }
 }
 
@@ -72,7 +77,9 @@ DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent, std::function<Rect()
     syncAll();
 }
 
-DialogWidget::~DialogWidget() { dialog_.setObserver(nullptr); }
+DialogWidget::~DialogWidget() {
+    dialog_.setObserver(nullptr);
+}
 
 QWidget* DialogWidget::controlWidget(int id) const {
     const auto it = views_.find(id);
@@ -102,7 +109,8 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::GroupBox: return new QGroupBox(this);
+    case ControlKind::GroupBox:
+        return new QGroupBox(this);
     case ControlKind::Frame: {
         auto* frame = new QWidget(this); // the dialog procedure paints this area
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -231,9 +239,14 @@ void DialogWidget::syncControl(int id) {
     switch (s.kind()) {
     case ControlKind::StaticLeft:
     case ControlKind::StaticCenter:
-    case ControlKind::StaticRight: static_cast<QLabel*>(w)->setText(withoutMnemonics(text)); break;
-    case ControlKind::GroupBox: static_cast<QGroupBox*>(w)->setTitle(text); break;
-    case ControlKind::Frame: break;
+    case ControlKind::StaticRight:
+        static_cast<QLabel*>(w)->setText(withoutMnemonics(text));
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(w)->setTitle(text);
+        break;
+    case ControlKind::Frame:
+        break;
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
         auto* push = static_cast<QPushButton*>(w);
@@ -258,7 +271,9 @@ void DialogWidget::syncControl(int id) {
             edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
         }
         break;
-    case ControlKind::ListBox: static_cast<ListBoxView*>(w)->sync(); break;
+    case ControlKind::ListBox:
+        static_cast<ListBoxView*>(w)->sync();
+        break;
     case ControlKind::ComboDropDownList:
     case ControlKind::ComboDropDown: {
         auto* combo = static_cast<QComboBox*>(w);
@@ -290,10 +305,18 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
             if (qobject_cast<QPushButton*>(view.widget))
                 syncControl(id);
         break;
-    case DialogChange::Focus: syncFocus(); break;
-    case DialogChange::Caption: setWindowTitle(toQString(dialog_.caption())); break;
-    case DialogChange::DialogGeometry: syncGeometry(); break;
-    case DialogChange::Invalidated: update(); break;
+    case DialogChange::Focus:
+        syncFocus();
+        break;
+    case DialogChange::Caption:
+        setWindowTitle(toQString(dialog_.caption()));
+        break;
+    case DialogChange::DialogGeometry:
+        syncGeometry();
+        break;
+    case DialogChange::Invalidated:
+        update();
+        break;
     case DialogChange::Ended:
         if (isVisible())
             done(dialog_.result());

@@ -19,12 +19,9 @@ struct FaceMapping {
 
 const std::vector<FaceMapping>& faceMappings() {
     static const std::vector<FaceMapping> mappings = {
-        {"Roman", {"Liberation Serif", "DejaVu Serif"}},
-        {"Tms Rmn", {"Liberation Serif", "DejaVu Serif"}},
-        {"Helv", {"Liberation Sans", "DejaVu Sans"}},
-        {"System", {"Liberation Sans", "DejaVu Sans"}},
-        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
-        {"Terminal", {"DejaVu Sans Mono", "Liberation Mono"}},
+        {"Roman", {"Liberation Serif", "DejaVu Serif"}},       {"Tms Rmn", {"Liberation Serif", "DejaVu Serif"}},
+        {"Helv", {"Liberation Sans", "DejaVu Sans"}},          {"System", {"Liberation Sans", "DejaVu Sans"}},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}}, {"Terminal", {"DejaVu Sans Mono", "Liberation Mono"}},
         {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
     };
     return mappings;
@@ -32,7 +29,9 @@ const std::vector<FaceMapping>& faceMappings() {
 
 using FontKey = std::tuple<std::string, int, int, int, bool, bool>;
 
-FontKey keyOf(const FontSpec& s) { return {s.face, s.height, s.width, s.weight, s.italic, s.underline}; }
+FontKey keyOf(const FontSpec& s) {
+    return {s.face, s.height, s.width, s.weight, s.italic, s.underline};
+}
 
 QFont::Weight qtWeight(int weight) {
     // Qt's weight scale is the old system's 100..900; 0 meant "don't care".

@@ -16,8 +16,8 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kTextIndent = 2;                         // pixels left of each line's text
-constexpr int kDefaultTabUnits = 32;                   // dialog units between default tab stops
+constexpr int kTextIndent = 2;       // pixels left of each line's text
+constexpr int kDefaultTabUnits = 32; // dialog units between default tab stops
 constexpr char kRecordMark = '\x05';
 
 // Control characters other than tabs (the record mark) are not drawn.
@@ -32,7 +32,8 @@ std::string printable(std::string_view text) {
 
 } // namespace
 
-ListBoxView::ListBoxView(Dialog& dialog, int id, QWidget* parent) : QAbstractScrollArea(parent), dialog_(dialog), id_(id) {
+ListBoxView::ListBoxView(Dialog& dialog, int id, QWidget* parent)
+    : QAbstractScrollArea(parent), dialog_(dialog), id_(id) {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
@@ -47,7 +48,9 @@ ListBoxView::ListBoxView(Dialog& dialog, int id, QWidget* parent) : QAbstractScr
     });
 }
 
-const ControlState& ListBoxView::state() const { return *dialog_.control(id_); }
+const ControlState& ListBoxView::state() const {
+    return *dialog_.control(id_);
+}
 
 void ListBoxView::sync() {
     syncing_ = true;
@@ -83,9 +86,9 @@ void ListBoxView::paintEvent(QPaintEvent*) {
         const bool marked = multiple ? s.items[i].selected : i == s.current;
         if (marked)
             painter.fillRect(line, pal.color(QPalette::Highlight));
-        painter.setPen(!isEnabled()  ? pal.color(QPalette::Disabled, QPalette::Text)
-                       : marked      ? pal.color(QPalette::HighlightedText)
-                                     : pal.color(QPalette::Text));
+        painter.setPen(!isEnabled() ? pal.color(QPalette::Disabled, QPalette::Text)
+                       : marked     ? pal.color(QPalette::HighlightedText)
+                                    : pal.color(QPalette::Text));
         const int baseline = y + (kListItemHeight - metrics.height()) / 2 + metrics.ascent();
         for (const TabPiece& piece : layoutTabs(s.items[i].text, stops, unitsToPixelsX(kDefaultTabUnits), measure))
             painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
@@ -128,19 +131,32 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
     const int page = std::max(1, viewport()->height() / kListItemHeight);
     const int current = s.current;
     switch (event->key()) {
-    case Qt::Key_Up: select(current - 1); return;
-    case Qt::Key_Down: select(current + 1); return;
-    case Qt::Key_PageUp: select(current - page); return;
-    case Qt::Key_PageDown: select(current + page); return;
-    case Qt::Key_Home: select(0); return;
-    case Qt::Key_End: select(count - 1); return;
+    case Qt::Key_Up:
+        select(current - 1);
+        return;
+    case Qt::Key_Down:
+        select(current + 1);
+        return;
+    case Qt::Key_PageUp:
+        select(current - page);
+        return;
+    case Qt::Key_PageDown:
+        select(current + page);
+        return;
+    case Qt::Key_Home:
+        select(0);
+        return;
+    case Qt::Key_End:
+        select(count - 1);
+        return;
     case Qt::Key_Space:
         if (s.templ.style.multipleSelection && current >= 0) {
             select(current);
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).isLetterOrNumber() && event->modifiers() == Qt::NoModifier) {

@@ -47,7 +47,9 @@ MainWindowWidget::MainWindowWidget(MainWindow& model, std::function<void()> afte
 }
 
 // The model may be gone already (the program's window dies before the host); it is not touched here.
-MainWindowWidget::~MainWindowWidget() { qApp->removeEventFilter(this); }
+MainWindowWidget::~MainWindowWidget() {
+    qApp->removeEventFilter(this);
+}
 
 QAction* MainWindowWidget::action(int id) const {
     const auto it = actions_.find(id);
@@ -91,9 +93,15 @@ void MainWindowWidget::syncMenu() {
 
 void MainWindowWidget::mainWindowChanged(MainWindow&, MainWindowChange change) {
     switch (change) {
-    case MainWindowChange::Title: setWindowTitle(toQString(model_.title())); break;
-    case MainWindowChange::Menu: syncMenu(); break;
-    case MainWindowChange::Invalidated: centralWidget()->update(); break;
+    case MainWindowChange::Title:
+        setWindowTitle(toQString(model_.title()));
+        break;
+    case MainWindowChange::Menu:
+        syncMenu();
+        break;
+    case MainWindowChange::Invalidated:
+        centralWidget()->update();
+        break;
     case MainWindowChange::Closed:
         hide();
         actionDone();

@@ -36,7 +36,9 @@ QPainterSurface::QPainterSurface(QPainter& painter) : painter_(painter) {
     applyBrush();
 }
 
-QPainterSurface::~QPainterSurface() { painter_.restore(); }
+QPainterSurface::~QPainterSurface() {
+    painter_.restore();
+}
 
 FontSpec QPainterSurface::selectFont(const FontSpec& font) {
     FontSpec previous = font_;
@@ -66,7 +68,9 @@ void QPainterSurface::applyPen() {
     }
     QPen pen(toQColor(pen_.color));
     pen.setWidth(std::max(1, pen_.width)); // width 0 meant one pixel
-    pen.setStyle(pen_.style == PenStyle::Dash ? Qt::DashLine : pen_.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setStyle(pen_.style == PenStyle::Dash  ? Qt::DashLine
+                 : pen_.style == PenStyle::Dot ? Qt::DotLine
+                                               : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
@@ -76,9 +80,15 @@ void QPainterSurface::applyBrush() {
     painter_.setBrush(brush_.null ? QBrush(Qt::NoBrush) : QBrush(toQColor(brush_.color)));
 }
 
-void QPainterSurface::setTextColor(Color color) { textColor_ = color; }
-void QPainterSurface::setBackgroundColor(Color color) { backgroundColor_ = color; }
-void QPainterSurface::setBackgroundMode(BackgroundMode mode) { backgroundMode_ = mode; }
+void QPainterSurface::setTextColor(Color color) {
+    textColor_ = color;
+}
+void QPainterSurface::setBackgroundColor(Color color) {
+    backgroundColor_ = color;
+}
+void QPainterSurface::setBackgroundMode(BackgroundMode mode) {
+    backgroundMode_ = mode;
+}
 
 void QPainterSurface::setTextAlign(HAlign horizontal, VAlign vertical) {
     hAlign_ = horizontal;
@@ -135,8 +145,8 @@ void QPainterSurface::rectangle(const Rect& rect) {
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
     const qreal half = std::max(1, pen_.width) / 2.0;
-    painter_.drawRect(QRectF(area.left() + half, area.top() + half, area.width() - 2 * half, area.height() - 2 * half)
-                          .normalized());
+    painter_.drawRect(
+        QRectF(area.left() + half, area.top() + half, area.width() - 2 * half, area.height() - 2 * half).normalized());
     painter_.restore();
 }
 

@@ -13,15 +13,21 @@
 
 namespace platform::qt {
 
-inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+inline QColor toQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string toUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 // Right and bottom of a platform rectangle are exclusive, as are those of QRect's width and height.
-inline QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+inline QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 } // namespace platform::qt

@@ -38,7 +38,9 @@ DialogWidget* QtHost::widgetOf(const Dialog* dialog) const {
     return nullptr;
 }
 
-Dialog* QtHost::activeDialog() const { return modal_.empty() ? nullptr : &modal_.back()->model(); }
+Dialog* QtHost::activeDialog() const {
+    return modal_.empty() ? nullptr : &modal_.back()->model();
+}
 
 QWidget* QtHost::parentFor(Dialog* owner) const {
     if (DialogWidget* w = widgetOf(owner))
@@ -80,8 +82,8 @@ int QtHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner
 Dialog* QtHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) {
     auto entry = std::make_unique<Modeless>();
     entry->dialog = std::make_unique<Dialog>(*this, templ, std::move(proc), owner);
-    entry->widget = std::make_unique<DialogWidget>(*entry->dialog, parentFor(owner),
-                                                   [this] { return mainWindowClientRect(); });
+    entry->widget =
+        std::make_unique<DialogWidget>(*entry->dialog, parentFor(owner), [this] { return mainWindowClientRect(); });
     Dialog* dialog = entry->dialog.get();
     DialogWidget* widget = entry->widget.get();
     modeless_.push_back(std::move(entry));
@@ -94,7 +96,8 @@ Dialog* QtHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dia
 }
 
 void QtHost::destroyModeless(Dialog* dialog) {
-    auto it = std::find_if(modeless_.begin(), modeless_.end(), [&](const auto& m) { return m->dialog.get() == dialog; });
+    auto it =
+        std::find_if(modeless_.begin(), modeless_.end(), [&](const auto& m) { return m->dialog.get() == dialog; });
     if (it == modeless_.end())
         return;
     if (driver_)

@@ -20,25 +20,54 @@ std::optional<Key> toKey(int qtKey, bool ctrl, bool alt, bool shift) {
     }
     switch (qtKey) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: key.code = KeyCode::Enter; break;
-    case Qt::Key_Escape: key.code = KeyCode::Escape; break;
-    case Qt::Key_Tab: key.code = KeyCode::Tab; break;
+    case Qt::Key_Enter:
+        key.code = KeyCode::Enter;
+        break;
+    case Qt::Key_Escape:
+        key.code = KeyCode::Escape;
+        break;
+    case Qt::Key_Tab:
+        key.code = KeyCode::Tab;
+        break;
     case Qt::Key_Backtab:
         key.code = KeyCode::Tab;
         key.shift = true;
         break;
-    case Qt::Key_Space: key.code = KeyCode::Space; break;
-    case Qt::Key_Delete: key.code = KeyCode::Delete; break;
-    case Qt::Key_Insert: key.code = KeyCode::Insert; break;
-    case Qt::Key_Home: key.code = KeyCode::Home; break;
-    case Qt::Key_End: key.code = KeyCode::End; break;
-    case Qt::Key_PageUp: key.code = KeyCode::PageUp; break;
-    case Qt::Key_PageDown: key.code = KeyCode::PageDown; break;
-    case Qt::Key_Up: key.code = KeyCode::Up; break;
-    case Qt::Key_Down: key.code = KeyCode::Down; break;
-    case Qt::Key_Left: key.code = KeyCode::Left; break;
-    case Qt::Key_Right: key.code = KeyCode::Right; break;
-    default: return std::nullopt;
+    case Qt::Key_Space:
+        key.code = KeyCode::Space;
+        break;
+    case Qt::Key_Delete:
+        key.code = KeyCode::Delete;
+        break;
+    case Qt::Key_Insert:
+        key.code = KeyCode::Insert;
+        break;
+    case Qt::Key_Home:
+        key.code = KeyCode::Home;
+        break;
+    case Qt::Key_End:
+        key.code = KeyCode::End;
+        break;
+    case Qt::Key_PageUp:
+        key.code = KeyCode::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        key.code = KeyCode::PageDown;
+        break;
+    case Qt::Key_Up:
+        key.code = KeyCode::Up;
+        break;
+    case Qt::Key_Down:
+        key.code = KeyCode::Down;
+        break;
+    case Qt::Key_Left:
+        key.code = KeyCode::Left;
+        break;
+    case Qt::Key_Right:
+        key.code = KeyCode::Right;
+        break;
+    default:
+        return std::nullopt;
     }
     return key;
 }

@@ -15,9 +15,9 @@
 namespace platform::qt {
 
 struct QtRunOptions {
-    const Clock* clock = nullptr;                 // nullptr: the system clock
-    std::optional<std::filesystem::path> script;  // run this script instead of taking real input
-    std::ostream* transcript = nullptr;           // where a script's transcript goes (required with a script)
+    const Clock* clock = nullptr;                // nullptr: the system clock
+    std::optional<std::filesystem::path> script; // run this script instead of taking real input
+    std::ostream* transcript = nullptr;          // where a script's transcript goes (required with a script)
 };
 
 // Chooses the offscreen platform when there is no display and no platform was asked for.
