@@ -1,5 +1,6 @@
 #include "positions/aktein.h"
 
+#include "positions/day_store.h"
 #include "positions/number_format.h"
 #include "positions/price_input.h"
 #include "positions/price_lists.h"
@@ -38,15 +39,8 @@ constexpr int kFrameColour = 1;
 constexpr int kHeaderHeight = 25;
 constexpr int kPriceColumn = 96; // tab stop, dialog units
 
-// What was typed for one position since the list was built.
-struct EntryItem {
-    double price = 0;            // 0: nothing typed
-    std::array<char, 2> sign{}; // two NUL bytes: no sign chosen
-    std::string priceFile;
-};
-
 struct EntryState {
-    std::vector<EntryItem> items;
+    std::vector<TypedPrice> items; // what was typed since the list was built
     int selected = 0;
     bool changed = false;
 };
@@ -94,7 +88,7 @@ void buildList(Dialog& dialog) {
     program().positionCount = static_cast<std::int32_t>(rows.size());
 }
 
-EntryItem* selectedItem() {
+TypedPrice* selectedItem() {
     if (state.selected < 0 || state.selected >= static_cast<int>(state.items.size())) {
         return nullptr;
     }
@@ -112,7 +106,7 @@ void placeEditors(Dialog& dialog) {
 }
 
 void showSelectedItem(Dialog& dialog) {
-    const EntryItem* item = selectedItem();
+    const TypedPrice* item = selectedItem();
     if (!item) {
         return;
     }
@@ -130,7 +124,7 @@ void replaceSelectedLine(Dialog& dialog, const std::string& line) {
 }
 
 void takeTypedPrice(Dialog& dialog) {
-    EntryItem* item = selectedItem();
+    TypedPrice* item = selectedItem();
     if (!item) {
         return;
     }
@@ -151,7 +145,7 @@ void takeTypedPrice(Dialog& dialog) {
 }
 
 void takeChosenSign(Dialog& dialog) {
-    EntryItem* item = selectedItem();
+    TypedPrice* item = selectedItem();
     if (!item) {
         return;
     }
@@ -163,29 +157,17 @@ void takeChosenSign(Dialog& dialog) {
 // Stores every typed price for the displayed day; false, after telling the user, when one could not be stored.
 bool storeDay() {
     state.changed = true;
-    std::string failed;
-    for (const EntryItem& item : state.items) {
-        if (item.price == 0) {
-            continue;
+    const DayStoreResult result = storeDayPrices(program().dir, program().displayedDay, state.items);
+    if (!result.dayStorable) {
+        shell::showWarning("Für den " + dayText(program().displayedDay) + " können keine Kurse gespeichert werden!");
+    } else if (!result.failedFiles.empty()) {
+        std::string files;
+        for (const std::string& file : result.failedFiles) {
+            files += (files.empty() ? "" : ", ") + shell::toUtf8(file);
         }
-        const std::string_view sign = item.sign[0] == '\0' && item.sign[1] == '\0'
-                                          ? std::string_view{}
-                                          : std::string_view(item.sign.data(), item.sign.size());
-        const auto entry = makePriceEntry(program().displayedDay, item.price, sign);
-        if (!entry) {
-            shell::showWarning("Für den " + dayText(program().displayedDay) +
-                               " können keine Kurse gespeichert werden!");
-            return false;
-        }
-        if (storeDayPrice(program().dir, item.priceFile, *entry) != shell::FileStatus::ok) {
-            failed += (failed.empty() ? "" : ", ") + shell::toUtf8(item.priceFile);
-        }
+        shell::showWarning("Die Kurse konnten nicht gespeichert werden in: " + files);
     }
-    if (!failed.empty()) {
-        shell::showWarning("Die Kurse konnten nicht gespeichert werden in: " + failed);
-        return false;
-    }
-    return true;
+    return result.ok();
 }
 
 void rebuildKeepingPlace(Dialog& dialog) {

@@ -1,5 +1,6 @@
 tickora_test(tickora_prices_tests
     ${CMAKE_CURRENT_LIST_DIR}/day_entries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/day_store_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/price_input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/price_lists_test.cpp)
 target_include_directories(tickora_prices_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../shell)

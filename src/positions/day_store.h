@@ -1,0 +1,30 @@
+#pragma once
+// Storing the prices typed for one day into the positions' price files.
+
+#include "shell/data_dir.h"
+#include "shell/dates.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace positions {
+
+// A price typed for one position.
+struct TypedPrice {
+    double price = 0;            // 0: nothing typed, nothing stored
+    std::array<char, 2> sign{}; // two NUL bytes: no sign chosen
+    std::string priceFile;
+};
+
+struct DayStoreResult {
+    bool dayStorable = true;              // false: the files cannot hold the day; nothing was stored
+    std::vector<std::string> failedFiles; // price files that could not be written
+    bool ok() const { return dayStorable && failedFiles.empty(); }
+};
+
+// Replaces or appends the entry of `day` in the price file of every item with a price, in list order.
+DayStoreResult storeDayPrices(const shell::DataDir& dir, shell::CalendarDay day, std::span<const TypedPrice> items);
+
+} // namespace positions
