@@ -1,0 +1,117 @@
+#include "dialog_fixture.h"
+#include "positions/aktall.h"
+#include "positions/auswahl.h"
+#include "records.h"
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace positions {
+namespace {
+
+using test::entry;
+using test::informationLine;
+using test::positionBytes;
+using test::questionLine;
+using test::warningLine;
+using testing_support::ProgramDirectory;
+using testing_support::runScript;
+
+TEST(DeletionByDate, DatesAnswersAndCounts) {
+    const std::string alpha = entry("060393") + entry("050393") + entry("010100") + entry("290293");
+    const struct {
+        const char* date; // typed as day, month, year
+        const char* answer;
+        std::vector<std::string> lines;
+        std::string alphaAfter;
+    } cases[] = {
+        {"31 2 93", "", {warningLine(9503)}, alpha},
+        {"29 2 93", "answer ok\n", {questionLine(true), informationLine("1  Einträge wurden gelöscht"), "end LOESCHEN 1"},
+         entry("060393") + entry("050393") + entry("010100")},
+        {"5 3 93", "answer cancel\n", {questionLine(false)}, alpha},
+        {"5 3 93", "answer ok\n", {informationLine("3  Einträge wurden gelöscht")}, entry("060393") + entry("010100")},
+        {"31 12 99", "answer ok\n", {informationLine("4  Einträge wurden gelöscht")}, entry("010100")},
+        {"1 1 80", "answer ok\n", {informationLine("0  Einträge wurden gelöscht")}, alpha},
+        {"1 1", "", {warningLine(9503)}, alpha},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        ProgramDirectory dir;
+        dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "AKT Aktie")}));
+        dir.write("ALPHAFFF.AKT", alpha);
+        dir.write("BETAFFFF.AKT", entry("040393"));
+        std::string day, month, year;
+        std::istringstream(c.date) >> day >> month >> year;
+        const auto result = runScript(dir, std::string(testing_support::kFreshStart) + "menu 1170\ntype 111 " + day +
+                                               "\ntype 112 " + month + "\ntype 113 " + year + "\nclick 1\n" +
+                                               c.answer);
+        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
+        EXPECT_EQ(dir.read("ALPHAFFF.AKT"), c.alphaAfter);
+    }
+}
+
+class PriceHistory : public test::DialogTest {};
+
+TEST_F(PriceHistory, ListsEntriesInFileOrderUnderTheHeader) {
+    dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "WGS W\xE4hrungsschein")}));
+    dir.write("BETAFFFF.WGS", entry("060393", "00012345", "G ") + entry("010100", "00000005") + entry("050393"));
+    const struct {
+        int position;
+        std::vector<std::string> lines;
+        std::vector<std::string> header;
+    } cases[] = {
+        {1,
+         {"1\t| 93/03/06\t| __123.45", "2\t| 00/01/01\t| ____0.05", "3\t| 93/03/05\t| ___10.00"},
+         {"BETA", "WGS Währungsschein", "Anzahl Einträge: 3"}},
+        {0, {}, {"ALPHA", "AKT Aktie", "Anzahl Einträge: 0"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        std::vector<std::string> header;
+        then([&](platform::Dialog& dialog) {
+            for (int i = 0; i < dialog.itemCount(105); ++i)
+                lines.push_back(*dialog.itemText(105, i));
+            header = paintedTexts(dialog);
+            dialog.userClick(106);
+        });
+        EXPECT_EQ(openPriceHistory(nullptr, c.position), 0);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(header, c.header);
+    }
+}
+
+class DepotSelection : public test::DialogTest {};
+
+TEST_F(DepotSelection, ListsDepotsByNameAndReturnsTheRecordIndex) {
+    shell::program().dialogMode = 321;
+    const std::vector<DepotChoice> depots{{"Zeta", "1", "100"}, {"Alpha", "2", "200"}};
+    std::vector<std::string> seen;
+    then([&](platform::Dialog& dialog) {
+        seen = {dialog.caption(), dialog.text(201), dialog.text(202), dialog.text(203), *dialog.itemText(101, 0)};
+        seen.push_back(paintedTexts(dialog).at(0));
+        dialog.userClick(102);
+    });
+    EXPECT_EQ(openDepotSelection(nullptr, depots), 1);
+    const std::vector<std::string> expected{"Übersicht über Depots ...",
+                                            "Depot-Bezeichnung",
+                                            "Depot-Nr.",
+                                            "Bank-Nr.",
+                                            "DEP\t| Alpha\t| 2\t| 200\t\x05" "2",
+                                            "Sortiert nach Depot-Bezeichnung, Anzahl Depots: 2"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(DepotSelection, ChoosingFromAnEmptyListChoosesNothing) {
+    shell::program().dialogMode = 321;
+    then([](platform::Dialog& dialog) { dialog.userClick(102); });
+    EXPECT_EQ(openDepotSelection(nullptr, {}), -1);
+}
+
+} // namespace
+} // namespace positions
