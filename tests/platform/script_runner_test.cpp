@@ -88,7 +88,7 @@ private:
         } else if (id == kPrint) {
             bool go = true;
             DialogTemplate abortBox{"DRUCKEN", "Drucken...", 0, 0, 80, 40, "Helv", 8, {},
-                                    {{kIdCancel, ControlKind::PushButton, "&Abbrechen"}}};
+                                    {{kIdCancel, ControlKind::PushButton, "&Abbrechen"}, {5, ControlKind::Edit, ""}}};
             Dialog* box = host_->createModeless(abortBox, [&go](Dialog&, const Message& m) {
                 if (m.kind == MessageKind::Command)
                     go = false;
@@ -174,6 +174,10 @@ TEST(ScriptRunner, Transcripts) {
         {"shot without the Qt host", "shot x.png\n", "error 1: shot needs the Qt host (--qt)\n", 3},
         {"abort box takes a click while busy", "menu 13\nclick 2\n",
          "open DRUCKEN \"Drucken...\"\nend DRUCKEN 0\nprint rows=1\n", 0},
+        {"any action on a control of the box", "menu 13\ntype 5 x\n",
+         "open DRUCKEN \"Drucken...\"\nend DRUCKEN 0\nprint rows=1\n", 0},
+        {"lines for other controls wait for the next loop point", "menu 13\nclick 3\n",
+         "open DRUCKEN \"Drucken...\"\nend DRUCKEN 0\nprint rows=3\nerror 2: no dialog is open\n", 3},
         {"other lines wait for the next loop point", "menu 13\nmenu 10\n",
          "open DRUCKEN \"Drucken...\"\nend DRUCKEN 0\nprint rows=3\n" + kOpenOuter, 0},
     };

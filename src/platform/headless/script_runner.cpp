@@ -152,12 +152,16 @@ ActionResult ScriptRunner::applyToDialog(const ScriptLine& line, Dialog& dialog)
 void ScriptRunner::pump(Dialog& modeless) {
     if (closedOut_ || next_ >= lines_.size())
         return;
-    // Only a click on a button of the modeless box is meant for it; other lines wait for the next loop point.
+    // Only a line that names a usable control of the modeless box is meant for it; other lines wait for the
+    // next loop point.
     const ScriptLine& line = lines_[next_];
-    if (line.verb != ScriptVerb::Click || !modeless.isEnabled(line.id) || !modeless.isVisible(line.id))
+    bool forControl = line.verb == ScriptVerb::Click || line.verb == ScriptVerb::Type ||
+                      line.verb == ScriptVerb::Select || line.verb == ScriptVerb::DoubleClick ||
+                      line.verb == ScriptVerb::Focus || line.verb == ScriptVerb::Check || line.verb == ScriptVerb::Top;
+    if (!forControl || !modeless.isEnabled(line.id) || !modeless.isVisible(line.id) || !modeless.windowEnabled())
         return;
     ++next_;
-    if (auto result = modeless.userClick(line.id); !result.ok())
+    if (auto result = applyToDialog(line, modeless); !result.ok())
         fail(line.number, result.error);
 }
 
