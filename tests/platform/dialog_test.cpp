@@ -1,5 +1,7 @@
 #include "model_fixture.h"
 
+#include "platform/headless/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -302,6 +304,22 @@ TEST_F(DialogTest, ObserverSeesUserChanges) {
                                     {DialogChange::Focus, 102}, {DialogChange::Text, 102}, {DialogChange::TextSelection, 102},
                                     {DialogChange::Ended, 0}}));
     EXPECT_EQ(dialog->result(), 7);
+}
+
+TEST(DialogPaint, ProcedureDrawsOnTheSurfaceWithTheClientRectangle) {
+    ModelHost model;
+    DialogTemplate t{"FRAME", "", 0, 0, 100, 80, "Helv", 8, {}, {}};
+    Dialog dialog(model.host, t, [](Dialog&, const Message& m) {
+        if (m.kind != MessageKind::Paint)
+            return false;
+        const Rect& c = m.clientRect;
+        m.surface->rectangle({c.left + 2, c.top + 2, c.right - 2, c.bottom - 2});
+        return true;
+    });
+    RecordingSurface surface;
+    dialog.paint(surface);
+    ASSERT_EQ(surface.records().size(), 1u);
+    EXPECT_EQ(std::get<ShapeRecord>(surface.records()[0]).rect, (Rect{2, 2, 148, 128}));
 }
 
 TEST(DialogUnits, ConvertThroughFixedBaseUnits) {
