@@ -14,9 +14,9 @@ const platform::DialogTemplate& aboutTemplate() {
         {},
         {
             {-1, ControlKind::StaticLeft, "TICKORA", 48, 14, 120, 10},
-            {-1, ControlKind::StaticLeft, "Version 2.0", 48, 26, 120, 10},
-            {-1, ControlKind::StaticCenter, "Elektronisches Börsen-Verwaltungsprogramm", 8, 50, 164, 10},
-            {-1, ControlKind::StaticCenter, "unter Windows", 8, 62, 164, 10},
+            {-2, ControlKind::StaticLeft, "Version 2.0", 48, 26, 120, 10},
+            {-3, ControlKind::StaticCenter, "Elektronisches Börsen-Verwaltungsprogramm", 8, 50, 164, 10},
+            {-4, ControlKind::StaticCenter, "unter Windows", 8, 62, 164, 10},
             {1, ControlKind::DefPushButton, "&Zurück", 65, 82, 50, 14, {.tabStop = true}},
         }};
     return templ;

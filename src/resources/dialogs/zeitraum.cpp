@@ -11,7 +11,7 @@ const platform::DialogTemplate& zeitraumTemplate() {
         platform::DialogTemplate t{"ZEITRAUM", "Auswertungszeitraum...", 40, 30, 224, 122, "Helv", 8, {}, {}};
         t.controls.push_back({-1, ControlKind::StaticLeft, "Beginn des Auswertungszeitraumes", 12, 12, 124, 10});
         addDateGroup(t.controls, 101, 12, 24);
-        t.controls.push_back({-1, ControlKind::StaticLeft, "Ende des Auswertungszeitraumes ", 12, 66, 124, 10});
+        t.controls.push_back({-2, ControlKind::StaticLeft, "Ende des Auswertungszeitraumes ", 12, 66, 124, 10});
         addDateGroup(t.controls, 104, 12, 78);
         t.controls.push_back({1, ControlKind::DefPushButton, "Neu &einstellen", 146, 12, 66, 14, {.tabStop = true}});
         t.controls.push_back({110, ControlKind::PushButton, "&Ganzer Zeitraum", 146, 30, 66, 14, {.tabStop = true}});
