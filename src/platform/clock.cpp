@@ -1,8 +1,8 @@
 #include "platform/clock.h"
 
 #include <charconv>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace platform {

@@ -17,7 +17,9 @@ Rect unitsToRect(int x, int y, int cx, int cy) {
 }
 
 // Buttons report clicks only; edits, lists and combos also report focus changes.
-bool reportsFocus(ControlKind kind) { return takesFocus(kind) && !isButtonKind(kind); }
+bool reportsFocus(ControlKind kind) {
+    return takesFocus(kind) && !isButtonKind(kind);
+}
 
 } // namespace
 
@@ -56,14 +58,18 @@ void Dialog::start() {
         }
 }
 
-bool Dialog::send(const Message& message) { return proc_ ? proc_(*this, message) : false; }
+bool Dialog::send(const Message& message) {
+    return proc_ ? proc_(*this, message) : false;
+}
 
 void Dialog::notify(DialogChange change, int id) {
     if (observer_)
         observer_->dialogChanged(*this, change, id);
 }
 
-void Dialog::commandFrom(int id, Notification code) { send(Message::command(id, code)); }
+void Dialog::commandFrom(int id, Notification code) {
+    send(Message::command(id, code));
+}
 
 void Dialog::setCaption(std::string caption) {
     caption_ = std::move(caption);
@@ -82,9 +88,13 @@ void Dialog::enableWindow(bool on) {
     notify(DialogChange::WindowEnabled, 0);
 }
 
-void Dialog::invalidate() { notify(DialogChange::Invalidated, 0); }
+void Dialog::invalidate() {
+    notify(DialogChange::Invalidated, 0);
+}
 
-void Dialog::paint(Surface& surface) { send(Message::paint(surface, clientRect())); }
+void Dialog::paint(Surface& surface) {
+    send(Message::paint(surface, clientRect()));
+}
 
 void Dialog::end(int result) {
     if (ended_)
@@ -103,7 +113,9 @@ ControlState* Dialog::find(int id) {
     return nullptr;
 }
 
-const ControlState* Dialog::control(int id) const { return const_cast<Dialog*>(this)->find(id); }
+const ControlState* Dialog::control(int id) const {
+    return const_cast<Dialog*>(this)->find(id);
+}
 
 std::string Dialog::text(int id) const {
     const ControlState* state = control(id);

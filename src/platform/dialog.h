@@ -26,18 +26,18 @@ struct ListItem {
 };
 
 struct ControlState {
-    ControlTemplate templ;        // id, kind, style as created
-    std::string text;             // edit text, button and static caption, combo edit text
-    Rect rect;                    // pixels, relative to the dialog's client area
+    ControlTemplate templ; // id, kind, style as created
+    std::string text;      // edit text, button and static caption, combo edit text
+    Rect rect;             // pixels, relative to the dialog's client area
     bool enabled = true;
     bool visible = true;
     bool checked = false;
-    int textLimit = 0;            // characters; 0 = none
-    std::vector<ListItem> items;  // list and combo boxes
-    int current = -1;             // selected line (single selection) or caret line (multiple selection); -1 none
-    int top = 0;                  // first visible line
-    std::vector<int> tabStops;    // list boxes, in dialog units
-    int selectionStart = 0;       // edits: selected characters [start, end); start == end is the caret
+    int textLimit = 0;           // characters; 0 = none
+    std::vector<ListItem> items; // list and combo boxes
+    int current = -1;            // selected line (single selection) or caret line (multiple selection); -1 none
+    int top = 0;                 // first visible line
+    std::vector<int> tabStops;   // list boxes, in dialog units
+    int selectionStart = 0;      // edits: selected characters [start, end); start == end is the caret
     int selectionEnd = 0;
 
     int id() const { return templ.id; }
@@ -86,7 +86,7 @@ public:
 
     std::string text(int id) const;
     void setText(int id, std::string_view text);
-    void setTextLimit(int id, int limit); // text already longer stays as it is
+    void setTextLimit(int id, int limit);                 // text already longer stays as it is
     void selectText(int id, int start = 0, int end = -1); // edits; end -1: to the end of the text
     void enable(int id, bool on);
     bool isEnabled(int id) const;
@@ -99,9 +99,9 @@ public:
     void checkRadioButton(int firstId, int lastId, int checkId); // ids firstId..lastId: only checkId checked
 
     // Lists and combo boxes. Indices are 0-based; -1 means none / at the end, as the old list box had it.
-    int addItem(int id, std::string_view text);            // sorted lists: at its place; returns the index
+    int addItem(int id, std::string_view text);               // sorted lists: at its place; returns the index
     int insertItem(int id, int index, std::string_view text); // at index (-1: end), never sorted
-    int deleteItem(int id, int index);                     // returns the remaining count, -1 for a bad index
+    int deleteItem(int id, int index);                        // returns the remaining count, -1 for a bad index
     void resetItems(int id);
     int itemCount(int id) const;
     std::optional<std::string> itemText(int id, int index) const;
@@ -117,7 +117,7 @@ public:
     int findPrefix(int id, int after, std::string_view prefix) const; // case-insensitive, wraps; -1 none
     int findExact(int id, int after, std::string_view text) const;    // case-insensitive, wraps; -1 none
     int selectPrefix(int id, int after, std::string_view prefix);     // find + select; returns index or -1
-    Rect itemRect(int id, int index) const; // pixels relative to the list's own client area
+    Rect itemRect(int id, int index) const;                           // pixels relative to the list's own client area
     int visibleLineCount(int id) const;
 
     // Focus and default button.

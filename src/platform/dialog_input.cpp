@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-std::string idText(int id) { return "control " + std::to_string(id); }
+std::string idText(int id) {
+    return "control " + std::to_string(id);
+}
 
 } // namespace
 

@@ -21,10 +21,9 @@ int Dialog::addItem(int id, std::string_view text) {
         return -1;
     int index = static_cast<int>(state->items.size());
     if (state->templ.style.sorted) {
-        auto place = std::upper_bound(state->items.begin(), state->items.end(), text,
-                                      [](std::string_view value, const ListItem& item) {
-                                          return compareListText(value, item.text) < 0;
-                                      });
+        auto place = std::upper_bound(
+            state->items.begin(), state->items.end(), text,
+            [](std::string_view value, const ListItem& item) { return compareListText(value, item.text) < 0; });
         index = static_cast<int>(place - state->items.begin());
     }
     insertAt(*state, index, text);

@@ -32,7 +32,9 @@ const char* controlKindName(ControlKind kind) {
     return "unknown";
 }
 
-bool isListKind(ControlKind kind) { return kind == ControlKind::ListBox || isComboKind(kind); }
+bool isListKind(ControlKind kind) {
+    return kind == ControlKind::ListBox || isComboKind(kind);
+}
 
 bool isComboKind(ControlKind kind) {
     return kind == ControlKind::ComboDropDownList || kind == ControlKind::ComboDropDown;
@@ -44,10 +46,12 @@ bool isButtonKind(ControlKind kind) {
 }
 
 bool isStaticKind(ControlKind kind) {
-    return kind == ControlKind::StaticLeft || kind == ControlKind::StaticCenter ||
-           kind == ControlKind::StaticRight || kind == ControlKind::GroupBox || kind == ControlKind::Frame;
+    return kind == ControlKind::StaticLeft || kind == ControlKind::StaticCenter || kind == ControlKind::StaticRight ||
+           kind == ControlKind::GroupBox || kind == ControlKind::Frame;
 }
 
-bool takesFocus(ControlKind kind) { return !isStaticKind(kind); }
+bool takesFocus(ControlKind kind) {
+    return !isStaticKind(kind);
+}
 
 } // namespace platform

@@ -14,8 +14,12 @@ inline constexpr int kDialogBaseUnitY = 13;
 // Height of one list box or combo box line in pixels; the in-place editors of the dialogs rely on it.
 inline constexpr int kListItemHeight = 16;
 
-constexpr int unitsToPixelsX(int units) { return units * kDialogBaseUnitX / 4; }
-constexpr int unitsToPixelsY(int units) { return units * kDialogBaseUnitY / 8; }
+constexpr int unitsToPixelsX(int units) {
+    return units * kDialogBaseUnitX / 4;
+}
+constexpr int unitsToPixelsY(int units) {
+    return units * kDialogBaseUnitY / 8;
+}
 
 enum class ControlKind {
     StaticLeft,

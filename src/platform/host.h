@@ -34,8 +34,7 @@ public:
     virtual void pumpMessages() = 0;
 
     // System-modal message box. With BoxButtons::Ok the result is always BoxResult::Ok.
-    virtual BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text,
-                                 BoxButtons buttons) = 0;
+    virtual BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) = 0;
 
     // Shows the main window (maximised) and later runs its message loop until it quits; returns the exit code.
     virtual void showMainWindow(MainWindow& window) = 0;

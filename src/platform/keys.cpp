@@ -13,12 +13,18 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 26> kNamedKeys{{
-    {"F1", KeyCode::F1},         {"F2", KeyCode::F2},       {"F3", KeyCode::F3},         {"F4", KeyCode::F4},
-    {"F5", KeyCode::F5},         {"F6", KeyCode::F6},       {"F7", KeyCode::F7},         {"F8", KeyCode::F8},
-    {"F9", KeyCode::F9},         {"F10", KeyCode::F10},     {"F11", KeyCode::F11},       {"F12", KeyCode::F12},
-    {"Enter", KeyCode::Enter},   {"Escape", KeyCode::Escape}, {"Tab", KeyCode::Tab},     {"Space", KeyCode::Space},
-    {"Delete", KeyCode::Delete}, {"Insert", KeyCode::Insert}, {"Home", KeyCode::Home},   {"End", KeyCode::End},
-    {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown}, {"Up", KeyCode::Up},   {"Down", KeyCode::Down},
+    {"F1", KeyCode::F1},         {"F2", KeyCode::F2},
+    {"F3", KeyCode::F3},         {"F4", KeyCode::F4},
+    {"F5", KeyCode::F5},         {"F6", KeyCode::F6},
+    {"F7", KeyCode::F7},         {"F8", KeyCode::F8},
+    {"F9", KeyCode::F9},         {"F10", KeyCode::F10},
+    {"F11", KeyCode::F11},       {"F12", KeyCode::F12},
+    {"Enter", KeyCode::Enter},   {"Escape", KeyCode::Escape},
+    {"Tab", KeyCode::Tab},       {"Space", KeyCode::Space},
+    {"Delete", KeyCode::Delete}, {"Insert", KeyCode::Insert},
+    {"Home", KeyCode::Home},     {"End", KeyCode::End},
+    {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
+    {"Up", KeyCode::Up},         {"Down", KeyCode::Down},
     {"Left", KeyCode::Left},     {"Right", KeyCode::Right},
 }};
 

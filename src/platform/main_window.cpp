@@ -21,7 +21,9 @@ MenuItem* MainWindow::item(int id) {
     return nullptr;
 }
 
-const MenuItem* MainWindow::findItem(int id) const { return const_cast<MainWindow*>(this)->item(id); }
+const MenuItem* MainWindow::findItem(int id) const {
+    return const_cast<MainWindow*>(this)->item(id);
+}
 
 bool MainWindow::isChecked(int id) const {
     const MenuItem* entry = findItem(id);
@@ -67,7 +69,9 @@ void MainWindow::paint(Surface& surface, const Rect& client) {
         paintProc_(*this, surface, client);
 }
 
-void MainWindow::invalidate() { notify(MainWindowChange::Invalidated); }
+void MainWindow::invalidate() {
+    notify(MainWindowChange::Invalidated);
+}
 
 void MainWindow::close() {
     if (closed_)

@@ -14,6 +14,8 @@ const char* boxIconName(BoxIcon icon) {
     return "warning";
 }
 
-const char* boxResultName(BoxResult result) { return result == BoxResult::Ok ? "ok" : "cancel"; }
+const char* boxResultName(BoxResult result) {
+    return result == BoxResult::Ok ? "ok" : "cancel";
+}
 
 } // namespace platform

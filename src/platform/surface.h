@@ -68,7 +68,7 @@ enum class HAlign { Left, Right, Center };
 enum class VAlign { Top, Baseline, Bottom };
 
 struct TextMetrics {
-    int height = 0;           // ascent + descent
+    int height = 0; // ascent + descent
     int ascent = 0;
     int descent = 0;
     int averageCharWidth = 0;
@@ -105,11 +105,11 @@ public:
     virtual void rectangle(const Rect& rect) = 0;
     virtual void ellipse(const Rect& rect) = 0;
     virtual void polygon(const std::vector<Point>& points) = 0; // alternate fill
-    virtual void line(Point from, Point to) = 0;               // with the pen
+    virtual void line(Point from, Point to) = 0;                // with the pen
     virtual void drawBitmap(int x, int y, const Bitmap& bitmap) = 0;
 
-    virtual Size deviceSize() const = 0;        // in pixels
-    virtual Size resolution() const = 0;        // pixels per inch, horizontal and vertical
+    virtual Size deviceSize() const = 0; // in pixels
+    virtual Size resolution() const = 0; // pixels per inch, horizontal and vertical
 };
 
 } // namespace platform

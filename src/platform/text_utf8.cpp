@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Decodes one code point at pos and advances pos; malformed bytes stand for themselves.
 char32_t decode(std::string_view s, std::size_t& pos) {
@@ -116,7 +118,9 @@ int compareListText(std::string_view a, std::string_view b) {
     return compareBy(a, b, upper);
 }
 
-bool equalNoCase(std::string_view a, std::string_view b) { return compareBy(a, b, upper) == 0; }
+bool equalNoCase(std::string_view a, std::string_view b) {
+    return compareBy(a, b, upper) == 0;
+}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     std::size_t i = 0, j = 0;

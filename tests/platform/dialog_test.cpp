@@ -69,9 +69,9 @@ TEST_F(DialogTest, TypedTextObeysLimitAndUpperCase) {
     } cases[] = {
         {101, std::string(25, 'p'), std::string(24, 'p')}, // the 25th key is refused
         {101, std::string(24, 'q'), std::string(24, 'q')},
-        {103, "ÄÖÜX", "ÄÖÜ"},                              // the limit counts characters, not bytes
+        {103, "ÄÖÜX", "ÄÖÜ"}, // the limit counts characters, not bytes
         {102, "müNchen 1a", "MÜNCHEN 1A"},
-        {106, "bGx", "bG"},                                // editable combo box
+        {106, "bGx", "bG"}, // editable combo box
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(dialog->userType(c.id, c.typed).ok());
@@ -108,8 +108,8 @@ TEST_F(DialogTest, FindAndSelectByPrefix) {
         bool exact;
         int expected;
     } cases[] = {
-        {-1, "b", false, 1}, {1, "b", false, 2},  {2, "B", false, 1}, // search starts behind `after` and wraps
-        {-1, "x", false, -1}, {-1, "", false, 0}, {-1, "bravo", true, 2}, {-1, "Brav", true, -1},
+        {-1, "b", false, 1},  {1, "b", false, 2},    {2, "B", false, 1}, // search starts behind `after` and wraps
+        {-1, "x", false, -1}, {-1, "", false, 0},    {-1, "bravo", true, 2}, {-1, "Brav", true, -1},
         {-1, "MÜ", false, 4}, {-1, "Mu", false, -1}, // case-insensitive, but an umlaut is not its base letter
     };
     for (const auto& c : cases) {
@@ -125,9 +125,11 @@ TEST_F(DialogTest, FindAndSelectByPrefix) {
 TEST_F(DialogTest, ListLinesKeepTabsAndHiddenNumbers) {
     open();
     dialog->setTabStops(116, {300});
-    dialog->addItem(116, "ALPHA\t\x05" "12");
+    dialog->addItem(116, "ALPHA\t\x05"
+                         "12");
     EXPECT_EQ(dialog->control(116)->tabStops, std::vector<int>{300});
-    EXPECT_EQ(*dialog->itemText(116, 0), "ALPHA\t\x05" "12");
+    EXPECT_EQ(*dialog->itemText(116, 0), "ALPHA\t\x05"
+                                         "12");
 }
 
 TEST_F(DialogTest, SelectionFollowsInsertsAndDeletes) {
@@ -163,11 +165,11 @@ TEST_F(DialogTest, FocusNotificationsComeInOrder) {
     fill(104, {"x", "y"});
     ASSERT_TRUE(dialog->userType(102, "a").ok());
     ASSERT_TRUE(dialog->userSelect(104, 1).ok());
-    ASSERT_TRUE(dialog->userClick(kIdOk).ok()); // buttons take the focus but report clicks only
+    ASSERT_TRUE(dialog->userClick(kIdOk).ok());  // buttons take the focus but report clicks only
     ASSERT_TRUE(dialog->userType(101, "").ok()); // no change, no change notification
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"killfocus 101", "setfocus 102", "change 102", "killfocus 102",
-                                                     "setfocus 104", "selchange 104", "killfocus 104", "clicked 1",
-                                                     "setfocus 101"}));
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"killfocus 101", "setfocus 102", "change 102", "killfocus 102", "setfocus 104",
+                                        "selchange 104", "killfocus 104", "clicked 1", "setfocus 101"}));
     EXPECT_EQ(dialog->focus(), 101);
 }
 
@@ -300,9 +302,10 @@ TEST_F(DialogTest, ObserverSeesUserChanges) {
     dialog->setObserver(&recorder);
     ASSERT_TRUE(dialog->userType(102, "x").ok());
     dialog->end(7);
-    EXPECT_EQ(recorder.changes, (std::vector<std::pair<DialogChange, int>>{
-                                    {DialogChange::Focus, 102}, {DialogChange::Text, 102}, {DialogChange::TextSelection, 102},
-                                    {DialogChange::Ended, 0}}));
+    EXPECT_EQ(recorder.changes, (std::vector<std::pair<DialogChange, int>>{{DialogChange::Focus, 102},
+                                                                           {DialogChange::Text, 102},
+                                                                           {DialogChange::TextSelection, 102},
+                                                                           {DialogChange::Ended, 0}}));
     EXPECT_EQ(dialog->result(), 7);
 }
 
@@ -324,7 +327,8 @@ TEST(DialogPaint, ProcedureDrawsOnTheSurfaceWithTheClientRectangle) {
 
 TEST(DialogUnits, ConvertThroughFixedBaseUnits) {
     ModelHost model;
-    DialogTemplate t{"UNITS", "", 4, 8, 100, 80, "Helv", 8, {.centred = true}, {{7, ControlKind::Edit, "", 8, 16, 40, 8}}};
+    DialogTemplate t{
+        "UNITS", "", 4, 8, 100, 80, "Helv", 8, {.centred = true}, {{7, ControlKind::Edit, "", 8, 16, 40, 8}}};
     Dialog dialog(model.host, t, {});
     EXPECT_EQ(dialog.controlRect(7), (Rect{12, 26, 72, 39}));
     dialog.start();

@@ -8,13 +8,13 @@ namespace {
 
 MainWindow makeWindow(std::vector<int>& commands) {
     std::vector<MenuPopup> menu{
-        {"&Kursverwaltung ", {MenuItem::separatorItem(), {1050, "&Position definieren\tF2"},
-                              {1200, "Programm&ende\tALT+F4"}}},
-        {"&Einstellungen ", {{3060, "&Gebühren definieren\tALT+F4"}, {4240, "Hintergrund", true},
-                             {4300, "Gesperrt", false, false}}},
+        {"&Kursverwaltung ",
+         {MenuItem::separatorItem(), {1050, "&Position definieren\tF2"}, {1200, "Programm&ende\tALT+F4"}}},
+        {"&Einstellungen ",
+         {{3060, "&Gebühren definieren\tALT+F4"}, {4240, "Hintergrund", true}, {4300, "Gesperrt", false, false}}},
     };
-    std::vector<Accelerator> keys{{*parseKey("F2"), 1050}, {*parseKey("Alt+F4"), 1200}, {*parseKey("Alt+F4"), 3060},
-                                  {*parseKey("Ctrl+Z"), 4300}};
+    std::vector<Accelerator> keys{
+        {*parseKey("F2"), 1050}, {*parseKey("Alt+F4"), 1200}, {*parseKey("Alt+F4"), 3060}, {*parseKey("Ctrl+Z"), 4300}};
     MainWindow window("TICKORA", menu, keys);
     window.setCommandProc([&commands](MainWindow&, int id) { commands.push_back(id); });
     return window;
@@ -26,8 +26,11 @@ TEST(MainWindow, KeysAndMenuReachTheCommandProcedure) {
     struct Case {
         const char* key;
         int command; // 0: refused
-    } cases[] = {{"F2", 1050}, {"Alt+F4", 1200} /* the first entry wins */, {"F3", 0}, {"Ctrl+F2", 0},
-                   {"Ctrl+Z", 0} /* its menu item is disabled */};
+    } cases[] = {{"F2", 1050},
+                 {"Alt+F4", 1200} /* the first entry wins */,
+                 {"F3", 0},
+                 {"Ctrl+F2", 0},
+                 {"Ctrl+Z", 0} /* its menu item is disabled */};
     for (const auto& c : cases) {
         commands.clear();
         auto result = window.userKey(*parseKey(c.key));

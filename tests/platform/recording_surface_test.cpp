@@ -26,8 +26,15 @@ TEST(RecordingSurface, KeepsCallsWithTheStateInForce) {
     surface.drawBitmap(32, 0, Bitmap{32, 32, {}, "bank"});
 
     std::vector<DrawRecord> expected{
-        TextRecord{994, 698, "Aktueller Tag: 5.3.1993", roman, {0, 0, 0}, {250, 0, 0}, BackgroundMode::Transparent,
-                   HAlign::Right, VAlign::Top},
+        TextRecord{994,
+                   698,
+                   "Aktueller Tag: 5.3.1993",
+                   roman,
+                   {0, 0, 0},
+                   {250, 0, 0},
+                   BackgroundMode::Transparent,
+                   HAlign::Right,
+                   VAlign::Top},
         ShapeRecord{ShapeKind::Rectangle, {0, 638, 1024, 693}, pen, {false, {0, 127, 127}}},
         PolygonRecord{{{0, 0}, {10, 0}, {5, 8}}, pen, {true}},
         LineRecord{{1, 2}, {3, 4}, pen},
@@ -36,7 +43,8 @@ TEST(RecordingSurface, KeepsCallsWithTheStateInForce) {
     };
     EXPECT_EQ(surface.records(), expected);
     EXPECT_EQ(surface.only<LineRecord>().size(), 1u);
-    EXPECT_EQ(describe(surface.records()[1]), "rectangle [0,638,1024,693] pen(solid,2,rgb(0,0,128)) brush(rgb(0,127,127))");
+    EXPECT_EQ(describe(surface.records()[1]),
+              "rectangle [0,638,1024,693] pen(solid,2,rgb(0,0,128)) brush(rgb(0,127,127))");
 }
 
 TEST(RecordingSurface, MetricsAreFixedWidth) {

@@ -49,10 +49,10 @@ TEST(ScriptParse, ReportsTheFirstBadLine) {
         const char* line;
         const char* reason;
     } cases[] = {
-        {"press 5", "unknown command"},      {"click x", "not an id"},       {"click 5 6", "unexpected"},
-        {"key F13", "unknown key"},          {"type 5 a\\qb", "bad escape"}, {"type 5 a\\x4", "bad escape"},
-        {"select 5", "item missing"},        {"select 5 #x", "bad item"},    {"check 5 yes", "on or off"},
-        {"top 5 -1", "bad line number"},     {"answer yes", "ok or cancel"}, {"shot", "file name missing"},
+        {"press 5", "unknown command"},  {"click x", "not an id"},       {"click 5 6", "unexpected"},
+        {"key F13", "unknown key"},      {"type 5 a\\qb", "bad escape"}, {"type 5 a\\x4", "bad escape"},
+        {"select 5", "item missing"},    {"select 5 #x", "bad item"},    {"check 5 yes", "on or off"},
+        {"top 5 -1", "bad line number"}, {"answer yes", "ok or cancel"}, {"shot", "file name missing"},
         {"menu", "not an id"},
     };
     for (const auto& c : cases) {

@@ -21,9 +21,9 @@ public:
 
     int run(Host& host) override {
         host_ = &host;
-        MainWindow window("TEST", {{"&Datei", {{kOpen, "&Öffnen\tF5"}, {kAsk, "&Fragen"}, {kQuit, "&Ende"},
-                                               {kPrint, "&Drucken"}}}},
-                          {{*parseKey("F5"), kOpen}});
+        MainWindow window(
+            "TEST", {{"&Datei", {{kOpen, "&Öffnen\tF5"}, {kAsk, "&Fragen"}, {kQuit, "&Ende"}, {kPrint, "&Drucken"}}}},
+            {{*parseKey("F5"), kOpen}});
         window.setCommandProc([this](MainWindow& w, int id) { command(w, id); });
         host.showMainWindow(window);
         return host.runMainLoop(window);
@@ -33,7 +33,15 @@ private:
     Host* host_ = nullptr;
 
     static DialogTemplate outerTemplate() {
-        return {"OUTER", "Vorlage", 0, 0, 200, 100, "Helv", 8, {},
+        return {"OUTER",
+                "Vorlage",
+                0,
+                0,
+                200,
+                100,
+                "Helv",
+                8,
+                {},
                 {{101, ControlKind::Edit, "", 5, 5, 50, 12, {.tabStop = true}, 5},
                  {102, ControlKind::ListBox, "", 5, 20, 50, 40, {.tabStop = true}},
                  {103, ControlKind::PushButton, "&Weiter", 60, 5, 40, 14},
@@ -49,21 +57,26 @@ private:
     bool outer(Dialog& d, const Message& m) {
         if (m.kind == MessageKind::Init) {
             d.setCaption("Test \"eins\"\tzwei"); // the open line shows the caption set here
-            d.addItem(102, "ALPHA\t\x05" "1");
+            d.addItem(102, "ALPHA\t\x05"
+                           "1");
             d.addItem(102, "B\\eta \"x\"\r\n");
             return true;
         }
         if (m.kind != MessageKind::Command)
             return false;
         if (m.controlId == 103 && m.notification == Notification::Clicked) {
-            int result = host_->runModal(innerTemplate(), [](Dialog& inner, const Message& im) {
-                if (im.kind == MessageKind::Command && im.controlId == kIdOk)
-                    inner.end(7);
-                return true;
-            }, &d);
+            int result = host_->runModal(
+                innerTemplate(),
+                [](Dialog& inner, const Message& im) {
+                    if (im.kind == MessageKind::Command && im.controlId == kIdOk)
+                        inner.end(7);
+                    return true;
+                },
+                &d);
             d.setText(101, std::to_string(result));
         } else if (m.controlId == 104 && m.notification == Notification::Clicked) {
-            if (host_->messageBox(BoxIcon::Question, "Frage", "Wirklich löschen?", BoxButtons::OkCancel) == BoxResult::Ok)
+            if (host_->messageBox(BoxIcon::Question, "Frage", "Wirklich löschen?", BoxButtons::OkCancel) ==
+                BoxResult::Ok)
                 d.end(1);
         } else if (m.controlId == kIdOk && m.notification == Notification::Clicked) {
             host_->messageBox(BoxIcon::Information, "Info", "Gesichert", BoxButtons::Ok);
@@ -78,8 +91,8 @@ private:
 
     void command(MainWindow& w, int id) {
         if (id == kOpen) {
-            modalResults.push_back(host_->runModal(outerTemplate(),
-                                                   [this](Dialog& d, const Message& m) { return outer(d, m); }, nullptr));
+            modalResults.push_back(host_->runModal(
+                outerTemplate(), [this](Dialog& d, const Message& m) { return outer(d, m); }, nullptr));
         } else if (id == kAsk) {
             if (host_->messageBox(BoxIcon::Question, "Abfrage", "Beenden?", BoxButtons::OkCancel) == BoxResult::Ok)
                 w.quit(0);
@@ -87,13 +100,20 @@ private:
             w.quit(5);
         } else if (id == kPrint) {
             bool go = true;
-            DialogTemplate abortBox{"DRUCKEN", "Drucken...", 0, 0, 80, 40, "Helv", 8, {},
-                                    {{kIdCancel, ControlKind::PushButton, "&Abbrechen"}, {5, ControlKind::Edit, ""}}};
-            Dialog* box = host_->createModeless(abortBox, [&go](Dialog&, const Message& m) {
-                if (m.kind == MessageKind::Command)
-                    go = false;
-                return true;
-            }, nullptr);
+            DialogTemplate abortBox{
+                "DRUCKEN", "Drucken...",
+                0,         0,
+                80,        40,
+                "Helv",    8,
+                {},        {{kIdCancel, ControlKind::PushButton, "&Abbrechen"}, {5, ControlKind::Edit, ""}}};
+            Dialog* box = host_->createModeless(
+                abortBox,
+                [&go](Dialog&, const Message& m) {
+                    if (m.kind == MessageKind::Command)
+                        go = false;
+                    return true;
+                },
+                nullptr);
             int rows = 0;
             while (go && rows < 3) {
                 ++rows;
@@ -128,11 +148,11 @@ TEST(ScriptRunner, Transcripts) {
         std::string transcript;
         int status;
     } cases[] = {
-        {"dump escapes list lines and keeps template order",
-         "key F5\ntype 101 a\\tbcdefg\ndump\nclose\n",
+        {"dump escapes list lines and keeps template order", "key F5\ntype 101 a\\tbcdefg\ndump\nclose\n",
          kOpenOuter + "control 101 edit enabled visible \"a\\tbcd\"\n"
                       "control 102 listbox enabled visible \"\"\n"
-                      "  item 0 \"ALPHA\\t\\x05" "1\"\n"
+                      "  item 0 \"ALPHA\\t\\x05"
+                      "1\"\n"
                       "  item 1 \"B\\\\eta \\\"x\\\"\\r\\n\"\n"
                       "control 103 button enabled visible \"&Weiter\"\n"
                       "control 104 button enabled visible \"&Löschen\"\n"
@@ -144,32 +164,30 @@ TEST(ScriptRunner, Transcripts) {
          "menu 10\ncheck 105 on\nselect 102 #1\ndump 105\ndump 102\ndblclick 102 ALPHA\\t\\x051\n",
          kOpenOuter + "control 105 checkbox enabled visible checked \"Haken\"\n"
                       "control 102 listbox enabled visible \"\"\n"
-                      "  item 0 \"ALPHA\\t\\x05" "1\"\n"
+                      "  item 0 \"ALPHA\\t\\x05"
+                      "1\"\n"
                       "  item 1 selected \"B\\\\eta \\\"x\\\"\\r\\n\"\n"
                       "end OUTER 100\n",
          0},
-        {"nested dialog result reaches the outer one",
-         "menu 10\nclick 103\nclick 1\ndump 101\nkey Enter\n",
+        {"nested dialog result reaches the outer one", "menu 10\nclick 103\nclick 1\ndump 101\nkey Enter\n",
          kOpenOuter + "open INNER \"Innen\"\nend INNER 7\ncontrol 101 edit enabled visible \"7\"\n"
                       "box information \"Info\" \"Gesichert\" -> ok\nend OUTER 42\n",
          0},
-        {"answer given before the question",
-         "menu 10\nanswer ok\nclick 104\n",
+        {"answer given before the question", "menu 10\nanswer ok\nclick 104\n",
          kOpenOuter + "box question \"Frage\" \"Wirklich löschen?\" -> ok\nend OUTER 1\n", 0},
-        {"answer given right after the action",
-         "menu 10\nclick 104\nanswer ok\n",
+        {"answer given right after the action", "menu 10\nclick 104\nanswer ok\n",
          kOpenOuter + "box question \"Frage\" \"Wirklich löschen?\" -> ok\nend OUTER 1\n", 0},
-        {"no answer: cancel, and the dialog stays open until the script ends",
-         "menu 10\nclick 104\n",
+        {"no answer: cancel, and the dialog stays open until the script ends", "menu 10\nclick 104\n",
          kOpenOuter + "box question \"Frage\" \"Wirklich löschen?\" -> cancel\n", 0},
-        {"question in the main window ends the program",
-         "menu 11\nanswer ok\n", "box question \"Abfrage\" \"Beenden?\" -> ok\n", 0},
+        {"question in the main window ends the program", "menu 11\nanswer ok\n",
+         "box question \"Abfrage\" \"Beenden?\" -> ok\n", 0},
         {"unknown control", "menu 10\nclick 999\nclick 1\n", kOpenOuter + "error 2: no control 999 in OUTER\n", 3},
         {"menu while a dialog is open", "key F5\nmenu 11\n",
          kOpenOuter + "error 2: the menu is out of reach while OUTER is open\n", 3},
         {"dialog action in the main window", "click 1\n", "error 1: no dialog is open\n", 3},
         {"bad line: nothing runs", "menu 10\nfrobnicate\n", "error 2: unknown command 'frobnicate'\n", 3},
-        {"answer never asked for", "answer ok\nmenu 10\nclose\n", kOpenOuter + "end OUTER 0\nerror 1: the answer was never asked for\n", 3},
+        {"answer never asked for", "answer ok\nmenu 10\nclose\n",
+         kOpenOuter + "end OUTER 0\nerror 1: the answer was never asked for\n", 3},
         {"lines left when the program ended", "menu 12\nmenu 10\n", "error 2: the program has ended\n", 3},
         {"shot without the Qt host", "shot x.png\n", "error 1: shot needs the Qt host (--qt)\n", 3},
         {"abort box takes a click while busy", "menu 13\nclick 2\n",
@@ -198,7 +216,15 @@ TEST(ScriptRunner, EndOfScriptAbandonsOpenDialogs) {
 TEST(ScriptRunner, PasswordEditsNeverShowTheirText) {
     struct PasswordApp : Application {
         int run(Host& host) override {
-            DialogTemplate t{"PWABFRAG", "Passwort abfragen...", 0, 0, 100, 50, "Helv", 8, {.systemMenu = false},
+            DialogTemplate t{"PWABFRAG",
+                             "Passwort abfragen...",
+                             0,
+                             0,
+                             100,
+                             50,
+                             "Helv",
+                             8,
+                             {.systemMenu = false},
                              {{402, ControlKind::Edit, "", 5, 5, 50, 12, {.password = true}, 25}}};
             return host.runModal(t, {}, nullptr) == kResultAbandoned ? 0 : 1;
         }
@@ -214,8 +240,8 @@ TEST(ScriptRunner, ScreenSizeFromTheEnvironment) {
     struct Case {
         const char* value;
         Size expected;
-    } cases[] = {{"1024x348", {1024, 348}}, {"640X480", {800, 600}}, {"x348", {800, 600}}, {"10x", {800, 600}},
-                 {"0x348", {800, 600}}, {"1024x348 ", {800, 600}}};
+    } cases[] = {{"1024x348", {1024, 348}}, {"640X480", {800, 600}}, {"x348", {800, 600}},
+                 {"10x", {800, 600}},       {"0x348", {800, 600}},   {"1024x348 ", {800, 600}}};
     for (const auto& c : cases) {
         ::setenv("TICKORA_SCREEN", c.value, 1);
         EXPECT_EQ(scriptScreen({800, 600}), c.expected) << c.value;

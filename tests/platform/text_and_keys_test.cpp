@@ -14,9 +14,9 @@ TEST(Keys, ParseAndSpell) {
         const char* text;
         const char* canonical; // nullptr: refused
     } cases[] = {
-        {"F4", "F4"},         {"ctrl+f1", "Ctrl+F1"}, {"ALT+F4", "Alt+F4"}, {"Shift+F6", "Shift+F6"},
-        {"Ctrl+I", "Ctrl+I"}, {"Enter", "Enter"},     {"esc", "Escape"},    {"Shift+Ctrl+F10", "Ctrl+Shift+F10"},
-        {"Hyper+F1", nullptr}, {"F13", nullptr},      {"Ctrl+", nullptr},   {"", nullptr},
+        {"F4", "F4"},          {"ctrl+f1", "Ctrl+F1"}, {"ALT+F4", "Alt+F4"}, {"Shift+F6", "Shift+F6"},
+        {"Ctrl+I", "Ctrl+I"},  {"Enter", "Enter"},     {"esc", "Escape"},    {"Shift+Ctrl+F10", "Ctrl+Shift+F10"},
+        {"Hyper+F1", nullptr}, {"F13", nullptr},       {"Ctrl+", nullptr},   {"", nullptr},
     };
     for (const auto& c : cases) {
         auto key = parseKey(c.text);

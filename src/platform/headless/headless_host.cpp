@@ -37,7 +37,8 @@ Dialog* HeadlessHost::createModeless(const DialogTemplate& templ, DialogProc pro
 }
 
 void HeadlessHost::destroyModeless(Dialog* dialog) {
-    auto it = std::find_if(modeless_.begin(), modeless_.end(), [&](const auto& owned) { return owned.get() == dialog; });
+    auto it =
+        std::find_if(modeless_.begin(), modeless_.end(), [&](const auto& owned) { return owned.get() == dialog; });
     if (it == modeless_.end())
         return;
     driver_.ended(*dialog, dialog->result());
@@ -49,12 +50,13 @@ void HeadlessHost::pumpMessages() {
         driver_.pump(*modeless_.back());
 }
 
-BoxResult HeadlessHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text,
-                                   BoxButtons buttons) {
+BoxResult HeadlessHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
     return driver_.answer(icon, caption, text, buttons);
 }
 
-void HeadlessHost::showMainWindow(MainWindow& window) { main_ = &window; }
+void HeadlessHost::showMainWindow(MainWindow& window) {
+    main_ = &window;
+}
 
 int HeadlessHost::runMainLoop(MainWindow& window) {
     main_ = &window;
@@ -69,9 +71,13 @@ void HeadlessHost::invalidateMainWindow() {
         main_->invalidate();
 }
 
-Rect HeadlessHost::mainWindowClientRect() const { return {0, 0, screen_.width, screen_.height}; }
+Rect HeadlessHost::mainWindowClientRect() const {
+    return {0, 0, screen_.width, screen_.height};
+}
 
-void HeadlessHost::transcript(std::string_view line) { driver_.transcript(line); }
+void HeadlessHost::transcript(std::string_view line) {
+    driver_.transcript(line);
+}
 
 bool HeadlessHost::launchDetached(const std::string& program, const std::vector<std::string>& arguments) {
     std::string line = "launch " + quoteText(program);

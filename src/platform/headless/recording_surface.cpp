@@ -3,16 +3,20 @@
 #include "platform/text_utf8.h"
 
 #include <ostream>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr int kDefaultFontHeight = 16;
 
-int fontHeight(const FontSpec& font) { return font.height > 0 ? font.height : kDefaultFontHeight; }
-int charWidth(const FontSpec& font) { return font.width > 0 ? font.width : fontHeight(font) / 2; }
+int fontHeight(const FontSpec& font) {
+    return font.height > 0 ? font.height : kDefaultFontHeight;
+}
+int charWidth(const FontSpec& font) {
+    return font.width > 0 ? font.width : fontHeight(font) / 2;
+}
 
 std::ostream& operator<<(std::ostream& out, Color c) {
     return out << "rgb(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
@@ -52,8 +56,7 @@ struct Describer {
             << kH[static_cast<int>(r.hAlign)] << "/" << kV[static_cast<int>(r.vAlign)];
     }
     void operator()(const ShapeRecord& r) const {
-        out << (r.kind == ShapeKind::Rectangle ? "rectangle " : "ellipse ") << r.rect << " " << r.pen << " "
-            << r.brush;
+        out << (r.kind == ShapeKind::Rectangle ? "rectangle " : "ellipse ") << r.rect << " " << r.pen << " " << r.brush;
     }
     void operator()(const PolygonRecord& r) const {
         out << "polygon";
@@ -77,13 +80,21 @@ std::string describe(const DrawRecord& record) {
     return out.str();
 }
 
-std::ostream& operator<<(std::ostream& out, const DrawRecord& record) { return out << describe(record); }
+std::ostream& operator<<(std::ostream& out, const DrawRecord& record) {
+    return out << describe(record);
+}
 
 RecordingSurface::RecordingSurface(Size device, Size resolution) : device_(device), resolution_(resolution) {}
 
-FontSpec RecordingSurface::selectFont(const FontSpec& font) { return std::exchange(font_, font); }
-PenSpec RecordingSurface::selectPen(const PenSpec& pen) { return std::exchange(pen_, pen); }
-BrushSpec RecordingSurface::selectBrush(const BrushSpec& brush) { return std::exchange(brush_, brush); }
+FontSpec RecordingSurface::selectFont(const FontSpec& font) {
+    return std::exchange(font_, font);
+}
+PenSpec RecordingSurface::selectPen(const PenSpec& pen) {
+    return std::exchange(pen_, pen);
+}
+BrushSpec RecordingSurface::selectBrush(const BrushSpec& brush) {
+    return std::exchange(brush_, brush);
+}
 
 void RecordingSurface::setTextAlign(HAlign horizontal, VAlign vertical) {
     hAlign_ = horizontal;
@@ -91,8 +102,8 @@ void RecordingSurface::setTextAlign(HAlign horizontal, VAlign vertical) {
 }
 
 void RecordingSurface::textOut(int x, int y, std::string_view utf8) {
-    records_.emplace_back(TextRecord{x, y, std::string(utf8), font_, textColor_, backgroundColor_, backgroundMode_,
-                                     hAlign_, vAlign_});
+    records_.emplace_back(
+        TextRecord{x, y, std::string(utf8), font_, textColor_, backgroundColor_, backgroundMode_, hAlign_, vAlign_});
 }
 
 Size RecordingSurface::textExtent(std::string_view utf8) {
@@ -117,7 +128,9 @@ void RecordingSurface::polygon(const std::vector<Point>& points) {
     records_.emplace_back(PolygonRecord{points, pen_, brush_});
 }
 
-void RecordingSurface::line(Point from, Point to) { records_.emplace_back(LineRecord{from, to, pen_}); }
+void RecordingSurface::line(Point from, Point to) {
+    records_.emplace_back(LineRecord{from, to, pen_});
+}
 
 void RecordingSurface::drawBitmap(int x, int y, const Bitmap& bitmap) {
     records_.emplace_back(BitmapRecord{x, y, bitmap.width, bitmap.height, bitmap.name});

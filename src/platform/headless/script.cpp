@@ -72,8 +72,8 @@ std::string parseLine(std::string_view text, ScriptLine& line) {
         return "unknown command '" + std::string(name) + "'";
     line.verb = verb->verb;
 
-    bool needsId = line.verb != ScriptVerb::Key && line.verb != ScriptVerb::Close &&
-                   line.verb != ScriptVerb::Answer && line.verb != ScriptVerb::Shot;
+    bool needsId = line.verb != ScriptVerb::Key && line.verb != ScriptVerb::Close && line.verb != ScriptVerb::Answer &&
+                   line.verb != ScriptVerb::Shot;
     if (needsId) {
         std::string_view after;
         std::string_view idText = firstWord(trimLeft(rest), after);

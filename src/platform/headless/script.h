@@ -16,13 +16,13 @@ enum class ScriptVerb { Menu, Key, Click, Type, Select, DoubleClick, Focus, Chec
 struct ScriptLine {
     int number = 0; // 1-based line in the script file
     ScriptVerb verb = ScriptVerb::Close;
-    int id = 0;                // control or menu id
-    bool hasId = false;        // dump [<id>]
-    std::string text;          // type, select/dblclick by text, shot file
-    std::optional<int> index;  // select/dblclick #<n>, top <n>
-    bool hasItem = false;      // dblclick with an item given
-    bool on = false;           // check on|off
-    Key key{};                 // key
+    int id = 0;               // control or menu id
+    bool hasId = false;       // dump [<id>]
+    std::string text;         // type, select/dblclick by text, shot file
+    std::optional<int> index; // select/dblclick #<n>, top <n>
+    bool hasItem = false;     // dblclick with an item given
+    bool on = false;          // check on|off
+    Key key{};                // key
     BoxResult answer = BoxResult::Ok;
 };
 

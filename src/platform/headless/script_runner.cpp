@@ -181,8 +181,12 @@ BoxResult ScriptRunner::answer(BoxIcon icon, std::string_view caption, std::stri
     return result;
 }
 
-void ScriptRunner::opened(const Dialog& dialog) { transcript(openLine(dialog)); }
+void ScriptRunner::opened(const Dialog& dialog) {
+    transcript(openLine(dialog));
+}
 
-void ScriptRunner::ended(const Dialog& dialog, int result) { transcript(endLine(dialog, result)); }
+void ScriptRunner::ended(const Dialog& dialog, int result) {
+    transcript(endLine(dialog, result));
+}
 
 } // namespace platform

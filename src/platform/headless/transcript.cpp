@@ -38,7 +38,9 @@ std::string quoteText(std::string_view text) {
     return out + "\"";
 }
 
-std::string openLine(const Dialog& dialog) { return "open " + dialog.name() + " " + quoteText(dialog.caption()); }
+std::string openLine(const Dialog& dialog) {
+    return "open " + dialog.name() + " " + quoteText(dialog.caption());
+}
 
 std::string endLine(const Dialog& dialog, int result) {
     return "end " + dialog.name() + " " + std::to_string(result);
@@ -66,8 +68,8 @@ std::vector<std::string> dumpControl(const ControlState& control) {
         line += " checked";
     std::vector<std::string> lines{line + " " + quoteText(text)};
     for (std::size_t i = 0; i < control.items.size(); ++i) {
-        bool selected = control.templ.style.multipleSelection ? control.items[i].selected
-                                                              : static_cast<int>(i) == control.current;
+        bool selected =
+            control.templ.style.multipleSelection ? control.items[i].selected : static_cast<int>(i) == control.current;
         lines.push_back("  item " + std::to_string(i) + (selected ? " selected " : " ") +
                         quoteText(control.items[i].text));
     }

@@ -13,8 +13,8 @@ namespace platform {
 // The text in double quotes with \t, \r, \n, \", \\ and other control characters (\x05) escaped.
 std::string quoteText(std::string_view text);
 
-std::string openLine(const Dialog& dialog);                // open AKTDEF "Position definieren..."
-std::string endLine(const Dialog& dialog, int result);     // end AKTDEF 0
+std::string openLine(const Dialog& dialog);            // open AKTDEF "Position definieren..."
+std::string endLine(const Dialog& dialog, int result); // end AKTDEF 0
 std::string boxLine(BoxIcon icon, std::string_view caption, std::string_view text, BoxResult result);
 std::string errorLine(int lineNumber, std::string_view reason);
 // print <kind> "<title>" pages=<n> file="<path>"  (the file is empty when the job went to a printer)
