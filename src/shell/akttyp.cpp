@@ -20,7 +20,8 @@ constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 503;
 
 std::string_view codeOf(int button) {
-    return button == kFirstButton ? kAllTypes : typeCode(typeNames[static_cast<std::size_t>(button - kFirstButton - 1)]);
+    return button == kFirstButton ? kAllTypes
+                                  : typeCode(typeNames[static_cast<std::size_t>(button - kFirstButton - 1)]);
 }
 
 int buttonOf(std::string_view code) {

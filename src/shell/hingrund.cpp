@@ -21,7 +21,8 @@ constexpr int kHelpTopic = 510;
 void start(platform::Dialog& dialog) {
     constexpr int size = resources::kBackgroundButtonSize;
     for (const BackgroundChoice& choice : kBackgroundChoices) {
-        dialog.moveControl(choice.buttonId, {choice.buttonX, choice.buttonY, choice.buttonX + size, choice.buttonY + size});
+        dialog.moveControl(choice.buttonId,
+                           {choice.buttonX, choice.buttonY, choice.buttonX + size, choice.buttonY + size});
         dialog.setChecked(choice.buttonId, choice.tile == program().settings.backgroundTile);
     }
 }

@@ -65,7 +65,7 @@ struct DirectHost {
 TEST(SettingsCurrentDay, AcceptsValidDaysOnly) {
     struct Case {
         const char *day, *month, *year;
-        std::string message;   // a whole transcript line
+        std::string message; // a whole transcript line
         CalendarDay currentDay;
     };
     const CalendarDay today{17, 12, 2026};
@@ -83,9 +83,10 @@ TEST(SettingsCurrentDay, AcceptsValidDaysOnly) {
     for (const Case& c : cases) {
         ProgramDirectory dir;
         const auto result = runScript(dir, fresh("menu 4060\n" + typeDate(101, c.day, c.month, c.year) + "click 1\n" +
-                                             (c.message == refused ? "click 107\n" : "")));
+                                                 (c.message == refused ? "click 107\n" : "")));
         EXPECT_EQ(result.exitStatus, 0) << result.transcript;
-        EXPECT_TRUE(result.contains(c.message)) << c.day << "." << c.month << "." << c.year << "\n" << result.transcript;
+        EXPECT_TRUE(result.contains(c.message)) << c.day << "." << c.month << "." << c.year << "\n"
+                                                << result.transcript;
         EXPECT_EQ(program().currentDay, c.currentDay) << c.day << "." << c.month << "." << c.year;
     }
 }
@@ -100,8 +101,9 @@ TEST(SettingsCurrentDay, MovesTheDisplayedDayOffTheWeekend) {
 
 TEST(SettingsCurrentDay, SystemDateAndBackShowWhatTheyDo) {
     ProgramDirectory dir;
-    const auto result = runScript(dir, fresh("menu 4060\ndump 103\n" + typeDate(101, "1", "1", "90") +
-                                             "click 1\nmenu 4060\nclick 110\nmenu 4060\nclick 107\n"),
+    const auto result = runScript(dir,
+                                  fresh("menu 4060\ndump 103\n" + typeDate(101, "1", "1", "90") +
+                                        "click 1\nmenu 4060\nclick 110\nmenu 4060\nclick 107\n"),
                                   "5.3.2004");
     EXPECT_TRUE(result.contains("control 103 edit enabled visible \"04\"")) << result.transcript;
     EXPECT_TRUE(result.contains("end AKTTAG 1")) << result.transcript;
@@ -140,7 +142,8 @@ TEST(SettingsPeriod, ChecksStartEndAndOrder) {
         const std::string label = std::string(c.fromDay) + "." + c.fromMonth + "." + c.fromYear + "-" + c.toDay + "." +
                                   c.toMonth + "." + c.toYear;
         EXPECT_EQ(result.exitStatus, 0) << label << "\n" << result.transcript;
-        EXPECT_TRUE(result.contains(c.message.empty() ? "end ZEITRAUM 1" : c.message)) << label << "\n" << result.transcript;
+        EXPECT_TRUE(result.contains(c.message.empty() ? "end ZEITRAUM 1" : c.message)) << label << "\n"
+                                                                                       << result.transcript;
         EXPECT_EQ(storedPeriod(dir.read("TICKORAX.CFG")), c.stored) << label;
         EXPECT_EQ(program().settings.period, c.stored) << label;
     }
@@ -178,8 +181,8 @@ TEST(SettingsPeriod, StoresTwelveBytesAndNothingElse) {
     ProgramDirectory dir;
     ASSERT_EQ(runScript(dir, fresh("")).exitStatus, 0);
     const std::string before = dir.read("TICKORAX.CFG");
-    const auto result =
-        runScript(dir, kLogin + "menu 4050\n" + typeDate(101, "1", "1", "90") + typeDate(104, "31", "12", "95") + "click 1\n");
+    const auto result = runScript(dir, kLogin + "menu 4050\n" + typeDate(101, "1", "1", "90") +
+                                           typeDate(104, "31", "12", "95") + "click 1\n");
     ASSERT_TRUE(result.contains("end ZEITRAUM 1")) << result.transcript;
     const std::string after = dir.read("TICKORAX.CFG");
     ASSERT_EQ(after.size(), before.size());
@@ -200,10 +203,11 @@ TEST(SettingsPeriod, StoresTwelveBytesAndNothingElse) {
 TEST(SettingsPeriod, UnwritableSettingsKeepThePeriodForTheRun) {
     ProgramDirectory dir;
     std::filesystem::create_directory(dir.file("TICKORAX.CFG"));
-    const auto result =
-        runScript(dir, fresh("menu 4050\n" + typeDate(101, "1", "1", "90") + typeDate(104, "31", "12", "95") + "click 1\n"));
+    const auto result = runScript(
+        dir, fresh("menu 4050\n" + typeDate(101, "1", "1", "90") + typeDate(104, "31", "12", "95") + "click 1\n"));
     EXPECT_TRUE(result.contains(
-        kWarning + R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)"))
+        kWarning +
+        R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)"))
         << result.transcript;
     EXPECT_EQ(program().settings.period, (shell::EvaluationPeriod{{1, 1, 1990}, {31, 12, 1995}}));
 }
@@ -231,15 +235,17 @@ TEST(SettingsTypeFilter, ChoosesOrKeepsTheType) {
 
 TEST(SettingsTypeFilter, OpensWithTheCurrentTypeChecked) {
     ProgramDirectory dir;
-    const auto result = runScript(dir, fresh("menu 4100\ndump 101\nclick 105\nclick 115\nmenu 4100\ndump 101\ndump 105\n"
-                                             "click 103\ndump 105\ndump 103\nclick 117\n"));
+    const auto result =
+        runScript(dir, fresh("menu 4100\ndump 101\nclick 105\nclick 115\nmenu 4100\ndump 101\ndump 105\n"
+                             "click 103\ndump 105\ndump 103\nclick 117\n"));
     const auto lines = result.lines();
     EXPECT_TRUE(result.contains("control 101 radio enabled visible checked \"A&lle Typen\"")) << result.transcript;
     EXPECT_TRUE(result.contains("control 101 radio enabled visible \"A&lle Typen\"")) << result.transcript;
     EXPECT_TRUE(result.contains("control 105 radio enabled visible checked \"Warenterminmarkt (WA&T)\""))
         << result.transcript;
     EXPECT_TRUE(result.contains("control 105 radio enabled visible \"Warenterminmarkt (WA&T)\"")) << result.transcript;
-    EXPECT_TRUE(result.contains("control 103 radio enabled visible checked \"Aktienindex (AK&I)\"")) << result.transcript;
+    EXPECT_TRUE(result.contains("control 103 radio enabled visible checked \"Aktienindex (AK&I)\""))
+        << result.transcript;
     EXPECT_EQ(program().typeFilter, "WAT");
 }
 
@@ -271,8 +277,8 @@ TEST(SettingsBackground, PreviewsAndButtonsSitAtTheirPlaces) {
     platform::RecordingSurface surface;
     dialog.paint(surface);
     const auto previews = surface.only<platform::BitmapRecord>();
-    const char* const kNames[] = {"blau", "buch", "bank", "diagonal", "punkte", "rot",
-                                  "gelb", "gruen", "linie", "farben", "grau", "weiss"};
+    const char* const kNames[] = {"blau", "buch",  "bank",  "diagonal", "punkte", "rot",
+                                  "gelb", "gruen", "linie", "farben",   "grau",   "weiss"};
     ASSERT_EQ(previews.size(), resources::kBackgroundChoices.size());
     for (std::size_t i = 0; i < previews.size(); ++i) {
         const resources::BackgroundChoice& choice = resources::kBackgroundChoices[i];

@@ -20,7 +20,7 @@ TEST(SettingsDateFields, ReadsThroughTheCenturyWindow) {
         std::optional<CalendarDay> expected;
     };
     const Case cases[] = {
-        {"29", "2", "93", CalendarDay{29, 2, 1993}},  // 29 February passes in every year
+        {"29", "2", "93", CalendarDay{29, 2, 1993}}, // 29 February passes in every year
         {"30", "2", "93", std::nullopt},
         {"17", "12", "26", CalendarDay{17, 12, 2026}},
         {"1", "1", "80", CalendarDay{1, 1, 1980}},
@@ -39,7 +39,8 @@ TEST(SettingsDateFields, ReadsThroughTheCenturyWindow) {
         {" 5", "3 ", "93", CalendarDay{5, 3, 1993}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::readDateFields(c.day, c.month, c.year), c.expected) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(shell::readDateFields(c.day, c.month, c.year), c.expected)
+            << c.day << "." << c.month << "." << c.year;
 }
 
 TEST(SettingsDateFields, ShowTheYearAsTwoDigits) {
@@ -67,12 +68,10 @@ TEST(SettingsDateFields, PeriodCheckUsesFullYearsAndThirtyDayMonths) {
         bool startIsSmaller;
     };
     const Case cases[] = {
-        {{31, 1, 1993}, {1, 2, 1993}, false},  // both give the same value
-        {{31, 1, 1993}, {2, 2, 1993}, true},
-        {{5, 3, 1993}, {5, 3, 1993}, false},
-        {{1, 1, 1999}, {1, 1, 2000}, true},    // 99 to 00 is a year forward
-        {{1, 1, 2000}, {31, 12, 1999}, false},
-        {{1, 1, 1980}, {31, 12, 2079}, true},
+        {{31, 1, 1993}, {1, 2, 1993}, false}, // both give the same value
+        {{31, 1, 1993}, {2, 2, 1993}, true},   {{5, 3, 1993}, {5, 3, 1993}, false},
+        {{1, 1, 1999}, {1, 1, 2000}, true}, // 99 to 00 is a year forward
+        {{1, 1, 2000}, {31, 12, 1999}, false}, {{1, 1, 1980}, {31, 12, 2079}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::periodCheckKey(c.from) < shell::periodCheckKey(c.to), c.startIsSmaller)

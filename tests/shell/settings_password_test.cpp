@@ -20,8 +20,8 @@ TEST(SettingsPasswordDigest, MatchesOnlyTheExactPassword) {
         bool matches;
     };
     const Case cases[] = {
-        {"Geheim-24", true}, {"geheim-24", false}, {"GEHEIM-24", false}, {"Geheim-2", false},
-        {"Geheim-245", false}, {"", false}, {"Geheim-24 ", false},
+        {"Geheim-24", true},   {"geheim-24", false}, {"GEHEIM-24", false},  {"Geheim-2", false},
+        {"Geheim-245", false}, {"", false},          {"Geheim-24 ", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(shell::passwordMatches(*field, c.typed), c.matches) << c.typed;

@@ -49,25 +49,47 @@ TEST(SettingsStart, PasswordFlowsAcrossARestart) {
         int secondExit;
     };
     const Case cases[] = {
-        {"defined password opens", define("Geheim"), login("Geheim") + "menu 5050\nclick 1\n",
-         {"open PWABFRAG \"Passwort abfragen...\"", "end PWABFRAG 1", "end ABOUT 1"}, 0},
-        {"case matters", define("Geheim"), login("geheim") + login("GEHEIM") + login("Geheim"),
-         {kWrongPassword, "end PWABFRAG 1"}, 0},
-        {"declined definition gives the standard password", "click 103\n", login("halmek") + login("HALMEK"),
-         {kWrongPassword, "end PWABFRAG 1"}, 0},
+        {"defined password opens",
+         define("Geheim"),
+         login("Geheim") + "menu 5050\nclick 1\n",
+         {"open PWABFRAG \"Passwort abfragen...\"", "end PWABFRAG 1", "end ABOUT 1"},
+         0},
+        {"case matters",
+         define("Geheim"),
+         login("geheim") + login("GEHEIM") + login("Geheim"),
+         {kWrongPassword, "end PWABFRAG 1"},
+         0},
+        {"declined definition gives the standard password",
+         "click 103\n",
+         login("halmek") + login("HALMEK"),
+         {kWrongPassword, "end PWABFRAG 1"},
+         0},
         {"closing the definition gives the standard password", "close\n", login("HALMEK"), {"end PWABFRAG 1"}, 0},
-        {"program end leaves before the main loop", define("Geheim"), "type 402 x\nclick 401\nmenu 5050\n",
-         {"end PWABFRAG 0"}, 3},
-        {"prompt cannot be closed or escaped", define("Geheim"), "key Escape\n" + login("Geheim"),
-         {"end PWABFRAG 1"}, 0},
-        {"24 characters are kept, a 25th cannot be typed", define("abcdefghijklmnopqrstuvwxyz"),
+        {"program end leaves before the main loop",
+         define("Geheim"),
+         "type 402 x\nclick 401\nmenu 5050\n",
+         {"end PWABFRAG 0"},
+         3},
+        {"prompt cannot be closed or escaped",
+         define("Geheim"),
+         "key Escape\n" + login("Geheim"),
+         {"end PWABFRAG 1"},
+         0},
+        {"24 characters are kept, a 25th cannot be typed",
+         define("abcdefghijklmnopqrstuvwxyz"),
          login("abcdefghijklmnopqrstuvwx") + "menu 4150\ntype 107 abcdefghijklmnopqrstuvwxyz\ndump 107\nclick 103\n",
-         {"end PWABFRAG 1", "control 107 edit enabled visible \"************************\""}, 0},
-        {"change needs the old password", define("Alt"),
+         {"end PWABFRAG 1", "control 107 edit enabled visible \"************************\""},
+         0},
+        {"change needs the old password",
+         define("Alt"),
          login("Alt") + "menu 4150\ntype 107 alt\ntype 104 Neu\nclick 1\ntype 107 Alt\nclick 1\n",
-         {kWrongOldPassword, "end PASSWORD 1"}, 0},
-        {"empty new password is refused", define("Alt"), login("Alt") + "menu 4150\ntype 107 Alt\nclick 1\nclick 103\n",
-         {kBadInput, "end PASSWORD 0"}, 0},
+         {kWrongOldPassword, "end PASSWORD 1"},
+         0},
+        {"empty new password is refused",
+         define("Alt"),
+         login("Alt") + "menu 4150\ntype 107 Alt\nclick 1\nclick 103\n",
+         {kBadInput, "end PASSWORD 0"},
+         0},
         {"standard password command", define("Alt"), login("Alt") + "menu 4200\n", {kStandardHalmek}, 0},
     };
     for (const Case& c : cases) {
@@ -128,8 +150,8 @@ TEST(SettingsStart, TypedPasswordsAppearNowhere) {
     const std::string second = "Kl4rtext-Zweit";
     ProgramDirectory dir;
     const auto define1 = runScript(dir, define(first));
-    const auto change = runScript(dir, login(first) + "menu 4150\ntype 107 " + first + "\ntype 104 " + second +
-                                           "\ndump\nclick 1\n");
+    const auto change =
+        runScript(dir, login(first) + "menu 4150\ntype 107 " + first + "\ntype 104 " + second + "\ndump\nclick 1\n");
     ASSERT_TRUE(change.contains("end PASSWORD 1")) << change.transcript;
     const std::string settings = dir.read("TICKORAX.CFG");
     ASSERT_FALSE(settings.empty());
@@ -140,8 +162,7 @@ TEST(SettingsStart, TypedPasswordsAppearNowhere) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         for (const std::string& password : {first, second})
-            EXPECT_EQ(dir.read(entry.path().filename().string()).find(password), std::string::npos)
-                << entry.path();
+            EXPECT_EQ(dir.read(entry.path().filename().string()).find(password), std::string::npos) << entry.path();
 }
 
 TEST(SettingsStart, UnwritableSettingsKeepThePasswordForTheRun) {
@@ -150,7 +171,8 @@ TEST(SettingsStart, UnwritableSettingsKeepThePasswordForTheRun) {
     const auto result = runScript(dir, define("Geheim") + "menu 4150\ntype 107 Geheim\ntype 104 Neu\nclick 1\n");
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     const std::string cannotStore =
-        kWarning + R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";
+        kWarning +
+        R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";
     EXPECT_TRUE(result.contains(cannotStore)) << result.transcript;
     EXPECT_TRUE(result.contains("end PASSWORD 1")) << result.transcript;
     EXPECT_FALSE(result.contains(kWrongOldPassword)) << result.transcript;

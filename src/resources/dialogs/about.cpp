@@ -8,7 +8,10 @@ const platform::DialogTemplate& aboutTemplate() {
     static const platform::DialogTemplate templ{
         "ABOUT",
         "Über TICKORA...",
-        50, 40, 180, 104,
+        50,
+        40,
+        180,
+        104,
         "Helv",
         8,
         {},

@@ -12,7 +12,8 @@ void addDateGroup(std::vector<platform::ControlTemplate>& controls, int dayId, i
         const int fieldX = x + 10 + i * kStep;
         controls.push_back({dayId + i, ControlKind::Edit, "", fieldX, y + 14, kFieldWidth, 12, {.tabStop = true}, 2});
         if (i < 2)
-            controls.push_back({-(dayId + 1 + i), ControlKind::StaticCenter, ".", fieldX + kFieldWidth, y + 16, kStep - kFieldWidth, 8});
+            controls.push_back({-(dayId + 1 + i), ControlKind::StaticCenter, ".", fieldX + kFieldWidth, y + 16,
+                                kStep - kFieldWidth, 8});
     }
 }
 

@@ -10,11 +10,18 @@ const platform::DialogTemplate& hingrundTemplate() {
         bool first = true;
         // Placed near their pixel places; the dialog moves them exactly when it starts.
         for (const BackgroundChoice& choice : kBackgroundChoices) {
-            t.controls.push_back({choice.buttonId, ControlKind::RadioButton, "", choice.buttonX * 4 / 6,
-                                  choice.buttonY * 8 / 13, 10, 9, {.tabStop = first, .autoCheck = true, .group = first}});
+            t.controls.push_back({choice.buttonId,
+                                  ControlKind::RadioButton,
+                                  "",
+                                  choice.buttonX * 4 / 6,
+                                  choice.buttonY * 8 / 13,
+                                  10,
+                                  9,
+                                  {.tabStop = first, .autoCheck = true, .group = first}});
             first = false;
         }
-        t.controls.push_back({1, ControlKind::DefPushButton, "Neu &einstellen", 8, 138, 60, 14, {.tabStop = true, .group = true}});
+        t.controls.push_back(
+            {1, ControlKind::DefPushButton, "Neu &einstellen", 8, 138, 60, 14, {.tabStop = true, .group = true}});
         t.controls.push_back({114, ControlKind::PushButton, "&Hilfe", 74, 138, 44, 14, {.tabStop = true}});
         t.controls.push_back({2, ControlKind::PushButton, "&Zurück", 124, 138, 44, 14, {.tabStop = true}});
         return t;

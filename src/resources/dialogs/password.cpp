@@ -8,7 +8,10 @@ const platform::DialogTemplate& passwordTemplate() {
     static const platform::DialogTemplate templ{
         "PASSWORD",
         "Passwort",
-        60, 40, 200, 100,
+        60,
+        40,
+        200,
+        100,
         "Helv",
         8,
         {},

@@ -8,7 +8,10 @@ const platform::DialogTemplate& pwabfragTemplate() {
     static const platform::DialogTemplate templ{
         "PWABFRAG",
         "Passwort abfragen...",
-        60, 50, 196, 74,
+        60,
+        50,
+        196,
+        74,
         "Helv",
         8,
         {.systemMenu = false},
