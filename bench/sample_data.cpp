@@ -16,10 +16,19 @@
 namespace bench {
 namespace {
 
-constexpr std::array<const char*, 13> kTypes = {
-    "AKT Aktie", "AKI Aktienindex", "OPT Optionsschein", "WAT Warenterminmarkt", "FIK Finanzterminkontrakt",
-    "WGS W\xE4hrungsschein", "FON Fond", "MUA (M\xFCnzen Ankauf)", "MUV (M\xFCnzen Verkauf)",
-    "WKA (Wechselkurs Ankauf)", "WKV (Wechselkurs Verkauf)", "EMT Edelmetall", "SON Sonstige"};
+constexpr std::array<const char*, 13> kTypes = {"AKT Aktie",
+                                                "AKI Aktienindex",
+                                                "OPT Optionsschein",
+                                                "WAT Warenterminmarkt",
+                                                "FIK Finanzterminkontrakt",
+                                                "WGS W\xE4hrungsschein",
+                                                "FON Fond",
+                                                "MUA (M\xFCnzen Ankauf)",
+                                                "MUV (M\xFCnzen Verkauf)",
+                                                "WKA (Wechselkurs Ankauf)",
+                                                "WKV (Wechselkurs Verkauf)",
+                                                "EMT Edelmetall",
+                                                "SON Sonstige"};
 
 constexpr int kDaysInRange = 36525; // 1.1.1980 to 31.12.2079
 
@@ -86,9 +95,9 @@ std::string priceFileContent(int entries, std::mt19937& random, const DayPlan& p
     }
     std::string content(list.size() * positions::kPriceEntrySize, '\0');
     for (std::size_t i = 0; i < list.size(); ++i) {
-        positions::encodePriceEntry(list[i], std::span<char, positions::kPriceEntrySize>(
-                                                 content.data() + i * positions::kPriceEntrySize,
-                                                 positions::kPriceEntrySize));
+        positions::encodePriceEntry(
+            list[i], std::span<char, positions::kPriceEntrySize>(content.data() + i * positions::kPriceEntrySize,
+                                                                 positions::kPriceEntrySize));
     }
     return content;
 }
@@ -115,11 +124,12 @@ std::string writeSampleData(const std::filesystem::path& path, const SampleData&
     });
     std::string positionBytes(records.size() * positions::kPositionRecordSize, '\0');
     for (std::size_t i = 0; i < records.size(); ++i) {
-        positions::encodePosition(records[i], std::span<char, positions::kPositionRecordSize>(
-                                                  positionBytes.data() + i * positions::kPositionRecordSize,
-                                                  positions::kPositionRecordSize));
+        positions::encodePosition(
+            records[i], std::span<char, positions::kPositionRecordSize>(
+                            positionBytes.data() + i * positions::kPositionRecordSize, positions::kPositionRecordSize));
     }
-    if (shell::rewriteAtomically(dir, *dir.find(positions::kPositionFileName), positionBytes) != shell::FileStatus::ok) {
+    if (shell::rewriteAtomically(dir, *dir.find(positions::kPositionFileName), positionBytes) !=
+        shell::FileStatus::ok) {
         return "cannot write the position file in " + path.string();
     }
     const DayPlan plan = planFor(data.entriesPerPosition);

@@ -87,7 +87,8 @@ std::optional<PositionRecord> readPosition(const shell::DataDir& dir, std::int32
     shell::FileHandle file(*dir.find(kPositionFileName), O_RDONLY);
     std::array<char, kPositionRecordSize> bytes{};
     const long offset = static_cast<long>(index) * static_cast<long>(kPositionRecordSize);
-    if (!file.isOpen() || ::pread(file.fd(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size())) {
+    if (!file.isOpen() ||
+        ::pread(file.fd(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size())) {
         return std::nullopt;
     }
     return decodePosition(bytes);
@@ -98,9 +99,8 @@ FileStatus readPositions(const shell::DataDir& dir, std::vector<PositionRecord>&
     return shell::readRecordBlocks(*dir.find(kPositionFileName), kPositionRecordSize, shell::kMaxLoopRecords,
                                    [&](const char* block, std::size_t count) {
                                        for (std::size_t i = 0; i < count; ++i) {
-                                           out.push_back(decodePosition(
-                                               std::span<const char, kPositionRecordSize>(block + i * kPositionRecordSize,
-                                                                                          kPositionRecordSize)));
+                                           out.push_back(decodePosition(std::span<const char, kPositionRecordSize>(
+                                               block + i * kPositionRecordSize, kPositionRecordSize)));
                                        }
                                        return true;
                                    });

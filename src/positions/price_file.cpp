@@ -184,8 +184,7 @@ FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, c
     long match = -1;
     long seen = 0;
     const FileStatus read = shell::readRecordBlocks(
-        file.fd(), kPriceEntrySize, shell::kMaxLoopRecords,
-        [&](const char* block, std::size_t count) {
+        file.fd(), kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i, ++seen) {
                 if ((loadWord(block + i * kPriceEntrySize) & kDateMask) == date) {
                     match = seen;
@@ -220,14 +219,14 @@ FileStatus readPriceEntries(const shell::DataDir& dir, std::string_view fileName
     if (!path) {
         return FileStatus::unsafeName;
     }
-    return shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords,
-                                   [&](const char* block, std::size_t count) {
-                                       for (std::size_t i = 0; i < count; ++i) {
-                                           out.push_back(decodePriceEntry(std::span<const char, kPriceEntrySize>(
-                                               block + i * kPriceEntrySize, kPriceEntrySize)));
-                                       }
-                                       return true;
-                                   });
+    return shell::readRecordBlocks(
+        *path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                out.push_back(decodePriceEntry(
+                    std::span<const char, kPriceEntrySize>(block + i * kPriceEntrySize, kPriceEntrySize)));
+            }
+            return true;
+        });
 }
 
 } // namespace positions

@@ -9,9 +9,9 @@ namespace shell {
 namespace {
 
 constexpr std::array<FieldPlace, kSettingFieldCount> kPlaces = {{
-    {0, 26},  {26, 2},  {28, 2},  {30, 2},  {32, 2},  {34, 2},  {36, 2},  {38, 2},  {40, 2},  {42, 4},
-    {46, 4},  {50, 4},  {54, 4},  {58, 2},  {60, 2},  {62, 2},  {64, 2},  {66, 2},  {68, 2},  {70, 2},
-    {72, 2},  {74, 2},  {76, 2},  {78, 6},  {84, 6},  {90, 6},  {96, 6},  {102, 6}, {108, 6}, {114, 170},
+    {0, 26}, {26, 2}, {28, 2}, {30, 2}, {32, 2}, {34, 2}, {36, 2}, {38, 2},  {40, 2},  {42, 4},
+    {46, 4}, {50, 4}, {54, 4}, {58, 2}, {60, 2}, {62, 2}, {64, 2}, {66, 2},  {68, 2},  {70, 2},
+    {72, 2}, {74, 2}, {76, 2}, {78, 6}, {84, 6}, {90, 6}, {96, 6}, {102, 6}, {108, 6}, {114, 170},
 }};
 static_assert(kPlaces.back().offset + kPlaces.back().width == kSettingsBlockSize);
 static_assert(kFontRecordSize * 5 == 170);
@@ -72,42 +72,72 @@ template <class S> using CharOf = std::conditional_t<std::is_const_v<S>, const c
 // The 16-bit fields.
 template <class S> Int16Of<S>* int16Field(S& s, SettingField field) {
     switch (field) {
-    case SettingField::backgroundTile: return &s.backgroundTile;
-    case SettingField::linesPerPage: return &s.linesPerPage;
-    case SettingField::reserved: return &s.reserved;
-    case SettingField::labelCount: return &s.labelCount;
-    case SettingField::labelLength: return &s.labelLength;
-    case SettingField::leftMargin: return &s.leftMargin;
-    case SettingField::topMargin: return &s.topMargin;
-    case SettingField::letterFormat: return &s.letterFormat;
-    case SettingField::confirmationMessages: return &s.confirmationMessages;
-    case SettingField::dialogBackground: return &s.dialogBackground;
-    case SettingField::gridLines: return &s.gridLines;
-    case SettingField::chartKind: return &s.chartKind;
-    case SettingField::periodFromDay: return &s.period.from.day;
-    case SettingField::periodFromMonth: return &s.period.from.month;
-    case SettingField::periodFromYear: return &s.period.from.year;
-    case SettingField::periodToDay: return &s.period.to.day;
-    case SettingField::periodToMonth: return &s.period.to.month;
-    case SettingField::periodToYear: return &s.period.to.year;
-    default: return nullptr;
+    case SettingField::backgroundTile:
+        return &s.backgroundTile;
+    case SettingField::linesPerPage:
+        return &s.linesPerPage;
+    case SettingField::reserved:
+        return &s.reserved;
+    case SettingField::labelCount:
+        return &s.labelCount;
+    case SettingField::labelLength:
+        return &s.labelLength;
+    case SettingField::leftMargin:
+        return &s.leftMargin;
+    case SettingField::topMargin:
+        return &s.topMargin;
+    case SettingField::letterFormat:
+        return &s.letterFormat;
+    case SettingField::confirmationMessages:
+        return &s.confirmationMessages;
+    case SettingField::dialogBackground:
+        return &s.dialogBackground;
+    case SettingField::gridLines:
+        return &s.gridLines;
+    case SettingField::chartKind:
+        return &s.chartKind;
+    case SettingField::periodFromDay:
+        return &s.period.from.day;
+    case SettingField::periodFromMonth:
+        return &s.period.from.month;
+    case SettingField::periodFromYear:
+        return &s.period.from.year;
+    case SettingField::periodToDay:
+        return &s.period.to.day;
+    case SettingField::periodToMonth:
+        return &s.period.to.month;
+    case SettingField::periodToYear:
+        return &s.period.to.year;
+    default:
+        return nullptr;
     }
 }
 
 // The text fields of four or six bytes.
 template <class S> std::span<CharOf<S>> textField(S& s, SettingField field) {
     switch (field) {
-    case SettingField::transferOffsetX: return s.transferOffsetX;
-    case SettingField::transferOffsetY: return s.transferOffsetY;
-    case SettingField::cashOnDeliveryOffsetX: return s.cashOnDeliveryOffsetX;
-    case SettingField::cashOnDeliveryOffsetY: return s.cashOnDeliveryOffsetY;
-    case SettingField::purchaseCommission: return s.purchaseCommission;
-    case SettingField::purchaseTurnoverTax: return s.purchaseTurnoverTax;
-    case SettingField::purchaseBrokerage: return s.purchaseBrokerage;
-    case SettingField::saleCommission: return s.saleCommission;
-    case SettingField::saleTurnoverTax: return s.saleTurnoverTax;
-    case SettingField::saleBrokerage: return s.saleBrokerage;
-    default: return {};
+    case SettingField::transferOffsetX:
+        return s.transferOffsetX;
+    case SettingField::transferOffsetY:
+        return s.transferOffsetY;
+    case SettingField::cashOnDeliveryOffsetX:
+        return s.cashOnDeliveryOffsetX;
+    case SettingField::cashOnDeliveryOffsetY:
+        return s.cashOnDeliveryOffsetY;
+    case SettingField::purchaseCommission:
+        return s.purchaseCommission;
+    case SettingField::purchaseTurnoverTax:
+        return s.purchaseTurnoverTax;
+    case SettingField::purchaseBrokerage:
+        return s.purchaseBrokerage;
+    case SettingField::saleCommission:
+        return s.saleCommission;
+    case SettingField::saleTurnoverTax:
+        return s.saleTurnoverTax;
+    case SettingField::saleBrokerage:
+        return s.saleBrokerage;
+    default:
+        return {};
     }
 }
 
@@ -144,7 +174,8 @@ PersistedSettings shippedSettings() {
 
 void encodeSettingField(const PersistedSettings& s, SettingField field, std::span<char> out) {
     if (field == SettingField::password) {
-        std::transform(s.password.begin(), s.password.end(), out.begin(), [](std::uint8_t b) { return static_cast<char>(b); });
+        std::transform(s.password.begin(), s.password.end(), out.begin(),
+                       [](std::uint8_t b) { return static_cast<char>(b); });
     } else if (field == SettingField::fonts) {
         for (std::size_t i = 0; i < s.fonts.size(); ++i) {
             encodeFont(s.fonts[i], out.subspan(i * kFontRecordSize, kFontRecordSize));
@@ -159,7 +190,8 @@ void encodeSettingField(const PersistedSettings& s, SettingField field, std::spa
 
 void decodeSettingField(PersistedSettings& s, SettingField field, std::span<const char> in) {
     if (field == SettingField::password) {
-        std::transform(in.begin(), in.begin() + 26, s.password.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
+        std::transform(in.begin(), in.begin() + 26, s.password.begin(),
+                       [](char c) { return static_cast<std::uint8_t>(c); });
     } else if (field == SettingField::fonts) {
         for (std::size_t i = 0; i < s.fonts.size(); ++i) {
             s.fonts[i] = decodeFont(in.subspan(i * kFontRecordSize, kFontRecordSize));

@@ -83,12 +83,13 @@ LoadedSettings loadSettings(const DataDir& dir) {
                           SettingsSource::file};
     if (length < kSettingsFileSize || !tableIsSound(image.data() + kSettingsBlockSize)) {
         loaded.source = writeWholeFile(dir, *path, loaded.settings) == FileStatus::ok ? SettingsSource::repaired
-                                                                                        : SettingsSource::shipped;
+                                                                                      : SettingsSource::shipped;
     }
     return loaded;
 }
 
-FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings, std::initializer_list<SettingField> fields) {
+FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings,
+                        std::initializer_list<SettingField> fields) {
     const auto path = dir.find(kSettingsFileName);
     FileHandle file(*path, O_RDWR);
     if (!file.isOpen() && errno == ENOENT) {
@@ -98,8 +99,8 @@ FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings, s
         file = FileHandle(*path, O_RDWR);
     }
     std::array<char, 4 * kSettingFieldCount> table{};
-    if (!file.isOpen() || ::pread(file.fd(), table.data(), table.size(), kSettingsBlockSize) !=
-                              static_cast<ssize_t>(table.size())) {
+    if (!file.isOpen() ||
+        ::pread(file.fd(), table.data(), table.size(), kSettingsBlockSize) != static_cast<ssize_t>(table.size())) {
         return FileStatus::ioError;
     }
     std::array<char, kSettingsBlockSize> bytes{};

@@ -30,7 +30,8 @@ LoadedSettings loadSettings(const DataDir& dir);
 // Writes the named fields of `settings` in place, in the order given, in one open of the file. A missing
 // file is created with the shipped values first. A failure is returned; the caller keeps its in-memory
 // values and tells the user that the change will not last.
-FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings, std::initializer_list<SettingField> fields);
+FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings,
+                        std::initializer_list<SettingField> fields);
 
 // The whole file content for the given settings, with its position table.
 std::array<char, kSettingsFileSize> settingsFileImage(const PersistedSettings& settings);

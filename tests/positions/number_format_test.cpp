@@ -30,12 +30,12 @@ constexpr Padding kU = Padding::underscores;
 constexpr Padding kN = Padding::none;
 constexpr Padding kZ = Padding::zeros;
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, FormatPrice,
-    ::testing::Values(FormatCase{123.456, kN, "123.45"}, FormatCase{12.346, kN, "12.35"}, FormatCase{0.05, kN, "0.05"},
-                      FormatCase{0, kN, "0.00"}, FormatCase{1.5, kU, "____1.50"}, FormatCase{1.5, kZ, "00001.50"},
-                      FormatCase{0.5, kN, "0.50"}, FormatCase{99999.99, kZ, "99999.99"},
-                      FormatCase{123.45, kZ, "00123.45"}, FormatCase{12345.67, kU, "12345.67"}));
+INSTANTIATE_TEST_SUITE_P(Examples, FormatPrice,
+                         ::testing::Values(FormatCase{123.456, kN, "123.45"}, FormatCase{12.346, kN, "12.35"},
+                                           FormatCase{0.05, kN, "0.05"}, FormatCase{0, kN, "0.00"},
+                                           FormatCase{1.5, kU, "____1.50"}, FormatCase{1.5, kZ, "00001.50"},
+                                           FormatCase{0.5, kN, "0.50"}, FormatCase{99999.99, kZ, "99999.99"},
+                                           FormatCase{123.45, kZ, "00123.45"}, FormatCase{12345.67, kU, "12345.67"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, FormatPrice,
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         // six above 100: the third decimal is cut, not rounded
         FormatCase{100.009, kN, "100.00"}, FormatCase{999.999, kN, "999.99"}, FormatCase{1000, kN, "1000.00"},
         // seven above 1000, eight above 10000
-        FormatCase{1000.009, kN, "1000.00"}, FormatCase{1234.5678, kU, "_1234.56"},
-        FormatCase{10000.5, kN, "10000.50"}, FormatCase{12345.678, kZ, "12345.67"},
+        FormatCase{1000.009, kN, "1000.00"}, FormatCase{1234.5678, kU, "_1234.56"}, FormatCase{10000.5, kN, "10000.50"},
+        FormatCase{12345.678, kZ, "12345.67"},
         // six digits in front of the point: nothing is cut and nothing is padded
         FormatCase{123456.78, kU, "123456.78"}, FormatCase{1234567.891, kN, "1234567.90"}));
 
@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Negative, FormatPrice,
                                            FormatCase{-0.05, kN, "-0.05"}));
 
 INSTANTIATE_TEST_SUITE_P(NotFinite, FormatPrice,
-                         ::testing::Values(FormatCase{std::nan(""), kU, "____0.00"},
-                                           FormatCase{HUGE_VAL, kN, "0.00"}));
+                         ::testing::Values(FormatCase{std::nan(""), kU, "____0.00"}, FormatCase{HUGE_VAL, kN, "0.00"}));
 
 class FormatAmount : public ::testing::TestWithParam<FormatCase> {};
 
@@ -76,19 +75,21 @@ TEST_P(FormatAmount, Text) {
     EXPECT_EQ(buffer, std::string("<") + GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatAmount,
-    ::testing::Values(
-        FormatCase{1234567.891, kU, "__1234567.89"}, FormatCase{0, kU, "________0.00"}, FormatCase{0.05, kN, "0.05"},
-        FormatCase{1.5, kZ, "000000001.50"}, FormatCase{12.346, kN, "12.35"},
-        // rounded half up where the cut of the price text would drop the digit
-        FormatCase{123.456, kN, "123.46"}, FormatCase{123.454, kN, "123.45"}, FormatCase{123.455, kN, "123.46"},
-        FormatCase{1000.005, kN, "1000.01"}, FormatCase{1000.004, kN, "1000.00"},
-        FormatCase{99999.995, kN, "100000.00"}, FormatCase{99999.99, kN, "99999.99"},
-        FormatCase{100000, kN, "100000.00"}, FormatCase{100000.125, kN, "100000.13"},
-        FormatCase{1000000.004, kN, "1000000.00"}, FormatCase{9999999.995, kN, "10000000.00"},
-        FormatCase{123456789.126, kU, "123456789.13"}, FormatCase{999999999.994, kN, "999999999.99"},
-        // ten digits in front of the point: the text is taken as converted
-        FormatCase{1234567890.12, kN, "1234567890.12"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FormatAmount,
+                         ::testing::Values(FormatCase{1234567.891, kU, "__1234567.89"},
+                                           FormatCase{0, kU, "________0.00"}, FormatCase{0.05, kN, "0.05"},
+                                           FormatCase{1.5, kZ, "000000001.50"}, FormatCase{12.346, kN, "12.35"},
+                                           // rounded half up where the cut of the price text would drop the digit
+                                           FormatCase{123.456, kN, "123.46"}, FormatCase{123.454, kN, "123.45"},
+                                           FormatCase{123.455, kN, "123.46"}, FormatCase{1000.005, kN, "1000.01"},
+                                           FormatCase{1000.004, kN, "1000.00"}, FormatCase{99999.995, kN, "100000.00"},
+                                           FormatCase{99999.99, kN, "99999.99"}, FormatCase{100000, kN, "100000.00"},
+                                           FormatCase{100000.125, kN, "100000.13"},
+                                           FormatCase{1000000.004, kN, "1000000.00"},
+                                           FormatCase{9999999.995, kN, "10000000.00"},
+                                           FormatCase{123456789.126, kU, "123456789.13"},
+                                           FormatCase{999999999.994, kN, "999999999.99"},
+                                           // ten digits in front of the point: the text is taken as converted
+                                           FormatCase{1234567890.12, kN, "1234567890.12"}));
 
 } // namespace

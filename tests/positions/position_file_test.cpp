@@ -72,20 +72,20 @@ TEST_F(PositionFileTest, InsertsAtTheSortedPlace) {
     };
     const std::vector<Step> steps = {
         {"MITTE", "AKT Aktie", 1},
-        {"ZETA", "AKI Aktienindex", 1},   // AKI sorts before AKT whatever the name
+        {"ZETA", "AKI Aktienindex", 1}, // AKI sorts before AKT whatever the name
         {"ALPHA", "AKT Aktie", 2},
-        {"ALPHAB", "AKT Aktie", 3},       // the shorter name sorts first: its NUL is below 'B'
-        {"\xC4RGER", "AKT Aktie", 5},     // bytes compare unsigned: 0xC4 after every ASCII letter
+        {"ALPHAB", "AKT Aktie", 3},   // the shorter name sorts first: its NUL is below 'B'
+        {"\xC4RGER", "AKT Aktie", 5}, // bytes compare unsigned: 0xC4 after every ASCII letter
         {"BETA", "WKV (Wechselkurs Verkauf)", 6},
-        {"MITTE", "AKT Aktie", 5},        // equal key: after the older record
+        {"MITTE", "AKT Aktie", 5}, // equal key: after the older record
         {"MITTELWERT", "AKT Aktie", 6},
-        {"MITTELWEAA", "AKT Aktie", 7},   // only 8 name bytes count: equal key, so after "MITTELWERT"
+        {"MITTELWEAA", "AKT Aktie", 7}, // only 8 name bytes count: equal key, so after "MITTELWERT"
     };
     for (const auto& s : steps) {
         EXPECT_EQ(insert(s.name, s.type), s.place) << s.name;
     }
-    EXPECT_EQ(names(), (std::vector<std::string>{"ZETA", "ALPHA", "ALPHAB", "MITTE", "MITTE", "MITTELWERT", "MITTELWEAA",
-                                                 "\xC4RGER", "BETA"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"ZETA", "ALPHA", "ALPHAB", "MITTE", "MITTE", "MITTELWERT",
+                                                 "MITTELWEAA", "\xC4RGER", "BETA"}));
     EXPECT_EQ(positions::positionCount(dir()), 9);
 }
 

@@ -1,6 +1,6 @@
+#include "days.h"
 #include "positions/price_file.h"
 #include "positions/price_sign.h"
-#include "days.h"
 #include "records.h"
 #include "temp_dir.h"
 
@@ -49,13 +49,13 @@ TEST_P(MakePriceEntry, BytesAndBack) {
     EXPECT_EQ(positions::decodePriceEntry(raw), *made);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MakePriceEntry,
-    ::testing::Values(EntryCase{day(5, 3, 1993), 123.45, "G ", "05039300012345G "},
-                      EntryCase{day(17, 12, 2026), 1.5, "b ", "17122600000150b "},
-                      EntryCase{day(1, 1, 2000), 99999.99, "PS", "01010009999999PS"},
-                      EntryCase{day(31, 12, 2079), 0.05, "", std::string("31127900000005\0\0", 16)},
-                      EntryCase{day(29, 2, 1980), 0.0, "  ", "29028000000000  "}));
+INSTANTIATE_TEST_SUITE_P(Cases, MakePriceEntry,
+                         ::testing::Values(EntryCase{day(5, 3, 1993), 123.45, "G ", "05039300012345G "},
+                                           EntryCase{day(17, 12, 2026), 1.5, "b ", "17122600000150b "},
+                                           EntryCase{day(1, 1, 2000), 99999.99, "PS", "01010009999999PS"},
+                                           EntryCase{day(31, 12, 2079), 0.05, "",
+                                                     std::string("31127900000005\0\0", 16)},
+                                           EntryCase{day(29, 2, 1980), 0.0, "  ", "29028000000000  "}));
 
 TEST(MakePriceEntry, RefusesWhatTheRecordCannotHold) {
     EXPECT_FALSE(positions::makePriceEntry(day(1, 1, 2080), 1, ""));
@@ -75,7 +75,9 @@ TEST(EntryDate, ReadsTheCenturyWindow) {
                                                                     {"x1109a", day(0, 10, 2009)},
                                                                     {"0103:0", day(1, 3, 2000)},
                                                                     {"01/390", day(1, 0, 1990)},
-                                                                    {"\xB9" "11293", day(0, 12, 1993)}};
+                                                                    {"\xB9"
+                                                                     "11293",
+                                                                     day(0, 12, 1993)}};
     for (const auto& [text, date] : cases) {
         EXPECT_EQ(positions::rawEntryDate(text.c_str()), date) << text;
         EXPECT_EQ(positions::dayOfDateKey(positions::rawEntryDateKey(text.c_str())), date) << text;
@@ -85,7 +87,8 @@ TEST(EntryDate, ReadsTheCenturyWindow) {
 TEST(EntryDate, KeysOrderAsTheCalendar) {
     const std::vector<std::string> ascending = {"x10190", "311299", "010100", "020100", "100200", "171226", "311279"};
     for (std::size_t i = 1; i < ascending.size(); ++i) {
-        EXPECT_LT(positions::rawEntryDateKey(ascending[i - 1].c_str()), positions::rawEntryDateKey(ascending[i].c_str()))
+        EXPECT_LT(positions::rawEntryDateKey(ascending[i - 1].c_str()),
+                  positions::rawEntryDateKey(ascending[i].c_str()))
             << ascending[i];
     }
 }
@@ -122,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceFileName,
                                            NameCase{"GAMMA", "AKI Aktienindex", "GAMMAFFF.AKI"},
                                            NameCase{"ABC", "AKT Aktie", "ABCFFFFF.AKT"},
                                            NameCase{"LONGNAMEXYZ", "SON Sonstige", "LONGNAME.SON"},
-                                           NameCase{"\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "AKT Aktie", "aouaou\xDF" "F.AKT"},
+                                           NameCase{"\xC4\xD6\xDC\xE4\xF6\xFC\xDF", "AKT Aktie",
+                                                    "aouaou\xDF"
+                                                    "F.AKT"},
                                            NameCase{"M", "MUA (M\xFCnzen Ankauf)", "MFFFFFFF.MUA"},
                                            NameCase{"", "", "FFFFFFFF.FFF"},
                                            NameCase{"AB/CD", "AKT Aktie", "AB/CDFFF.AKT"}));

@@ -1,6 +1,6 @@
+#include "days.h"
 #include "positions/price_file.h"
 #include "positions/price_inventory.h"
-#include "days.h"
 #include "records.h"
 #include "temp_dir.h"
 
@@ -11,7 +11,8 @@ using shell::CalendarDay;
 class PriceInventoryTest : public TempDirTest {
 protected:
     void store(const std::string& file, CalendarDay date, double price) {
-        ASSERT_EQ(positions::storeDayPrice(dir(), file, *positions::makePriceEntry(date, price, "")), shell::FileStatus::ok);
+        ASSERT_EQ(positions::storeDayPrice(dir(), file, *positions::makePriceEntry(date, price, "")),
+                  shell::FileStatus::ok);
     }
 };
 

@@ -25,12 +25,14 @@ TEST_F(DataDirTest, PrefersTheExactSpellingAndFormsNewNamesAsGiven) {
 }
 
 TEST_F(DataDirTest, NamesAreWindows1252Bytes) {
-    EXPECT_EQ(dir().find("STRA\xDF" "EFF.AKT"), path("STRAßEFF.AKT"));
+    EXPECT_EQ(dir().find("STRA\xDF"
+                         "EFF.AKT"),
+              path("STRAßEFF.AKT"));
 }
 
 TEST_F(DataDirTest, RefusesNamesLeavingTheDirectory) {
     for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("AB/CDEFF.AKT"),
-                                   std::string("../x"), std::string("A\0B", 3)}) {
+                                    std::string("../x"), std::string("A\0B", 3)}) {
         EXPECT_FALSE(dir().find(name)) << name;
     }
     EXPECT_TRUE(dir().find("..FFFFFF.AKT"));

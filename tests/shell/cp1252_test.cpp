@@ -28,9 +28,8 @@ TEST_P(Cp1252RoundTrip, BothDirections) {
 
 INSTANTIATE_TEST_SUITE_P(Characters, Cp1252RoundTrip,
                          ::testing::Values(CodecCase{"ALPHA 1", "ALPHA 1"},
-                                           CodecCase{"\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "äöüÄÖÜß"},
-                                           CodecCase{"\x80", "€"}, CodecCase{"\xB1", "±"},
-                                           CodecCase{"M\xFCnzen \x84x\x93", "Münzen „x“"},
+                                           CodecCase{"\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "äöüÄÖÜß"}, CodecCase{"\x80", "€"},
+                                           CodecCase{"\xB1", "±"}, CodecCase{"M\xFCnzen \x84x\x93", "Münzen „x“"},
                                            CodecCase{"\x9F\x8A\x99", "ŸŠ™"},
                                            // undefined in the code page: kept as the C1 control of that number
                                            CodecCase{"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
@@ -61,9 +60,11 @@ TEST_P(Cp1252Unmappable, BecomesQuestionMark) {
 
 INSTANTIATE_TEST_SUITE_P(Text, Cp1252Unmappable,
                          ::testing::Values(UnmappableCase{"Ω", "?"}, UnmappableCase{"a😀b", "a?b"},
-                                           UnmappableCase{"\xC3", "?"},         // cut sequence
-                                           UnmappableCase{"\xC0\xAF", "??"},    // overlong '/'
+                                           UnmappableCase{"\xC3", "?"},           // cut sequence
+                                           UnmappableCase{"\xC0\xAF", "??"},      // overlong '/'
                                            UnmappableCase{"\xED\xA0\x80", "???"}, // surrogate
-                                           UnmappableCase{"\xFF" "a", "?a"}));
+                                           UnmappableCase{"\xFF"
+                                                          "a",
+                                                          "?a"}));
 
 } // namespace

@@ -14,7 +14,8 @@ using shell::CalendarDay;
 using shell::EvaluationPeriod;
 
 TEST(Century, TwoDigitYearsMeanTheWindow) {
-    const std::vector<std::pair<int, int>> cases = {{80, 1980}, {93, 1993}, {99, 1999}, {0, 2000}, {26, 2026}, {79, 2079}};
+    const std::vector<std::pair<int, int>> cases = {{80, 1980}, {93, 1993}, {99, 1999},
+                                                    {0, 2000},  {26, 2026}, {79, 2079}};
     for (const auto& [yy, year] : cases) {
         EXPECT_EQ(shell::fullYear(yy), year) << yy;
         EXPECT_EQ(shell::twoDigitYear(year), yy) << year;
@@ -119,11 +120,11 @@ TEST_P(SetDisplayedDay, SkipsWeekends) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetDisplayedDay,
-    ::testing::Values(DisplayCase{day(6, 3, 1993), day(8, 3, 1993), day(5, 3, 1993)},   // Saturday
-                      DisplayCase{day(7, 3, 1993), day(5, 3, 1993), day(4, 3, 1993)},   // Sunday
-                      DisplayCase{day(8, 3, 1993), day(8, 3, 1993), day(5, 3, 1993)},   // Monday
-                      DisplayCase{day(10, 3, 1993), day(10, 3, 1993), day(9, 3, 1993)}, // Wednesday
-                      DisplayCase{day(1, 1, 1980), day(1, 1, 1980), day(31, 12, 1979)}, // Tuesday
+    ::testing::Values(DisplayCase{day(6, 3, 1993), day(8, 3, 1993), day(5, 3, 1993)},       // Saturday
+                      DisplayCase{day(7, 3, 1993), day(5, 3, 1993), day(4, 3, 1993)},       // Sunday
+                      DisplayCase{day(8, 3, 1993), day(8, 3, 1993), day(5, 3, 1993)},       // Monday
+                      DisplayCase{day(10, 3, 1993), day(10, 3, 1993), day(9, 3, 1993)},     // Wednesday
+                      DisplayCase{day(1, 1, 1980), day(1, 1, 1980), day(31, 12, 1979)},     // Tuesday
                       DisplayCase{day(17, 12, 2026), day(17, 12, 2026), day(16, 12, 2026)}, // Thursday
                       DisplayCase{day(1, 3, 2026), day(27, 2, 2026), day(26, 2, 2026)},     // Sunday after February
                       DisplayCase{day(1, 3, 2000), day(1, 3, 2000), day(29, 2, 2000)},      // Wednesday, leap year
@@ -137,7 +138,7 @@ TEST(Weekday, KnownDays) {
 }
 
 TEST(DayOfYear, CountsAsInALeapYear) {
-    const std::vector<std::tuple<int, int, int>> cases = {{1, 1, 1}, {31, 1, 31}, {29, 2, 60}, {1, 3, 61},
+    const std::vector<std::tuple<int, int, int>> cases = {{1, 1, 1},     {31, 1, 31}, {29, 2, 60}, {1, 3, 61},
                                                           {31, 12, 366}, {15, 0, 15}, {15, 13, 15}};
     for (const auto& [d, m, expected] : cases) {
         EXPECT_EQ(shell::dayOfYear(d, m), expected) << d << "." << m;
