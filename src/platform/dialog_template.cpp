@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <set>
+
 namespace platform {
 
 const char* controlKindName(ControlKind kind) {
@@ -48,6 +50,24 @@ bool isButtonKind(ControlKind kind) {
 bool isStaticKind(ControlKind kind) {
     return kind == ControlKind::StaticLeft || kind == ControlKind::StaticCenter || kind == ControlKind::StaticRight ||
            kind == ControlKind::GroupBox || kind == ControlKind::Frame;
+}
+
+std::vector<std::string> templateProblems(const DialogTemplate& templ) {
+    std::vector<std::string> problems;
+    std::set<int> ids;
+    int defaults = 0;
+    for (const auto& control : templ.controls) {
+        std::string name = templ.name + " control " + std::to_string(control.id);
+        if (!(control.id == -1 && isStaticKind(control.kind)) && !ids.insert(control.id).second)
+            problems.push_back(name + ": the id is used twice");
+        if (control.kind == ControlKind::DefPushButton && ++defaults == 2)
+            problems.push_back(name + ": a second default button");
+        if (control.textLimit != 0 && control.kind != ControlKind::Edit && control.kind != ControlKind::ComboDropDown)
+            problems.push_back(name + ": a text limit on a control that takes no typing");
+        if (control.x < 0 || control.y < 0 || control.x + control.cx > templ.cx || control.y + control.cy > templ.cy)
+            problems.push_back(name + ": outside the dialog");
+    }
+    return problems;
 }
 
 bool takesFocus(ControlKind kind) {

@@ -80,6 +80,11 @@ struct DialogTemplate {
     std::vector<ControlTemplate> controls;
 };
 
+// Faults in a template that would make a dialog misbehave: two controls with one id (statics with id -1 may
+// share it), more than one default button, a text limit on a control that takes no typing, a control outside
+// the dialog. Empty when the template is sound.
+std::vector<std::string> templateProblems(const DialogTemplate& templ);
+
 // Text of a kind as dumps and transcripts print it: "static", "button", "edit", "listbox", ...
 const char* controlKindName(ControlKind kind);
 

@@ -325,6 +325,28 @@ TEST(DialogPaint, ProcedureDrawsOnTheSurfaceWithTheClientRectangle) {
     EXPECT_EQ(std::get<ShapeRecord>(surface.records()[0]).rect, (Rect{2, 2, 148, 128}));
 }
 
+TEST(DialogTemplate, ProblemsAreFound) {
+    EXPECT_TRUE(templateProblems(testTemplate()).empty());
+    DialogTemplate t{"BAD", "", 0, 0, 100, 50, "Helv", 8, {}, {}};
+    t.controls = {
+        {-1, ControlKind::StaticLeft, "a", 0, 0, 10, 10},
+        {-1, ControlKind::StaticLeft, "b", 0, 10, 10, 10},
+        {5, ControlKind::Edit, "", 0, 20, 10, 10},
+        {5, ControlKind::PushButton, "", 20, 0, 10, 10},
+        {1, ControlKind::DefPushButton, "", 40, 0, 10, 10},
+        {2, ControlKind::DefPushButton, "", 60, 0, 10, 10},
+        {7, ControlKind::ListBox, "", 0, 45, 10, 10, {}, 25},
+        {8, ControlKind::Edit, "", 95, 0, 10, 10},
+    };
+    EXPECT_EQ(templateProblems(t), (std::vector<std::string>{
+                                       "BAD control 5: the id is used twice",
+                                       "BAD control 2: a second default button",
+                                       "BAD control 7: a text limit on a control that takes no typing",
+                                       "BAD control 7: outside the dialog",
+                                       "BAD control 8: outside the dialog",
+                                   }));
+}
+
 TEST(DialogUnits, ConvertThroughFixedBaseUnits) {
     ModelHost model;
     DialogTemplate t{
