@@ -20,8 +20,9 @@ void drawHeader(const ListHeader& header) {
     if (header.closingSeparator)
         printText(atInches(kClosingColumn), state.currentY, " ", Role::normal, true);
     state.currentY += state.lineHeight;
-    const int ruleY = state.currentY + state.lineHeight / 2;
-    printRule(state.leftStart - state.centimetreX / 8, ruleY, atInches(kRuleInches) + state.centimetreX / 8, ruleY);
+    // Right under the headings: half a line lower would strike through the first row.
+    printRule(state.leftStart - state.centimetreX / 8, state.currentY, atInches(kRuleInches) + state.centimetreX / 8,
+              state.currentY);
 }
 
 } // namespace

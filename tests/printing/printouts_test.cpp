@@ -37,6 +37,12 @@ TEST_F(Printouts, PriceEntryRowAndHeader) {
         ASSERT_NE(text, nullptr) << e.text;
         EXPECT_EQ(text->text, e.text);
     }
+    // The rule runs right under the headings, across the seven inches of columns.
+    const int ruleY = headY + 12 * kScale;
+    const int tick = kCentimetre / 8;
+    EXPECT_TRUE(std::ranges::any_of(lines(), [&](const platform::LineRecord& line) {
+        return line.from == platform::Point{xAt(0) - tick, ruleY} && line.to == platform::Point{xAt(7) + tick, ruleY};
+    }));
     EXPECT_EQ(drawn.front().text, "Kurseingaben");
     EXPECT_EQ(drawn.front().font.height, 18 * kScale);
 }
