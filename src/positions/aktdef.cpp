@@ -53,15 +53,21 @@ constexpr int kMaxPositions = 500;
 // The position read last; its price file is the one a change renames.
 PositionRecord shownPosition;
 
-std::int32_t& count() { return program().positionCount; }
-std::int32_t& current() { return program().currentPositionIndex; }
+std::int32_t& count() {
+    return program().positionCount;
+}
+std::int32_t& current() {
+    return program().currentPositionIndex;
+}
 
 bool positionFileExists() {
     const auto path = program().dir.find(kPositionFileName);
     return path && std::filesystem::exists(*path);
 }
 
-std::string fieldUtf8(std::span<const char> field) { return shell::toUtf8(shell::fieldText(field)); }
+std::string fieldUtf8(std::span<const char> field) {
+    return shell::toUtf8(shell::fieldText(field));
+}
 
 void showPosition(Dialog& dialog, int index) {
     const auto record = readPosition(program().dir, index);
@@ -286,9 +292,9 @@ void start(Dialog& dialog) {
 
 void paint(const Message& message) {
     shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    shell::paintHeaderBand(message.clientRect, *message.surface, kBandHeight,
-                           {"Anzahl Positionen: " + std::to_string(count()),
-                            "Aktuelle Position: " + std::to_string(current())});
+    shell::paintHeaderBand(
+        message.clientRect, *message.surface, kBandHeight,
+        {"Anzahl Positionen: " + std::to_string(count()), "Aktuelle Position: " + std::to_string(current())});
 }
 
 bool command(Dialog& dialog, int id, Notification notification) {

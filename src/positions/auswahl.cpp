@@ -88,9 +88,9 @@ void start(Dialog& dialog) {
 void paint(const Message& message) {
     shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
     const bool depots = listingOf(program().dialogMode) == Listing::depots;
-    const std::string line = (depots ? "Sortiert nach Depot-Bezeichnung, Anzahl Depots: "
-                                     : "Sortiert nach Typ, Anzahl Positionen: ") +
-                             std::to_string(depots ? selection.count : program().positionCount);
+    const std::string line =
+        (depots ? "Sortiert nach Depot-Bezeichnung, Anzahl Depots: " : "Sortiert nach Typ, Anzahl Positionen: ") +
+        std::to_string(depots ? selection.count : program().positionCount);
     shell::paintHeaderBand(message.clientRect, *message.surface, kBandHeight, {line});
 }
 

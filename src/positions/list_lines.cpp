@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::size_t kTypeCodeLength = 3;
 
-std::string fieldUtf8(std::span<const char> field) { return shell::toUtf8(shell::fieldText(field)); }
+std::string fieldUtf8(std::span<const char> field) {
+    return shell::toUtf8(shell::fieldText(field));
+}
 
 void appendColumn(std::string& line, std::string_view text) {
     line += kColumnSeparator;

@@ -18,10 +18,17 @@ struct Umlaut {
     char vowel;
 };
 constexpr std::array<Umlaut, 6> kUmlauts{{
-    {"\xC3\xA4", 'a'}, {"\xC3\x84", 'a'}, {"\xC3\xB6", 'o'}, {"\xC3\x96", 'o'}, {"\xC3\xBC", 'u'}, {"\xC3\x9C", 'u'},
+    {"\xC3\xA4", 'a'},
+    {"\xC3\x84", 'a'},
+    {"\xC3\xB6", 'o'},
+    {"\xC3\x96", 'o'},
+    {"\xC3\xBC", 'u'},
+    {"\xC3\x9C", 'u'},
 }};
 
-char upperChar(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char upperChar(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 bool equalNoCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return upperChar(x) == upperChar(y); });

@@ -39,12 +39,15 @@ inline std::string positionBytes(const std::vector<PositionRecord>& records) {
 inline std::string warningLine(std::string_view text) {
     return platform::boxLine(platform::BoxIcon::Warning, shell::kWarningCaption, text, platform::BoxResult::Ok);
 }
-inline std::string warningLine(int id) { return warningLine(resources::loadString(id)); }
-inline std::string informationLine(std::string_view text) {
-    return platform::boxLine(platform::BoxIcon::Information, shell::kInformationCaption, text,
-                             platform::BoxResult::Ok);
+inline std::string warningLine(int id) {
+    return warningLine(resources::loadString(id));
 }
-inline std::string informationLine(int id) { return informationLine(resources::loadString(id)); }
+inline std::string informationLine(std::string_view text) {
+    return platform::boxLine(platform::BoxIcon::Information, shell::kInformationCaption, text, platform::BoxResult::Ok);
+}
+inline std::string informationLine(int id) {
+    return informationLine(resources::loadString(id));
+}
 inline std::string questionLine(bool ok) {
     return platform::boxLine(platform::BoxIcon::Question, shell::kQuestionCaption, resources::loadString(501),
                              ok ? platform::BoxResult::Ok : platform::BoxResult::Cancel);

@@ -24,9 +24,9 @@ using testing_support::runScript;
 
 struct ScriptCase {
     const char* title;
-    std::vector<std::pair<std::string, std::string>> files; // before the run
-    std::string script;                                     // inside the open definition dialog
-    std::vector<std::string> lines;                         // expected in the transcript
+    std::vector<std::pair<std::string, std::string>> files;                // before the run
+    std::string script;                                                    // inside the open definition dialog
+    std::vector<std::string> lines;                                        // expected in the transcript
     std::vector<std::pair<std::string, std::optional<std::string>>> after; // bytes, or nothing for "gone"
 };
 
@@ -67,12 +67,13 @@ TEST(PositionDefinition, StoringNewPositions) {
          "type 106 KÖLN AG\nclick 143\n",
          {},
          {{"aktdef.000", positionBytes({position("KOLN AG", "AKT Aktie"), position("MuNCHENER", "AKT Aktie")})}}},
-        {"input errors one at a time, then '@' is accepted",
+        {"nothing to print yet; input errors one at a time, then '@' is accepted",
          {},
-         "click 143\ntype 106 A.B\nclick 143\ntype 106 A@B\nclick 143\nselect 102 FON Fond\ntype 117 1,50\n"
+         "click 110\nclick 143\ntype 106 A.B\nclick 143\ntype 106 A@B\nclick 143\nselect 102 FON Fond\ntype 117 1,50\n"
          "click 143\n",
-         {warningLine(1005), warningLine(1004), warningLine(1007), informationLine(1001)},
-         {{"aktdef.000", [] {
+         {warningLine(601), warningLine(1005), warningLine(1004), warningLine(1007), informationLine(1001)},
+         {{"aktdef.000",
+           [] {
                PositionRecord record = position("A@B", "FON Fond");
                shell::setFieldText(record.dividend, "1,50", 1);
                return positionBytes({record});
@@ -155,8 +156,8 @@ TEST(PositionDefinition, FiveHundredPositionsAreTheLimitForNewOnesOnly) {
 TEST(PositionDefinition, BrowsingAndPickingFollowRecordNumbers) {
     // Sorted by type code, then bytewise, so MZ comes before MuNCHEN in the file ('Z' < 'u'); the lists sort
     // without regard to case, which puts MuNCHEN (record 3) before MZ (record 2).
-    const std::string file = positionBytes({position("ZINC", "AKI Aktienindex"), position("MZ", "AKT Aktie"),
-                                            position("MuNCHEN", "AKT Aktie")});
+    const std::string file = positionBytes(
+        {position("ZINC", "AKI Aktienindex"), position("MZ", "AKT Aktie"), position("MuNCHEN", "AKT Aktie")});
     const std::string shows = "control 106 edit enabled visible ";
     runCases({
         {"buttons",

@@ -26,8 +26,14 @@ TEST(PositionNames, OnlyLettersDigitsBlankAndListedSpecials) {
         const char* name;
         bool allowed;
     } cases[] = {
-        {"ALPHA 1 ()@#$%&!-_", true}, {"mixed Case", true}, {"A.B", false}, {"A/B", false},
-        {"..", false},                {"STRAßE", false},    {"A+B", false}, {"A\tB", false},
+        {"ALPHA 1 ()@#$%&!-_", true},
+        {"mixed Case", true},
+        {"A.B", false},
+        {"A/B", false},
+        {"..", false},
+        {"STRAßE", false},
+        {"A+B", false},
+        {"A\tB", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isAllowedName(c.name), c.allowed) << c.name;
@@ -56,8 +62,7 @@ TEST(PositionNames, PriceFileOwnerFindsNamesThatMapToTheSameFile) {
     } cases[] = {
         {position("ABFC", "AKT Aktie"), -1, 1},        // blank and 'F' both give ABFCFFFF.AKT
         {position("ABFC", "AKI Aktienindex"), -1, -1}, // another type, another file
-        {position("MUNCHEN", "AKI Aktienindex"), -1, 2},
-        {position("ALPHA", "AKT Aktie"), 0, -1}, // the position itself
+        {position("MUNCHEN", "AKI Aktienindex"), -1, 2}, {position("ALPHA", "AKT Aktie"), 0, -1}, // the position itself
         {position("ALPHA", "AKT Aktie"), 1, 0},
     };
     for (const auto& c : cases)
@@ -69,8 +74,15 @@ TEST(ListLines, RecordNumberIsReadBehindTheMarker) {
         const char* line;
         int number;
     } cases[] = {
-        {"ALPHA\t\x05" "12", 12}, {"AKT\t| A\t| \t| x\t\x05" "7", 7}, {"no marker 5", 0},
-        {"ALPHA\t\x05", 0},       {"A\t5", 0},
+        {"ALPHA\t\x05"
+         "12",
+         12},
+        {"AKT\t| A\t| \t| x\t\x05"
+         "7",
+         7},
+        {"no marker 5", 0},
+        {"ALPHA\t\x05", 0},
+        {"A\t5", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(recordNumberOfLine(c.line), c.number) << c.line;
@@ -83,10 +95,14 @@ TEST(ListLines, LinesOfTheThreeLists) {
     shell::setFieldText(umlaut.dividend, "\xFC", 1);
     const PriceEntry entry{{'0', '5'}, {'0', '3'}, {'9', '3'}, {'0', '0', '0', '1', '2', '3', '4', '5'}, {'G', ' '}};
 
-    EXPECT_EQ(nameLine(full, 3), "ZINC\t\x05" "3");
-    EXPECT_EQ(selectionLine(full, 12), "AKI\t| ZINC\t| 2,50 DM\t| Zeile 1\r\nZeile 2\t\x05" "12");
-    EXPECT_EQ(selectionLine(umlaut, 1), "WGS\t| MuNCHEN\t| ü\t| \t\x05" "1");
-    EXPECT_EQ(depotSelectionLine("Depot Süd", "4711", "50010060", 2), "DEP\t| Depot Süd\t| 4711\t| 50010060\t\x05" "2");
+    EXPECT_EQ(nameLine(full, 3), "ZINC\t\x05"
+                                 "3");
+    EXPECT_EQ(selectionLine(full, 12), "AKI\t| ZINC\t| 2,50 DM\t| Zeile 1\r\nZeile 2\t\x05"
+                                       "12");
+    EXPECT_EQ(selectionLine(umlaut, 1), "WGS\t| MuNCHEN\t| ü\t| \t\x05"
+                                        "1");
+    EXPECT_EQ(depotSelectionLine("Depot Süd", "4711", "50010060", 2), "DEP\t| Depot Süd\t| 4711\t| 50010060\t\x05"
+                                                                      "2");
     EXPECT_EQ(historyLine(entry, 4), "4\t| 93/03/05\t| __123.45");
 }
 

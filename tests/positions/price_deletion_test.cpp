@@ -11,9 +11,9 @@
 namespace positions {
 namespace {
 
-using testing_support::ProgramDirectory;
 using test::entry;
 using test::positionBytes;
+using testing_support::ProgramDirectory;
 
 class PriceDeletionTest : public testing::Test {
 protected:
@@ -25,8 +25,7 @@ protected:
         dir.write("GAMMAFFF.AKI", entry("060393"));
     }
 
-    const std::string alpha =
-        entry("060393") + entry("050393") + entry("010100") + entry("311299") + entry("040393");
+    const std::string alpha = entry("060393") + entry("050393") + entry("010100") + entry("311299") + entry("040393");
     ProgramDirectory dir;
 };
 

@@ -30,7 +30,9 @@ TEST(DeletionByDate, DatesAnswersAndCounts) {
         std::string alphaAfter;
     } cases[] = {
         {"31 2 93", "", {warningLine(9503)}, alpha},
-        {"29 2 93", "answer ok\n", {questionLine(true), informationLine("1  Einträge wurden gelöscht"), "end LOESCHEN 1"},
+        {"29 2 93",
+         "answer ok\n",
+         {questionLine(true), informationLine("1  Einträge wurden gelöscht"), "end LOESCHEN 1"},
          entry("060393") + entry("050393") + entry("010100")},
         {"5 3 93", "answer cancel\n", {questionLine(false)}, alpha},
         {"5 3 93", "answer ok\n", {informationLine("3  Einträge wurden gelöscht")}, entry("060393") + entry("010100")},
@@ -47,8 +49,7 @@ TEST(DeletionByDate, DatesAnswersAndCounts) {
         std::string day, month, year;
         std::istringstream(c.date) >> day >> month >> year;
         const auto result = runScript(dir, std::string(testing_support::kFreshStart) + "menu 1170\ntype 111 " + day +
-                                               "\ntype 112 " + month + "\ntype 113 " + year + "\nclick 1\n" +
-                                               c.answer);
+                                               "\ntype 112 " + month + "\ntype 113 " + year + "\nclick 1\n" + c.answer);
         EXPECT_EQ(result.exitStatus, 0) << result.transcript;
         for (const std::string& line : c.lines)
             EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
@@ -59,7 +60,8 @@ TEST(DeletionByDate, DatesAnswersAndCounts) {
 class PriceHistory : public test::DialogTest {};
 
 TEST_F(PriceHistory, ListsEntriesInFileOrderUnderTheHeader) {
-    dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "WGS W\xE4hrungsschein")}));
+    dir.write(kPositionFileName,
+              positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "WGS W\xE4hrungsschein")}));
     dir.write("BETAFFFF.WGS", entry("060393", "00012345", "G ") + entry("010100", "00000005") + entry("050393"));
     const struct {
         int position;
@@ -102,7 +104,8 @@ TEST_F(DepotSelection, ListsDepotsByNameAndReturnsTheRecordIndex) {
                                             "Depot-Bezeichnung",
                                             "Depot-Nr.",
                                             "Bank-Nr.",
-                                            "DEP\t| Alpha\t| 2\t| 200\t\x05" "2",
+                                            "DEP\t| Alpha\t| 2\t| 200\t\x05"
+                                            "2",
                                             "Sortiert nach Depot-Bezeichnung, Anzahl Depots: 2"};
     EXPECT_EQ(seen, expected);
 }
