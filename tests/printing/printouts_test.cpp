@@ -38,7 +38,7 @@ TEST_F(Printouts, PriceEntryRowAndHeader) {
         EXPECT_EQ(text->text, e.text);
     }
     // The rule runs right under the headings, across the seven inches of columns.
-    const int ruleY = headY + 12 * kScale;
+    const int ruleY = headY + 10 * kScale; // the closing blank left the normal text's line height
     const int tick = kCentimetre / 8;
     EXPECT_TRUE(std::ranges::any_of(lines(), [&](const platform::LineRecord& line) {
         return line.from == platform::Point{xAt(0) - tick, ruleY} && line.to == platform::Point{xAt(7) + tick, ruleY};
