@@ -41,6 +41,7 @@ TEST(MainWindowCommands, PreconditionsShowTheirMessages) {
         {"key F4\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
         {"key Ctrl+F1\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
         {"menu 3050\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
+        {"menu 5150\n", kWarning + R"("Standard-WINDOWS-Applikation WINHELP kann nicht gestartet werden!" -> ok)"},
     };
     for (const Case& c : cases) {
         ProgramDirectory dir;
