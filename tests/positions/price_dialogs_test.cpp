@@ -276,13 +276,14 @@ TEST(PriceOverview, TheSignLegendLocksTheOtherFunctionsUntilSwitchedOff) {
     writePositions(dir);
     const ScriptResult on = run(dir, "menu 1100\nclick 110\ndump 110\ndump 117\ndump 106\ndump 103\nclick 117\n");
     EXPECT_TRUE(on.contains("control 110 button enabled visible \"AUS\"")) << on.transcript;
-    EXPECT_TRUE(on.contains("control 106 button disabled visible \">\""));
+    EXPECT_TRUE(on.contains("control 106 button disabled hidden \">\""));
     EXPECT_TRUE(on.contains("control 103 button enabled visible \"&Gehezu Typ\""));
     EXPECT_NE(on.exitStatus, 0); // "&Zurück" is out of reach
     ProgramDirectory other;
     writePositions(other);
-    const ScriptResult off = run(other, "menu 1100\nclick 110\nclick 110\ndump 110\nclick 117\n");
+    const ScriptResult off = run(other, "menu 1100\nclick 110\nclick 110\ndump 110\ndump 106\nclick 117\n");
     EXPECT_TRUE(off.contains("control 110 button enabled visible \"Zeichen...\""));
+    EXPECT_TRUE(off.contains("control 106 button enabled visible \">\"")) << off.transcript;
     EXPECT_TRUE(off.contains("end AKTUEB 0"));
 }
 

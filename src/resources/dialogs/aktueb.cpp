@@ -12,12 +12,12 @@ const platform::DialogTemplate& aktuebTemplate() {
         auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
                         platform::ControlStyle style = {}) { t.controls.push_back({id, kind, text, x, y, cx, cy, style}); };
         add(-1, ControlKind::StaticLeft, " Nr.", 8, 20, 23, 10);
-        add(-1, ControlKind::StaticLeft, " Typ", 31, 20, 21, 10);
-        add(-1, ControlKind::StaticLeft, " Position", 52, 20, 73, 10);
+        add(-2, ControlKind::StaticLeft, " Typ", 31, 20, 21, 10);
+        add(-3, ControlKind::StaticLeft, " Position", 52, 20, 73, 10);
         add(119, ControlKind::StaticLeft, "Dividende", 125, 20, 46, 10);
         add(401, ControlKind::StaticLeft, "", 171, 20, 57, 10);
         add(410, ControlKind::StaticLeft, "", 228, 20, 55, 10);
-        add(-1, ControlKind::StaticLeft, "Differenz    ( % )", 283, 20, 72, 10);
+        add(-4, ControlKind::StaticLeft, "Differenz    ( % )", 283, 20, 72, 10);
         add(404, ControlKind::ListBox, "", 8, 30, 346, 140, {.tabStop = true, .verticalScroll = true});
         struct Row {
             int id;
