@@ -5,6 +5,7 @@
 #include "positions/aktueb.h"
 #include "positions/loeschen.h"
 #include "positions/position_file.h"
+#include "printing/drumenu.h"
 #include "printing/print_run.h"
 #include "resources/bitmaps.h"
 #include "resources/menu.h"
@@ -169,7 +170,7 @@ const CommandSpec kCommands[] = {
     {4100, Needs::nothing, std::nullopt, [] { openAkttyp(); }},
     {4150, Needs::nothing, 401, [] { openPassword(); }},
     {4200, Needs::nothing, std::nullopt, setStandardPassword},
-    {4210, Needs::nothing, std::nullopt, nothingYet},
+    {4210, Needs::nothing, std::nullopt, [] { printing::openPrintLayout(); }},
     {4220, Needs::nothing, std::nullopt, nothingYet},
     {4230, Needs::nothing, std::nullopt, [] { openHingrund(); }},
     {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
