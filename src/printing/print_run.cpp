@@ -145,6 +145,9 @@ void printRun(platform::Dialog* owner) {
     state.abortBox = p.host->createModeless(resources::druckenTemplate(), DRUCKENMSGPROC, nullptr);
     state.abortBox->setText(kTitleLine, title);
     state.abortBox->setText(kPrinterLine, printerLine);
+    // No second run can start from the owner while this one lasts.
+    if (owner != nullptr)
+        owner->enableWindow(false);
 
     prepareJobMetrics(*job);
     state.lineCounter = 0;
@@ -166,6 +169,8 @@ void printRun(platform::Dialog* owner) {
         }
     }
 
+    if (owner != nullptr)
+        owner->enableWindow(true);
     p.host->destroyModeless(state.abortBox);
     state.abortBox = nullptr;
     state.job = nullptr;

@@ -8,6 +8,7 @@ target_sources(tickora_files PRIVATE
 # The print run, its primitives, the printouts and the print layout dialog.
 target_sources(tickora_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/drucken.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drumenu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/print_primitives.cpp
     ${CMAKE_CURRENT_LIST_DIR}/print_run.cpp

@@ -1,0 +1,236 @@
+#include "printing/drumenu.h"
+
+#include "platform/printer.h"
+#include "platform/text_utf8.h"
+#include "printing/print_run.h"
+#include "resources/dialogs/drumenu.h"
+#include "resources/string_table.h"
+#include "shell/cp1252.h"
+#include "shell/dialog_services.h"
+#include "shell/fixed_text.h"
+#include "shell/program.h"
+#include "shell/settings_store.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace printing {
+namespace {
+
+enum Control {
+    kLinesPerPage = 107,
+    kLeftMargin = 111,
+    kTopMargin = 133,
+    kLabelCount = 109,
+    kLabelLength = 131,
+    kLetterFormat = 137,
+    kFaces = 126,
+    kHeight = 121,
+    kWidth = 122,
+    kWeight = 123,
+    kItalic = 120,
+    kUnderline = 119,
+    kSample = 125,
+    kFactoryFonts = 138,
+    kStoreAll = 128,
+    kHelp = 130,
+};
+
+constexpr int kHelpTopic = 508;
+constexpr int kFrameColour = 3;
+constexpr int kBandHeight = 25;
+constexpr std::size_t kFaceLimit = 23;
+
+// Role buttons in role order.
+constexpr std::array<int, 5> kRoleButtons{110, 112, 113, 115, 101};
+
+struct Range {
+    int id, first, last;
+};
+constexpr std::array<Range, 8> kRanges{{{kLinesPerPage, 20, 99},
+                                        {kLeftMargin, 0, 100},
+                                        {kTopMargin, 0, 100},
+                                        {kLabelCount, 1, 500},
+                                        {kLabelLength, 5, 100},
+                                        {kHeight, 4, 30},
+                                        {kWidth, 4, 30},
+                                        {kWeight, 1, 999}}};
+
+// The font composed from the dialog's choices, shown in the sample text.
+platform::FontSpec gComposed;
+
+int numberOf(const platform::Dialog& dialog, int id) {
+    const std::string text = dialog.text(id);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void selectNumber(platform::Dialog& dialog, int id, int value) {
+    dialog.selectPrefix(id, -1, std::to_string(value));
+}
+
+void fillFaces(platform::Dialog& dialog) {
+    platform::Printer* printer = installedPrinter();
+    if (printer == nullptr)
+        return;
+    FaceEnumeration enumeration{&dialog, {}};
+    for (const std::string& face : printer->fontFaces())
+        if (FONTFUNC1(face, enumeration) == 0)
+            break;
+}
+
+void initialise(platform::Dialog& dialog) {
+    fillFaces(dialog);
+    for (const Range& range : kRanges)
+        for (int value = range.first; value <= range.last; ++value)
+            dialog.addItem(range.id, std::to_string(value));
+    dialog.addItem(kLetterFormat, "C4");
+    dialog.addItem(kLetterFormat, "A5");
+
+    const shell::PersistedSettings& settings = shell::program().settings;
+    selectNumber(dialog, kLinesPerPage, settings.linesPerPage);
+    selectNumber(dialog, kLabelCount, settings.labelCount);
+    selectNumber(dialog, kLabelLength, settings.labelLength);
+    selectNumber(dialog, kLeftMargin, settings.leftMargin);
+    selectNumber(dialog, kTopMargin, settings.topMargin);
+    dialog.setCurrentSelection(kLetterFormat, settings.letterFormat == 0 ? 0 : 1);
+
+    dialog.setCurrentSelection(kFaces, 0);
+    gComposed = {dialog.itemText(kFaces, 0).value_or(""), 12, 10, 400, false, false};
+    selectNumber(dialog, kHeight, gComposed.height);
+    selectNumber(dialog, kWidth, gComposed.width);
+    selectNumber(dialog, kWeight, gComposed.weight);
+    dialog.setChecked(kItalic, false);
+    dialog.setChecked(kUnderline, false);
+}
+
+void compose(platform::Dialog& dialog) {
+    const int face = dialog.currentSelection(kFaces);
+    if (face < 0)
+        return;
+    gComposed = {dialog.itemText(kFaces, face).value_or(""), numberOf(dialog, kHeight), numberOf(dialog, kWidth),
+                 numberOf(dialog, kWeight),  dialog.isChecked(kItalic),               dialog.isChecked(kUnderline)};
+    dialog.invalidate();
+}
+
+void assignRole(std::size_t role) {
+    shell::FontRecord& record = shell::program().settings.fonts.at(role);
+    record = {};
+    shell::setFieldText(record.face, shell::toCp1252(platform::firstCharacters(gComposed.face, kFaceLimit)), 1);
+    record.height = static_cast<std::int16_t>(gComposed.height);
+    record.width = static_cast<std::int16_t>(gComposed.width);
+    record.weight = static_cast<std::int16_t>(gComposed.weight);
+    record.italic = gComposed.italic ? 1 : 0;
+    record.underline = gComposed.underline ? 1 : 0;
+}
+
+void restoreFactoryFonts(platform::Dialog& dialog) {
+    shell::program().settings.fonts = shell::shippedSettings().fonts;
+    dialog.invalidate();
+    shell::showInformation(resources::loadString(925));
+}
+
+void storeAll(platform::Dialog& dialog) {
+    shell::PersistedSettings& settings = shell::program().settings;
+    settings.linesPerPage = static_cast<std::int16_t>(numberOf(dialog, kLinesPerPage));
+    settings.labelCount = static_cast<std::int16_t>(numberOf(dialog, kLabelCount));
+    settings.labelLength = static_cast<std::int16_t>(numberOf(dialog, kLabelLength));
+    settings.leftMargin = static_cast<std::int16_t>(numberOf(dialog, kLeftMargin));
+    settings.topMargin = static_cast<std::int16_t>(numberOf(dialog, kTopMargin));
+    settings.letterFormat = dialog.text(kLetterFormat) == "C4" ? 0 : 1;
+    using shell::SettingField;
+    if (shell::storeSetting(shell::program().dir, settings,
+                            {SettingField::linesPerPage, SettingField::labelCount, SettingField::labelLength,
+                             SettingField::topMargin, SettingField::leftMargin, SettingField::letterFormat,
+                             SettingField::fonts}) != shell::FileStatus::ok)
+        shell::warn(8005);
+    shell::showInformation(resources::loadString(922));
+    dialog.end(1);
+}
+
+void leave(platform::Dialog& dialog) {
+    shell::showInformation(resources::loadString(923));
+    dialog.end(0);
+}
+
+void paint(platform::Dialog& dialog, platform::Surface& surface, const platform::Rect& client) {
+    shell::paintDialogFrame(client, surface, kFrameColour);
+    shell::paintHeaderBand(client, surface, kBandHeight, {"Druckereinstellung, Schriftarten, Schriftgrößen..."});
+    const platform::Rect sample = dialog.controlRect(kSample);
+    const platform::FontSpec previous = surface.selectFont(gComposed);
+    surface.setBackgroundMode(platform::BackgroundMode::Transparent);
+    surface.setTextAlign(platform::HAlign::Left, platform::VAlign::Top);
+    surface.textOut(sample.left, sample.top, dialog.text(kSample));
+    surface.selectFont(previous);
+}
+
+bool command(platform::Dialog& dialog, int id, platform::Notification notification) {
+    for (std::size_t role = 0; role < kRoleButtons.size(); ++role)
+        if (id == kRoleButtons[role]) {
+            assignRole(role);
+            return true;
+        }
+    switch (id) {
+    case kFaces:
+    case kHeight:
+    case kWidth:
+    case kWeight:
+        if (notification == platform::Notification::SelChange)
+            compose(dialog);
+        return true;
+    case kItalic:
+    case kUnderline:
+        compose(dialog);
+        return true;
+    case kFactoryFonts:
+        restoreFactoryFonts(dialog);
+        return true;
+    case kStoreAll:
+        storeAll(dialog);
+        return true;
+    case kHelp:
+        shell::showHelpQuietly(kHelpTopic);
+        return true;
+    case platform::kIdCancel:
+        leave(dialog);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int FONTFUNC1(std::string_view face, FaceEnumeration& enumeration) {
+    if (enumeration.first.empty())
+        enumeration.first = face;
+    else if (face == enumeration.first)
+        return 0;
+    enumeration.dialog->addItem(kFaces, face);
+    return 1;
+}
+
+bool DRUMENUMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Init:
+        initialise(dialog);
+        return true;
+    case platform::MessageKind::Paint:
+        paint(dialog, *message.surface, message.clientRect);
+        return true;
+    case platform::MessageKind::Command:
+        return command(dialog, message.controlId, message.notification);
+    case platform::MessageKind::Close:
+        leave(dialog);
+        return true;
+    }
+    return false;
+}
+
+int openPrintLayout() {
+    return shell::program().host->runModal(resources::drumenuTemplate(), DRUMENUMSGPROC, nullptr);
+}
+
+} // namespace printing
