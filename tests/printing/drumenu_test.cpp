@@ -1,0 +1,92 @@
+#include "platform/headless/recording_printer.h"
+#include "printing/print_run.h"
+#include "run_fixture.h"
+#include "shell/settings_store.h"
+
+namespace printing {
+namespace {
+
+using testing_support::kFreshStart;
+
+constexpr char kLongFace[] = "Eine sehr lange Schriftart mit Namen";
+
+std::string information(std::string_view text) {
+    return R"(box information "Information an den Benutzer von TICKORA..." ")" + std::string(text) + R"(" -> ok)";
+}
+
+class PrintLayout : public ::testing::Test {
+protected:
+    void SetUp() override { installPrinter(&printer_); }
+    void TearDown() override { installPrinter(nullptr); }
+
+    testing_support::ScriptResult run(std::string_view commands) {
+        return testing_support::runScript(dir_, std::string(kFreshStart) + std::string(commands));
+    }
+    shell::PersistedSettings stored() const { return shell::loadSettings(shell::DataDir(dir_.path())).settings; }
+
+    testing_support::ProgramDirectory dir_;
+    platform::RecordingPrinter printer_{{.faces = {"Terminal", "Helv", kLongFace, "Roman"}}};
+};
+
+TEST_F(PrintLayout, OpensWithTheStoredLayout) {
+    const auto result = run("menu 4210\ndump 107\ndump 111\ndump 133\ndump 109\ndump 131\ndump 137\ndump 126\n"
+                            "dump 121\ndump 122\ndump 123\n");
+    for (const char* line : {R"(control 107 droplist enabled visible "60")", R"(control 111 droplist enabled visible "15")",
+                             R"(control 133 droplist enabled visible "15")", R"(control 109 droplist enabled visible "5")",
+                             R"(control 131 droplist enabled visible "40")", R"(control 137 droplist enabled visible "C4")",
+                             R"(control 121 droplist enabled visible "12")", R"(control 122 droplist enabled visible "10")",
+                             R"(control 123 droplist enabled visible "400")"})
+        EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
+    // Sorted, each face once, the first one selected.
+    EXPECT_TRUE(result.contains(R"(  item 0 selected ")" + std::string(kLongFace) + "\"")) << result.transcript;
+    EXPECT_TRUE(result.contains(R"(  item 3 "Terminal")")) << result.transcript;
+}
+
+TEST_F(PrintLayout, StoringKeepsTheAssignedFontCutTo23Characters) {
+    const auto result = run("menu 4210\nselect 126 " + std::string(kLongFace) +
+                            "\nselect 121 20\ncheck 120 on\nclick 115\nselect 107 20\nselect 137 A5\nclick 128\n");
+    EXPECT_TRUE(result.contains(information("Die Druckereinstellungen wurden geändert!"))) << result.transcript;
+    EXPECT_TRUE(result.contains("end DRUMENU 1")) << result.transcript;
+    const shell::PersistedSettings settings = stored();
+    const shell::FontRecord& coordinates = settings.fonts[3];
+    EXPECT_EQ(shell::fieldText(coordinates.face), std::string(kLongFace).substr(0, 23));
+    EXPECT_EQ(coordinates.height, 20);
+    EXPECT_EQ(coordinates.width, 10);
+    EXPECT_EQ(coordinates.weight, 400);
+    EXPECT_EQ(coordinates.italic, 1);
+    EXPECT_EQ(coordinates.underline, 0);
+    EXPECT_EQ(settings.fonts[0], shell::shippedSettings().fonts[0]);
+    EXPECT_EQ(settings.linesPerPage, 20);
+    EXPECT_EQ(settings.letterFormat, 1);
+}
+
+TEST_F(PrintLayout, FactoryFontsReplaceAssignedOnes) {
+    const auto result = run("menu 4210\nselect 126 Terminal\nclick 110\nclick 112\nclick 138\nclick 128\n");
+    EXPECT_TRUE(result.contains(information("Die Standard-Font-Einstellungen wurden eingestellt!")))
+        << result.transcript;
+    EXPECT_EQ(stored().fonts, shell::shippedSettings().fonts);
+}
+
+TEST_F(PrintLayout, BackKeepsAssignedFontsForThisRunOnly) {
+    writePositions(dir_, {{"Alpha"}});
+    const auto result = run("menu 4210\nselect 126 Terminal\nselect 121 20\nclick 110\nselect 107 20\nclick 2\n"
+                            "menu 1060\n");
+    EXPECT_TRUE(result.contains(information("Die Druckereinstellungen wurden NICHT geändert!"))) << result.transcript;
+    EXPECT_TRUE(result.contains("end DRUMENU 0")) << result.transcript;
+    ASSERT_EQ(printer_.jobs().size(), 1u);
+    const auto& page = printer_.jobs()[0]->pages.at(0);
+    bool found = false;
+    for (const auto& record : page)
+        if (const auto* text = std::get_if<platform::TextRecord>(&record); text && text->text == "Alpha") {
+            found = true;
+            EXPECT_EQ(text->font.face, "Terminal");
+            EXPECT_EQ(text->font.height, 20 * 3);
+        }
+    EXPECT_TRUE(found);
+    const shell::PersistedSettings settings = stored();
+    EXPECT_EQ(settings.fonts, shell::shippedSettings().fonts);
+    EXPECT_EQ(settings.linesPerPage, 60);
+}
+
+} // namespace
+} // namespace printing
