@@ -126,6 +126,12 @@ void Dialog::setText(int id, std::string_view text) {
     ControlState* state = find(id);
     if (!state || state->text == text)
         return;
+    // A drop-down list shows only its items: the text selects the item that reads so, or nothing changes.
+    if (state->kind() == ControlKind::ComboDropDownList) {
+        if (int index = findExact(id, -1, text); index >= 0)
+            setCurrentSelection(id, index);
+        return;
+    }
     state->text = std::string(text);
     notify(DialogChange::Text, id);
 }

@@ -85,7 +85,7 @@ public:
     const std::vector<ControlState>& controls() const { return controls_; }
 
     std::string text(int id) const;
-    void setText(int id, std::string_view text);
+    void setText(int id, std::string_view text);          // drop-down lists: selects the item with that text
     void setTextLimit(int id, int limit);                 // text already longer stays as it is
     void selectText(int id, int start = 0, int end = -1); // edits; end -1: to the end of the text
     void enable(int id, bool on);

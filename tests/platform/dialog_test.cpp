@@ -120,6 +120,10 @@ TEST_F(DialogTest, FindAndSelectByPrefix) {
     EXPECT_EQ(dialog->selectPrefix(105, -1, "OPT"), 2);
     EXPECT_EQ(dialog->currentSelection(105), 2);
     EXPECT_EQ(dialog->text(105), "OPT Optionsschein");
+    dialog->setText(105, "aki aktienindex"); // a drop-down list takes only the text of an item
+    EXPECT_EQ(dialog->currentSelection(105), 1);
+    dialog->setText(105, "XYZ");
+    EXPECT_EQ(dialog->text(105), "AKI Aktienindex");
 }
 
 TEST_F(DialogTest, ListLinesKeepTabsAndHiddenNumbers) {
