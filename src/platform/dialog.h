@@ -1,8 +1,8 @@
 #pragma once
 // A running dialog: the state of its controls and their semantics. Dialog procedures change it through the
-// program calls (setText, addItem, ...), which send no notifications, as the old system's messages to
-// controls did not; hosts and scripts change it through the user actions (userClick, userType, ...), which
-// first move the focus to the control and then notify the procedure as the old system did.
+// program calls (setText, addItem, ...), which notify the procedure of nothing but focus changes, as with the
+// old system's messages to controls; hosts and scripts change it through the user actions (userClick,
+// userType, ...), which first move the focus to the control and then notify the procedure as the old system did.
 
 #include "platform/action_result.h"
 #include "platform/dialog_template.h"
@@ -121,7 +121,7 @@ public:
     int visibleLineCount(int id) const;
 
     // Focus and default button.
-    int focus() const { return focus_; }
+    int focus() const { return focus_; } // 0: no control has the focus
     void setFocus(int id); // kill-focus to the old control, then set-focus to the new one
     int defaultButton() const { return defaultButton_; }
     void setDefaultButton(int id);
