@@ -122,7 +122,7 @@ public:
 
     // Focus and default button.
     int focus() const { return focus_; } // 0: no control has the focus
-    void setFocus(int id); // kill-focus to the old control, then set-focus to the new one
+    void setFocus(int id);               // kill-focus to the old control, then set-focus to the new one
     int defaultButton() const { return defaultButton_; }
     void setDefaultButton(int id);
 
