@@ -110,8 +110,12 @@ void compose(platform::Dialog& dialog) {
     const int face = dialog.currentSelection(kFaces);
     if (face < 0)
         return;
-    gComposed = {dialog.itemText(kFaces, face).value_or(""), numberOf(dialog, kHeight), numberOf(dialog, kWidth),
-                 numberOf(dialog, kWeight),  dialog.isChecked(kItalic),               dialog.isChecked(kUnderline)};
+    gComposed = {dialog.itemText(kFaces, face).value_or(""),
+                 numberOf(dialog, kHeight),
+                 numberOf(dialog, kWidth),
+                 numberOf(dialog, kWeight),
+                 dialog.isChecked(kItalic),
+                 dialog.isChecked(kUnderline)};
     dialog.invalidate();
 }
 

@@ -40,6 +40,8 @@ void blankLeadingUnderscores(std::string& text, std::size_t length) {
         text[i] = ' ';
 }
 
-std::string_view cutAtTab(std::string_view text) { return text.substr(0, text.find('\t')); }
+std::string_view cutAtTab(std::string_view text) {
+    return text.substr(0, text.find('\t'));
+}
 
 } // namespace printing

@@ -7,9 +7,13 @@ int printScale(int printerPixelsPerInch, int screenPixelsPerInch) {
     return scale < 1 ? 1 : scale;
 }
 
-int centimetre(int pixelsPerInch) { return pixelsPerInch * 100 / 256; }
+int centimetre(int pixelsPerInch) {
+    return pixelsPerInch * 100 / 256;
+}
 
-int marginOffset(int millimetres, int centimetrePixels) { return millimetres / 10 * centimetrePixels; }
+int marginOffset(int millimetres, int centimetrePixels) {
+    return millimetres / 10 * centimetrePixels;
+}
 
 bool startsPage(int lineCounter, int reserve, int linesPerPage) {
     return lineCounter == 0 || lineCounter + reserve > linesPerPage;

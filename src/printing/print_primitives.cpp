@@ -14,8 +14,12 @@ constexpr std::size_t kAdvanceTextLimit = 199;
 constexpr std::size_t kCaptionValueLimit = 199;
 constexpr int kCaptionValueCentimetres = 6;
 
-int leftOffset() { return marginOffset(shell::program().settings.leftMargin, printState().centimetreX); }
-int topOffset() { return marginOffset(shell::program().settings.topMargin, printState().centimetreY); }
+int leftOffset() {
+    return marginOffset(shell::program().settings.leftMargin, printState().centimetreX);
+}
+int topOffset() {
+    return marginOffset(shell::program().settings.topMargin, printState().centimetreY);
+}
 
 platform::FontSpec roleFont(Role role) {
     const shell::FontRecord& record = shell::program().settings.fonts.at(static_cast<std::size_t>(role));
@@ -82,6 +86,8 @@ std::string readItemText(const platform::Dialog& dialog, int controlId) {
     return platform::firstCharacters(dialog.text(controlId), kItemTextLimit);
 }
 
-int atInches(double inches) { return columnX(printState().leftStart, inches, printState().inchX); }
+int atInches(double inches) {
+    return columnX(printState().leftStart, inches, printState().inchX);
+}
 
 } // namespace printing

@@ -124,8 +124,12 @@ void reportProduced(int printKind, const std::string& title, const platform::Pri
 
 } // namespace
 
-void installPrinter(platform::Printer* printer) { gPrinter = printer; }
-platform::Printer* installedPrinter() { return gPrinter; }
+void installPrinter(platform::Printer* printer) {
+    gPrinter = printer;
+}
+platform::Printer* installedPrinter() {
+    return gPrinter;
+}
 
 void printRun(platform::Dialog* owner) {
     PrintState& state = printState();

@@ -21,7 +21,9 @@ constexpr std::size_t kDividendLength = 19;
 constexpr std::size_t kDifferenceLength = 10;
 constexpr std::size_t kTypeCodeLength = 3;
 
-std::string fieldUtf8(std::span<const char> field) { return shell::toUtf8(shell::fieldText(field)); }
+std::string fieldUtf8(std::span<const char> field) {
+    return shell::toUtf8(shell::fieldText(field));
+}
 
 // Moves to the row's line: the blank takes the normal text's line height before the row's y is computed.
 void placeRow() {
@@ -32,7 +34,9 @@ void placeRow() {
     state.currentY = (2 * state.lineCounter + 2 * kReserve + 1) * state.lineHeight / 2;
 }
 
-void cell(double inches, std::string_view text) { printText(atInches(inches), printState().currentY, text, Role::normal, true); }
+void cell(double inches, std::string_view text) {
+    printText(atInches(inches), printState().currentY, text, Role::normal, true);
+}
 
 std::string withDividend(std::string name, std::string_view dividend) {
     if (!dividend.empty())
@@ -66,7 +70,9 @@ void printPositionRow(const positions::PositionRecord& position) {
 void printPriceOverviewRow(std::string_view line) {
     const shell::Program& p = shell::program();
     beginListRow(kReserve, {"Kursübersicht",
-                            {{0, "Position"}, {2.5, positions::dayText(p.displayedDay)}, {4, positions::dayText(p.previousTradingDay)},
+                            {{0, "Position"},
+                             {2.5, positions::dayText(p.displayedDay)},
+                             {4, positions::dayText(p.previousTradingDay)},
                              {5.5, "Differenz"}},
                             true});
     placeRow();
@@ -86,10 +92,11 @@ void printPriceOverviewRow(std::string_view line) {
 }
 
 void printPriceEntryRow(std::string_view line) {
-    beginListRow(kReserve,
-                 {"Kurseingaben",
-                  {{0, "Nr."}, {1, "Position"}, {4, "Kurswert am " + positions::dayText(shell::program().displayedDay)}},
-                  true});
+    beginListRow(
+        kReserve,
+        {"Kurseingaben",
+         {{0, "Nr."}, {1, "Position"}, {4, "Kurswert am " + positions::dayText(shell::program().displayedDay)}},
+         true});
     placeRow();
     cell(0, columnOfLine(0, line));
     cell(1, columnOfLine(1, line));

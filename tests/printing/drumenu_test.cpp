@@ -31,11 +31,12 @@ protected:
 TEST_F(PrintLayout, OpensWithTheStoredLayout) {
     const auto result = run("menu 4210\ndump 107\ndump 111\ndump 133\ndump 109\ndump 131\ndump 137\ndump 126\n"
                             "dump 121\ndump 122\ndump 123\n");
-    for (const char* line : {R"(control 107 droplist enabled visible "60")", R"(control 111 droplist enabled visible "15")",
-                             R"(control 133 droplist enabled visible "15")", R"(control 109 droplist enabled visible "5")",
-                             R"(control 131 droplist enabled visible "40")", R"(control 137 droplist enabled visible "C4")",
-                             R"(control 121 droplist enabled visible "12")", R"(control 122 droplist enabled visible "10")",
-                             R"(control 123 droplist enabled visible "400")"})
+    for (const char* line :
+         {R"(control 107 droplist enabled visible "60")", R"(control 111 droplist enabled visible "15")",
+          R"(control 133 droplist enabled visible "15")", R"(control 109 droplist enabled visible "5")",
+          R"(control 131 droplist enabled visible "40")", R"(control 137 droplist enabled visible "C4")",
+          R"(control 121 droplist enabled visible "12")", R"(control 122 droplist enabled visible "10")",
+          R"(control 123 droplist enabled visible "400")"})
         EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
     // Sorted, each face once, the first one selected.
     EXPECT_TRUE(result.contains(R"(  item 0 selected ")" + std::string(kLongFace) + "\"")) << result.transcript;

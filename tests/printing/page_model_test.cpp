@@ -15,9 +15,8 @@ TEST(ColumnOfLine, TakesColumnsApartAtTabBarBlank) {
         std::string_view line;
         std::string expected;
     } cases[] = {
-        {0, line, "abc"},    {1, line, "12,50"}, {2, line, "x"},
-        {3, line, ""},       {0, "ohne", "ohne"}, {1, "ohne", ""},
-        {1, "a\t| \t| b", ""}, {2, "1\t| Name\t| ___1.25 b", "___1.25 b"},
+        {0, line, "abc"},    {1, line, "12,50"}, {2, line, "x"},        {3, line, ""},
+        {0, "ohne", "ohne"}, {1, "ohne", ""},    {1, "a\t| \t| b", ""}, {2, "1\t| Name\t| ___1.25 b", "___1.25 b"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(columnOfLine(c.column, c.line), c.expected) << c.column << " of " << c.line;
@@ -83,7 +82,8 @@ TEST(PageModel, RowsPerPage) {
 }
 
 TEST(Profile, FindsTheDeviceEntry) {
-    const std::string content = "[Fonts]\r\ndevice=nein\r\n[ Windows ]\r\nload=\r\nDevice = HP LaserJet,hppcl,LPT1: \r\n";
+    const std::string content =
+        "[Fonts]\r\ndevice=nein\r\n[ Windows ]\r\nload=\r\nDevice = HP LaserJet,hppcl,LPT1: \r\n";
     EXPECT_EQ(profileString(content, "windows", "device"), "HP LaserJet,hppcl,LPT1:");
     EXPECT_EQ(profileString(content, "windows", "load"), "");
     EXPECT_EQ(profileString(content, "windows", "port"), std::nullopt);
@@ -114,11 +114,19 @@ TEST(PrintKinds, TitlesByKindAndChart) {
         int kind, chart;
         std::optional<std::string> title;
     } cases[] = {
-        {300, 0, "Übersicht Positionen"},     {301, 0, "Übersicht Kurse"},     {301, 401, "Differenz grafisch"},
-        {301, 410, "Übersicht Kurse"},        {302, 418, "Jahresstatistik grafisch"},
-        {303, 0, "Kurseingaben"},             {313, 0, "QuickInfo"},           {329, 425, "Kursdifferenz grafisch"},
-        {311, 427, "Anzahl Einträge grafisch"}, {455, 0, "Bankverbindungen "}, {510, 0, "Adressen "},
-        {503, 0, std::nullopt},               {0, 0, std::nullopt},
+        {300, 0, "Übersicht Positionen"},
+        {301, 0, "Übersicht Kurse"},
+        {301, 401, "Differenz grafisch"},
+        {301, 410, "Übersicht Kurse"},
+        {302, 418, "Jahresstatistik grafisch"},
+        {303, 0, "Kurseingaben"},
+        {313, 0, "QuickInfo"},
+        {329, 425, "Kursdifferenz grafisch"},
+        {311, 427, "Anzahl Einträge grafisch"},
+        {455, 0, "Bankverbindungen "},
+        {510, 0, "Adressen "},
+        {503, 0, std::nullopt},
+        {0, 0, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(printTitle(c.kind, c.chart), c.title) << c.kind << "/" << c.chart;

@@ -50,21 +50,23 @@ protected:
 TEST_F(PdfPrint, PositionsOverviewComesOutAsPdf) {
     std::vector<PositionSpec> specs;
     for (int i = 1; i <= 54; ++i)
-        specs.push_back({"Wert " + std::to_string(i), "AKT Aktien", i == 1 ? "2,50" : "", "Bemerkung " + std::to_string(i)});
+        specs.push_back(
+            {"Wert " + std::to_string(i), "AKT Aktien", i == 1 ? "2,50" : "", "Bemerkung " + std::to_string(i)});
     writePositions(dir_, specs);
 
     const auto result = runScript(dir_, std::string(kFreshStart) + "menu 1060\n");
     const std::filesystem::path file = printedFile(result, 300, 2);
     ASSERT_FALSE(file.empty()) << result.transcript;
     EXPECT_EQ(file.parent_path(), dir_.path() / "Druck");
-    EXPECT_TRUE(result.contains(R"(box information "Information an den Benutzer von TICKORA..." "Der Ausdruck wurde in die Datei \")" +
-                                file.string() + R"(\" geschrieben." -> ok)"))
+    EXPECT_TRUE(result.contains(
+        R"(box information "Information an den Benutzer von TICKORA..." "Der Ausdruck wurde in die Datei \")" +
+        file.string() + R"(\" geschrieben." -> ok)"))
         << result.transcript;
     EXPECT_TRUE(std::regex_search(commandOutput("pdfinfo '" + file.string() + "'"), std::regex("Pages: +2\n")));
     const std::string first = commandOutput("pdftotext -f 1 -l 1 -layout '" + file.string() + "' -");
     const std::string second = commandOutput("pdftotext -f 2 -l 2 -layout '" + file.string() + "' -");
-    for (const char* text : {"Positionsübersicht", "Position", "Typ", "Bemerkung", "Wert 1, 2,50", "Wert 53", "AKT",
-                             "Bemerkung 53"})
+    for (const char* text :
+         {"Positionsübersicht", "Position", "Typ", "Bemerkung", "Wert 1, 2,50", "Wert 53", "AKT", "Bemerkung 53"})
         EXPECT_NE(first.find(text), std::string::npos) << text << "\n" << first;
     EXPECT_EQ(first.find("Wert 54"), std::string::npos);
     EXPECT_NE(second.find("Positionsübersicht"), std::string::npos) << second;
@@ -81,8 +83,8 @@ TEST_F(PdfPrint, PriceOverviewComesOutAsPdf) {
     const std::filesystem::path file = printedFile(result, 301, 1);
     ASSERT_FALSE(file.empty()) << result.transcript;
     const std::string text = commandOutput("pdftotext -layout '" + file.string() + "' -");
-    for (const char* expected : {"Kursübersicht", "17.12.2026", "16.12.2026", "Differenz", "Alpha", "100.00",
-                                 "80.00", "20.00 +", "Beta, 2,50", "0.00 +"})
+    for (const char* expected : {"Kursübersicht", "17.12.2026", "16.12.2026", "Differenz", "Alpha", "100.00", "80.00",
+                                 "20.00 +", "Beta, 2,50", "0.00 +"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find('_'), std::string::npos) << text;
 }

@@ -17,7 +17,9 @@ TEST_F(Primitives, TextIsShiftedByTheMarginsInWholeCentimetres) {
     const struct {
         std::int16_t left, top;
         int dx, dy;
-    } cases[] = {{15, 15, kCentimetre, kCentimetre}, {19, 9, kCentimetre, 0}, {0, 25, 0, 2 * kCentimetre},
+    } cases[] = {{15, 15, kCentimetre, kCentimetre},
+                 {19, 9, kCentimetre, 0},
+                 {0, 25, 0, 2 * kCentimetre},
                  {100, 0, 10 * kCentimetre, 0}};
     for (const auto& c : cases) {
         surface().clear();

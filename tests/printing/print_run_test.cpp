@@ -17,7 +17,9 @@ constexpr int kLeftStart = 24; // three default-font characters
 constexpr char kNoPrinter[] =
     R"(box warning "Meldung an den Benutzer von TICKORA..." "Es ist kein Drucker installiert!" -> ok)";
 
-int xAt(double inches) { return kLeftStart + static_cast<int>(inches * 300) + kCentimetre; }
+int xAt(double inches) {
+    return kLeftStart + static_cast<int>(inches * 300) + kCentimetre;
+}
 
 std::vector<platform::TextRecord> pageTexts(const std::vector<platform::DrawRecord>& page) {
     std::vector<platform::TextRecord> out;
@@ -85,8 +87,7 @@ TEST_F(PrintRun, PositionsOverviewRows) {
         double inches;
         int row;
     } expected[] = {
-        {"Alpha, 2,50", 0, 0},           {"AKT", 3.5, 0}, {std::string(50, 'r'), 4, 0},
-        {"Beta", 0, 1},                  {"FON", 3.5, 1},
+        {"Alpha, 2,50", 0, 0}, {"AKT", 3.5, 0}, {std::string(50, 'r'), 4, 0}, {"Beta", 0, 1}, {"FON", 3.5, 1},
     };
     for (const auto& e : expected) {
         const auto* text = find(texts, e.text);

@@ -28,9 +28,8 @@ TEST_F(Printouts, PriceEntryRowAndHeader) {
         int y;
         std::string text;
     } expected[] = {
-        {0, headY, "Nr."},          {1, headY, "Position"}, {4, headY, "Kurswert am 3.5.2026"},
-        {0, rowY, "7"},             {1, rowY, "Alpha"},     {4, rowY, "   12.50  b"},
-        {kClosingColumn, rowY, " "},
+        {0, headY, "Nr."},  {1, headY, "Position"},   {4, headY, "Kurswert am 3.5.2026"}, {0, rowY, "7"},
+        {1, rowY, "Alpha"}, {4, rowY, "   12.50  b"}, {kClosingColumn, rowY, " "},
     };
     for (const auto& e : expected) {
         const auto* text = textAt(drawn, xAt(e.inches), e.y);

@@ -14,8 +14,11 @@
 namespace printing {
 
 struct PositionSpec {
+    PositionSpec(std::string name_, std::string type_ = "AKT Aktien", std::string dividend_ = {},
+                 std::string remark_ = {})
+        : name(std::move(name_)), type(std::move(type_)), dividend(std::move(dividend_)), remark(std::move(remark_)) {}
     std::string name;
-    std::string type = "AKT Aktien";
+    std::string type;
     std::string dividend;
     std::string remark;
 };
@@ -40,13 +43,13 @@ inline void writePositions(const testing_support::ProgramDirectory& dir, const s
     dir.write(positions::kPositionFileName, bytes);
 }
 
-inline void writePrice(const testing_support::ProgramDirectory& dir, const PositionSpec& spec,
-                       shell::CalendarDay day, double price) {
+inline void writePrice(const testing_support::ProgramDirectory& dir, const PositionSpec& spec, shell::CalendarDay day,
+                       double price) {
     const auto entry = positions::makePriceEntry(day, price, "");
     ASSERT_TRUE(entry);
-    ASSERT_EQ(positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(spec)),
-                                       *entry),
-              shell::FileStatus::ok);
+    ASSERT_EQ(
+        positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(spec)), *entry),
+        shell::FileStatus::ok);
 }
 
 } // namespace printing

@@ -20,9 +20,9 @@ struct RecordedJob {
 };
 
 struct RecordingPrinterSettings {
-    bool available = true;       // false: open() finds no printer
-    bool startFails = false;     // startDocument fails
-    Size pageSize{2400, 3300};   // a letter page at 300 pixels per inch
+    bool available = true;     // false: open() finds no printer
+    bool startFails = false;   // startDocument fails
+    Size pageSize{2400, 3300}; // a letter page at 300 pixels per inch
     Size resolution{300, 300};
     std::string deviceName = "Testdrucker";
     std::string port = "LPT1:";

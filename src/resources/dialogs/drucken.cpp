@@ -8,7 +8,10 @@ const platform::DialogTemplate& druckenTemplate() {
     static const platform::DialogTemplate templ{
         "DRUCKEN",
         "Drucken...",
-        80, 60, 160, 70,
+        80,
+        60,
+        160,
+        70,
         "Helv",
         8,
         {},
