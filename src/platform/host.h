@@ -32,6 +32,9 @@ public:
     virtual void destroyModeless(Dialog* dialog) = 0;
     // Handles pending input, so that a modeless dialog reacts while the program is busy.
     virtual void pumpMessages() = 0;
+    // Waits for the next input and handles it: the loop point of a program whose window is a modeless dialog
+    // (a loop "while the stage is 1"). Such loops also stop once ending() is true.
+    virtual void waitForInput() { pumpMessages(); }
 
     // System-modal message box. With BoxButtons::Ok the result is always BoxResult::Ok.
     virtual BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) = 0;

@@ -236,6 +236,54 @@ TEST(ScriptRunner, PasswordEditsNeverShowTheirText) {
                          "error 3: the dialog PWABFRAG has no close command\n");
 }
 
+// A program whose window is a modeless dialog and which waits for input in its own loop.
+struct ModelessApp : Application {
+    int run(Host& host) override {
+        DialogTemplate t{"SETUP",
+                         "Setup",
+                         0,
+                         0,
+                         244,
+                         92,
+                         "Helv",
+                         8,
+                         {},
+                         {{103, ControlKind::Edit, "", 5, 5, 100, 12, {.upperCase = true}},
+                          {kIdOk, ControlKind::DefPushButton, "&Ok", 5, 30, 40, 14}}};
+        bool done = false;
+        Dialog* box = host.createModeless(
+            t,
+            [&done](Dialog&, const Message& m) {
+                done = done || (m.kind == MessageKind::Command && m.controlId == kIdOk);
+                return true;
+            },
+            nullptr);
+        while (!done && !host.ending())
+            host.waitForInput();
+        host.transcript("directory " + box->text(103));
+        host.destroyModeless(box);
+        return 0;
+    }
+};
+
+TEST(ScriptRunner, WaitingLoopsOfModelessWindowsTakeEveryLine) {
+    struct Case {
+        const char* script;
+        std::string transcript;
+    } cases[] = {
+        {"type 103 c:tickora\ndump 103\nclick 1\n",
+         "open SETUP \"Setup\"\ncontrol 103 edit enabled visible \"C:TICKORA\"\ndirectory C:TICKORA\nend SETUP 0\n"},
+        {"type 103 a:\n", "open SETUP \"Setup\"\n"}, // the script ends while the program waits
+    };
+    for (const auto& c : cases) {
+        ModelessApp app;
+        std::ostringstream out;
+        FixedClock clock({5, 3, 1993});
+        EXPECT_EQ(runScriptText(c.script, out, app, {&clock}), 0) << c.script;
+        EXPECT_EQ(out.str(), c.transcript) << c.script;
+    }
+}
+
 TEST(ScriptRunner, ScreenSizeFromTheEnvironment) {
     struct Case {
         const char* value;

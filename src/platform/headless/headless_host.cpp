@@ -50,6 +50,16 @@ void HeadlessHost::pumpMessages() {
         driver_.pump(*modeless_.back());
 }
 
+void HeadlessHost::waitForInput() {
+    if (ending_)
+        return;
+    Dialog* target = activeDialog();
+    if (!target && !modeless_.empty())
+        target = modeless_.back().get();
+    if (!driver_.step(target, main_))
+        ending_ = true;
+}
+
 BoxResult HeadlessHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
     return driver_.answer(icon, caption, text, buttons);
 }

@@ -19,6 +19,8 @@ public:
     Dialog* createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) override;
     void destroyModeless(Dialog* dialog) override;
     void pumpMessages() override;
+    // The next script line goes to the top-most modal dialog, else to the newest modeless one.
+    void waitForInput() override;
     BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) override;
     void showMainWindow(MainWindow& window) override;
     int runMainLoop(MainWindow& window) override;
