@@ -134,8 +134,8 @@ public:
     ActionResult userCheck(int id, bool on);
     ActionResult userFocus(int id);
     ActionResult userScroll(int id, int top);
-    // Enter: default button; Escape: cancel; Tab, Shift+Tab: focus; Alt+letter: the control whose text marks
-    // that letter with '&' (a button is clicked, a label passes the focus to the control after it).
+    // Enter: default button; Escape: cancel; Tab, Shift+Tab: focus; Alt+F4: close; Alt+letter: the control whose
+    // text marks that letter with '&' (a button is clicked, a label passes the focus to the control after it).
     ActionResult userKey(const Key& key);
     ActionResult userClose();
 

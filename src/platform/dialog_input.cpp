@@ -215,6 +215,8 @@ ActionResult Dialog::userKey(const Key& key) {
         }
         return ActionResult::success();
     }
+    if (key.alt && !key.ctrl && !key.shift && key.code == KeyCode::F4)
+        return userClose(); // the close command of the system menu
     if (key.alt && !key.ctrl && key.code == KeyCode::Letter)
         return mnemonic(key.character);
     return ActionResult::failure("the dialog takes no key " + keyText(key));

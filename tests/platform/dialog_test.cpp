@@ -210,6 +210,7 @@ TEST_F(DialogTest, EnterEscapeAndClose) {
         {[](Dialog& d) { d.enable(115, false); }, "Enter", {"clicked 1"}}, // a disabled default: OK instead
         {{}, "Escape", {"clicked 2"}},
         {{}, nullptr, {"close", "clicked 2"}}, // unhandled close becomes Cancel
+        {{}, "Alt+F4", {"close", "clicked 2"}},
         {[](Dialog& d) { d.enable(kIdCancel, false); }, "Escape", {}},
     };
     for (auto& step : steps) {
