@@ -118,8 +118,8 @@ ActionResult Dialog::userSelect(int id, int index) {
     if (index >= static_cast<int>(state->items.size()))
         return ActionResult::failure("item " + std::to_string(index) + " of " + idText(id) + " went away");
     if (state->templ.style.multipleSelection) {
+        find(id)->current = index; // before the marks change, so that observers see both
         setSelected(id, index, !state->items[index].selected);
-        find(id)->current = index;
     } else {
         setCurrentSelection(id, index);
     }

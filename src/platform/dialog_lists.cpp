@@ -87,9 +87,11 @@ int Dialog::replaceItem(int id, int index, std::string_view text) {
     if (!state || index < 0 || index >= static_cast<int>(state->items.size()))
         return -1;
     state->items[index].text = std::string(text);
-    if (isComboKind(state->kind()) && state->current == index)
-        state->text = std::string(text);
     notify(DialogChange::Items, id);
+    if (isComboKind(state->kind()) && state->current == index) {
+        state->text = std::string(text);
+        notify(DialogChange::Text, id);
+    }
     return index;
 }
 
