@@ -41,6 +41,7 @@ constexpr int kHelpTopic = 508;
 constexpr int kFrameColour = 3;
 constexpr int kBandHeight = 25;
 constexpr std::size_t kFaceLimit = 23;
+constexpr int kSampleInset = 4;
 
 // Role buttons in role order.
 constexpr std::array<int, 5> kRoleButtons{110, 112, 113, 115, 101};
@@ -97,7 +98,8 @@ void initialise(platform::Dialog& dialog) {
     selectNumber(dialog, kTopMargin, settings.topMargin);
     dialog.setCurrentSelection(kLetterFormat, settings.letterFormat == 0 ? 0 : 1);
 
-    dialog.setCurrentSelection(kFaces, 0);
+    if (dialog.itemCount(kFaces) > 0)
+        dialog.setCurrentSelection(kFaces, 0);
     gComposed = {dialog.itemText(kFaces, 0).value_or(""), 12, 10, 400, false, false};
     selectNumber(dialog, kHeight, gComposed.height);
     selectNumber(dialog, kWidth, gComposed.width);
@@ -163,11 +165,16 @@ void paint(platform::Dialog& dialog, platform::Surface& surface, const platform:
     shell::paintDialogFrame(client, surface, kFrameColour);
     shell::paintHeaderBand(client, surface, kBandHeight, {"Druckereinstellung, Schriftarten, Schriftgrößen..."});
     const platform::Rect sample = dialog.controlRect(kSample);
-    const platform::FontSpec previous = surface.selectFont(gComposed);
+    // A white card, so that the sample reads on any frame colour.
+    const platform::BrushSpec previousBrush = surface.selectBrush({false, {255, 255, 255}});
+    surface.rectangle(sample);
+    surface.selectBrush(previousBrush);
+    const platform::FontSpec previousFont = surface.selectFont(gComposed);
     surface.setBackgroundMode(platform::BackgroundMode::Transparent);
+    surface.setTextColor({0, 0, 0});
     surface.setTextAlign(platform::HAlign::Left, platform::VAlign::Top);
-    surface.textOut(sample.left, sample.top, dialog.text(kSample));
-    surface.selectFont(previous);
+    surface.textOut(sample.left + kSampleInset, sample.top + kSampleInset, dialog.text(kSample));
+    surface.selectFont(previousFont);
 }
 
 bool command(platform::Dialog& dialog, int id, platform::Notification notification) {
