@@ -125,6 +125,26 @@ TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
     EXPECT_EQ(differences, (std::vector<std::string>{"20.00 +", "0.00 +"}));
 }
 
+TEST_F(PrintRun, PriceEntryListFromTheDialogAndTheOwnerIsUsableAgain) {
+    const PositionSpec alpha{"Alpha"};
+    writePositions(dir_, {alpha, {"Beta"}});
+    writePrice(dir_, alpha, {17, 12, 2026}, 12.5);
+
+    const auto result = run("menu 1110\nclick 126\nclick 126\nclose\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+    ASSERT_EQ(printer_.jobs().size(), 2u) << result.transcript;
+    EXPECT_TRUE(result.contains(R"(print 303 "Kurseingaben" pages=1 file="")")) << result.transcript;
+    const auto texts = pageTexts(printer_.jobs()[0]->pages.at(0));
+    ASSERT_NE(find(texts, "Kurswert am 17.12.2026"), nullptr);
+    const int firstRow = 17 * 10 * kScale / 2 + kCentimetre;
+    EXPECT_EQ(find(texts, "Alpha")->y, firstRow);
+    EXPECT_EQ(find(texts, "Beta")->y, firstRow + 10 * kScale);
+    const auto price = std::ranges::find_if(texts, [&](const auto& t) { return t.x == xAt(4) && t.y == firstRow; });
+    ASSERT_NE(price, texts.end());
+    EXPECT_EQ(price->text.find('_'), std::string::npos) << price->text;
+    EXPECT_NE(price->text.find("12.50"), std::string::npos) << price->text;
+}
+
 TEST_F(PrintRun, CancelAbortsTheJob) {
     writePositions(dir_, {{"Alpha"}, {"Beta"}, {"Gamma"}});
     const auto result = run("menu 1060\nclick 2\n");
