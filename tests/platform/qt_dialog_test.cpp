@@ -161,3 +161,17 @@ TEST_F(QtDialogTest, AltLetterGoesToTheModelsMnemonics) {
     }
     EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "2:0"), 1); // one click, not two
 }
+
+TEST_F(QtDialogTest, LabelsSharingOneIdEachKeepTheirTextAndPlace) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(-1, ControlKind::StaticLeft, "Erste", 140, 30, 60, 10));
+    templ.controls.push_back(test::control(-1, ControlKind::StaticLeft, "Zweite", 140, 50, 60, 10));
+    open(templ);
+    std::vector<QLabel*> labels;
+    for (QLabel* label : widget->findChildren<QLabel*>())
+        if (label->text() == "Erste" || label->text() == "Zweite")
+            labels.push_back(label);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_NE(labels[0]->geometry().top(), labels[1]->geometry().top());
+    EXPECT_TRUE(labels[0]->autoFillBackground()); // labels stand out from a coloured dialog frame
+}

@@ -82,13 +82,18 @@ DialogWidget::~DialogWidget() {
 }
 
 QWidget* DialogWidget::controlWidget(int id) const {
-    const auto it = views_.find(id);
-    return it == views_.end() ? nullptr : it->second.widget;
+    const auto& controls = dialog_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].id() == id)
+            return views_[i].widget;
+    return nullptr;
 }
 
 void DialogWidget::build() {
-    for (const ControlState& state : dialog_.controls()) {
-        View& view = views_[state.id()];
+    views_.resize(dialog_.controls().size());
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const ControlState& state = dialog_.controls()[i];
+        View& view = views_[i];
         view.widget = createControl(state, view);
         view.widget->installEventFilter(this);
         if (state.kind() == ControlKind::GroupBox)
@@ -104,13 +109,17 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
     case ControlKind::StaticCenter:
     case ControlKind::StaticRight: {
         auto* label = new QLabel(this);
+        label->setAutoFillBackground(true); // as the old dialogs did: a label stands out from a coloured frame
         label->setAlignment(staticAlignment(state.kind()));
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::GroupBox:
-        return new QGroupBox(this);
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(this);
+        group->setStyleSheet("QGroupBox::title { background-color: palette(window); }");
+        return group;
+    }
     case ControlKind::Frame: {
         auto* frame = new QWidget(this); // the dialog procedure paints this area
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -124,9 +133,11 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
         if (state.kind() == ControlKind::RadioButton) {
             auto* radio = new QRadioButton(this);
             radio->setAutoExclusive(false); // the model keeps a group's buttons exclusive
+            radio->setAutoFillBackground(true);
             button = radio;
         } else if (state.kind() == ControlKind::CheckBox) {
             button = new QCheckBox(this);
+            button->setAutoFillBackground(true);
         } else {
             auto* push = new QPushButton(this);
             push->setAutoDefault(false); // Enter goes to the model, which knows the default button
@@ -198,8 +209,8 @@ void DialogWidget::syncAll() {
     syncing_ = true;
     setWindowTitle(toQString(dialog_.caption()));
     syncGeometry();
-    for (const auto& [id, view] : views_)
-        syncControl(id);
+    for (std::size_t i = 0; i < views_.size(); ++i)
+        syncControl(i);
     syncFocus();
     syncing_ = false;
     update();
@@ -220,9 +231,17 @@ void DialogWidget::syncFocus() {
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void DialogWidget::syncControl(int id) {
-    View& view = views_.at(id);
-    const ControlState& s = *dialog_.control(id);
+void DialogWidget::syncControlsWithId(int id) {
+    const auto& controls = dialog_.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].id() == id)
+            syncControl(i);
+}
+
+void DialogWidget::syncControl(std::size_t index) {
+    View& view = views_.at(index);
+    const ControlState& s = dialog_.controls()[index];
+    const int id = s.id();
     QWidget* w = view.widget;
     const bool wasSyncing = syncing_;
     syncing_ = true;
@@ -296,14 +315,15 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
     syncing_ = true;
     switch (change) {
     case DialogChange::Items:
-        if (View& view = views_.at(controlId); view.items)
-            view.items->itemsChanged();
-        syncControl(controlId);
+        for (std::size_t i = 0; i < views_.size(); ++i)
+            if (dialog_.controls()[i].id() == controlId && views_[i].items)
+                views_[i].items->itemsChanged();
+        syncControlsWithId(controlId);
         break;
     case DialogChange::DefaultButton:
-        for (const auto& [id, view] : views_)
-            if (qobject_cast<QPushButton*>(view.widget))
-                syncControl(id);
+        for (std::size_t i = 0; i < views_.size(); ++i)
+            if (qobject_cast<QPushButton*>(views_[i].widget))
+                syncControl(i);
         break;
     case DialogChange::Focus:
         syncFocus();
@@ -322,8 +342,7 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
             done(dialog_.result());
         break;
     default:
-        if (views_.count(controlId))
-            syncControl(controlId);
+        syncControlsWithId(controlId);
         break;
     }
     syncing_ = wasSyncing;
@@ -401,9 +420,10 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn && !syncing_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        for (const auto& [id, view] : views_) {
-            if (view.widget != watched)
+        for (std::size_t i = 0; i < views_.size(); ++i) {
+            if (views_[i].widget != watched)
                 continue;
+            const int id = dialog_.controls()[i].id();
             const bool button = isButtonKind(dialog_.control(id)->kind());
             if (!button && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
                 dialog_.focus() != id) {

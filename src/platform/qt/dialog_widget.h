@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace platform::qt {
 
@@ -48,14 +49,16 @@ private:
 
     void build();
     QWidget* createControl(const ControlState& state, View& view);
-    void syncControl(int id);
+    // Views follow the model's controls by index: labels often share one id (-1).
+    void syncControl(std::size_t index);
+    void syncControlsWithId(int id);
     void syncGeometry();
     void syncFocus();
     void afterUserAction();
 
     Dialog& dialog_;
     std::function<Rect()> mainClient_;
-    std::map<int, View> views_;
+    std::vector<View> views_;
     bool syncing_ = false;
 };
 
