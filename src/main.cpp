@@ -2,7 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/headless/run_script.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run.h"
+#include "printing/print_run.h"
 #include "shell/application.h"
 #include "shell/program_directory.h"
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     shell::TickoraApplication app{shell::DataDir(dir)};
+    platform::qt::QtPrinter printer;
+    printing::installPrinter(&printer);
     if (args->script && !args->qt) {
         platform::ScriptRunOptions options;
         options.clock = clock.get();
