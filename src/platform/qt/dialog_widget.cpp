@@ -331,6 +331,15 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
     case DialogChange::Caption:
         setWindowTitle(toQString(dialog_.caption()));
         break;
+    case DialogChange::WindowEnabled:
+        setEnabled(dialog_.windowEnabled());
+        break;
+    case DialogChange::TextSelection:
+        if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(controlId))) {
+            const ControlState& state = *dialog_.control(controlId);
+            edit->setSelection(state.selectionStart, state.selectionEnd - state.selectionStart);
+        }
+        break;
     case DialogChange::DialogGeometry:
         syncGeometry();
         break;

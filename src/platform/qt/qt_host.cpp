@@ -57,9 +57,9 @@ int QtHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner
     DialogWidget widget(dialog, parentFor(owner), [this] { return mainWindowClientRect(); });
     widget.setWindowModality(Qt::ApplicationModal);
     modal_.push_back(&widget);
-    if (driver_)
-        driver_->opened(dialog);
     dialog.start();
+    if (driver_)
+        driver_->opened(dialog); // after Init, which may set the caption
     if (!dialog.ended() && !ending_) {
         widget.syncAll();
         QTimer stepper;
@@ -87,9 +87,9 @@ Dialog* QtHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dia
     Dialog* dialog = entry->dialog.get();
     DialogWidget* widget = entry->widget.get();
     modeless_.push_back(std::move(entry));
+    dialog->start();
     if (driver_)
         driver_->opened(*dialog);
-    dialog->start();
     widget->syncAll();
     widget->show();
     return dialog;

@@ -1,7 +1,7 @@
 #include "platform/qt/qt_run.h"
 
+#include "platform/headless/run_script.h"
 #include "platform/headless/script_runner.h"
-#include "platform/headless/transcript.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_host.h"
 
@@ -9,29 +9,17 @@
 #include <QStyleFactory>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 namespace platform::qt {
 namespace {
 
 int runWithScript(Application& app, const Clock& clock, const std::filesystem::path& file, std::ostream& out) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in) {
-        out << errorLine(0, "cannot read the script " + file.string()) << '\n';
+    auto lines = loadScript(file, out);
+    if (!lines)
         return 3;
-    }
-    ParsedScript parsed = parseScript(text.str());
-    if (parsed.errorLine != 0) {
-        out << errorLine(parsed.errorLine, parsed.error) << '\n';
-        return 3;
-    }
-    ScriptRunner runner(std::move(parsed.lines), out);
+    ScriptRunner runner(std::move(*lines), out);
     QtHost host(clock, &runner);
     runner.setShotHandler(
         [&host](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
