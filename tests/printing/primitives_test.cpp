@@ -1,4 +1,6 @@
 #include "job_fixture.h"
+#include "platform/headless/headless_host.h"
+#include "platform/headless/script_runner.h"
 #include "printing/page_model.h"
 #include "printing/print_primitives.h"
 #include "shell/program.h"
@@ -87,6 +89,22 @@ TEST_F(Primitives, TextAdvanceUsesTheRoleLineHeight) {
     printTextAdvance("Zeile", 40, 3, Role::subHeading);
     EXPECT_EQ(texts().at(0).font.weight, 900);
     EXPECT_EQ(printState().currentY, 50 + 3 * 12 * kScale);
+}
+
+TEST(ReadItemText, TakesAtMost499Characters) {
+    std::ostringstream transcript;
+    platform::ScriptRunner runner{{}, transcript};
+    platform::FixedClock clock{{17, 12, 2026}};
+    platform::HeadlessHost host{runner, clock};
+    const platform::DialogTemplate templ{"T", "",     0, 0,  100,
+                                         100, "Helv", 8, {}, {{7, platform::ControlKind::Edit, "", 0, 0, 50, 10}}};
+    platform::Dialog dialog(host, templ, [](platform::Dialog&, const platform::Message&) { return false; });
+    for (const std::size_t length : {0u, 499u, 500u, 700u}) {
+        dialog.setText(7, std::string(length, 'x'));
+        EXPECT_EQ(readItemText(dialog, 7), std::string(std::min<std::size_t>(length, 499), 'x'));
+    }
+    dialog.setText(7, std::string(498, 'x') + "ää");
+    EXPECT_EQ(readItemText(dialog, 7), std::string(498, 'x') + "ä");
 }
 
 } // namespace
