@@ -186,6 +186,13 @@ void Dialog::moveControl(int id, const Rect& rect) {
     }
 }
 
+void Dialog::setControlFont(int id, const FontSpec& font) {
+    if (ControlState* state = find(id)) {
+        state->font = font;
+        notify(DialogChange::Font, id);
+    }
+}
+
 Rect Dialog::controlRect(int id) const {
     const ControlState* state = control(id);
     return state ? state->rect : Rect{};

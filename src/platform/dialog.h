@@ -39,6 +39,7 @@ struct ControlState {
     std::vector<int> tabStops;   // list boxes, in dialog units
     int selectionStart = 0;      // edits: selected characters [start, end); start == end is the caret
     int selectionEnd = 0;
+    std::optional<FontSpec> font; // a font of its own instead of the dialog's
 
     int id() const { return templ.id; }
     ControlKind kind() const { return templ.kind; }
@@ -93,6 +94,7 @@ public:
     void show(int id, bool on);
     bool isVisible(int id) const;
     void moveControl(int id, const Rect& rect);
+    void setControlFont(int id, const FontSpec& font);
     Rect controlRect(int id) const;
     void setChecked(int id, bool on);
     bool isChecked(int id) const;

@@ -16,6 +16,7 @@ enum class DialogChange {
     Enabled,        // control enabled or disabled
     Visible,        // control shown or hidden
     Geometry,       // control moved or resized
+    Font,           // control got a font of its own
     TabStops,       // list tab stops
     TextLimit,      // edit text limit
     TextSelection,  // selected characters of an edit

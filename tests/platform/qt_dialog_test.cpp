@@ -175,3 +175,12 @@ TEST_F(QtDialogTest, LabelsSharingOneIdEachKeepTheirTextAndPlace) {
     EXPECT_NE(labels[0]->geometry().top(), labels[1]->geometry().top());
     EXPECT_TRUE(labels[0]->autoFillBackground()); // labels stand out from a coloured dialog frame
 }
+
+TEST_F(QtDialogTest, AControlFontReachesItsWidgetOnly) {
+    open();
+    dialog->setControlFont(1, FontSpec{"Roman", 24, 0, 900, true, false});
+    const QFont font = at<QPushButton>(1)->font();
+    EXPECT_TRUE(font.italic());
+    EXPECT_EQ(font.weight(), QFont::Black);
+    EXPECT_FALSE(at<QPushButton>(2)->font().italic());
+}

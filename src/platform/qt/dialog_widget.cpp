@@ -253,6 +253,8 @@ void DialogWidget::syncControl(std::size_t index) {
         w->setGeometry(place);
     w->setEnabled(s.enabled);
     w->setVisible(s.visible);
+    if (s.font)
+        w->setFont(toQFont(*s.font));
 
     const QString text = toQString(s.text);
     switch (s.kind()) {
