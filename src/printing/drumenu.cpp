@@ -2,6 +2,7 @@
 
 #include "platform/printer.h"
 #include "platform/text_utf8.h"
+#include "printing/print_primitives.h"
 #include "printing/print_run.h"
 #include "resources/dialogs/drumenu.h"
 #include "resources/string_table.h"
@@ -106,6 +107,7 @@ void initialise(platform::Dialog& dialog) {
     selectNumber(dialog, kWeight, gComposed.weight);
     dialog.setChecked(kItalic, false);
     dialog.setChecked(kUnderline, false);
+    applyRoleFonts(dialog);
 }
 
 void compose(platform::Dialog& dialog) {
@@ -121,7 +123,7 @@ void compose(platform::Dialog& dialog) {
     dialog.invalidate();
 }
 
-void assignRole(std::size_t role) {
+void assignRole(platform::Dialog& dialog, std::size_t role) {
     shell::FontRecord& record = shell::program().settings.fonts.at(role);
     record = {};
     shell::setFieldText(record.face, shell::toCp1252(platform::firstCharacters(gComposed.face, kFaceLimit)), 1);
@@ -130,10 +132,12 @@ void assignRole(std::size_t role) {
     record.weight = static_cast<std::int16_t>(gComposed.weight);
     record.italic = gComposed.italic ? 1 : 0;
     record.underline = gComposed.underline ? 1 : 0;
+    applyRoleFonts(dialog);
 }
 
 void restoreFactoryFonts(platform::Dialog& dialog) {
     shell::program().settings.fonts = shell::shippedSettings().fonts;
+    applyRoleFonts(dialog);
     dialog.invalidate();
     shell::showInformation(resources::loadString(925));
 }
@@ -180,7 +184,7 @@ void paint(platform::Dialog& dialog, platform::Surface& surface, const platform:
 bool command(platform::Dialog& dialog, int id, platform::Notification notification) {
     for (std::size_t role = 0; role < kRoleButtons.size(); ++role)
         if (id == kRoleButtons[role]) {
-            assignRole(role);
+            assignRole(dialog, role);
             return true;
         }
     switch (id) {
@@ -213,6 +217,12 @@ bool command(platform::Dialog& dialog, int id, platform::Notification notificati
 }
 
 } // namespace
+
+void applyRoleFonts(platform::Dialog& dialog) {
+    const auto& fonts = shell::program().settings.fonts;
+    for (std::size_t role = 0; role < kRoleButtons.size(); ++role)
+        dialog.setControlFont(kRoleButtons[role], fontOfRecord(fonts.at(role), 1));
+}
 
 int FONTFUNC1(std::string_view face, FaceEnumeration& enumeration) {
     if (enumeration.first.empty())

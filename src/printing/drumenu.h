@@ -19,6 +19,9 @@ struct FaceEnumeration {
 };
 int FONTFUNC1(std::string_view face, FaceEnumeration& enumeration);
 
+// Shows each role button in its role's font.
+void applyRoleFonts(platform::Dialog& dialog);
+
 // Runs the dialog; 1 when the layout was stored.
 int openPrintLayout();
 

@@ -21,17 +21,6 @@ int topOffset() {
     return marginOffset(shell::program().settings.topMargin, printState().centimetreY);
 }
 
-platform::FontSpec roleFont(Role role) {
-    const shell::FontRecord& record = shell::program().settings.fonts.at(static_cast<std::size_t>(role));
-    const int scale = printState().scale;
-    return {shell::toUtf8(shell::fieldText(record.face)),
-            record.height * scale,
-            record.width * scale,
-            record.weight,
-            record.italic != 0,
-            record.underline != 0};
-}
-
 } // namespace
 
 PrintState& printState() {
@@ -50,7 +39,8 @@ void printText(int x, int y, std::string_view text, Role role, bool separator) {
         return;
     PrintState& state = printState();
     platform::Surface& surface = state.job->surface();
-    const platform::FontSpec previous = surface.selectFont(roleFont(role));
+    const platform::FontSpec previous = surface.selectFont(
+        fontOfRecord(shell::program().settings.fonts.at(static_cast<std::size_t>(role)), state.scale));
     const platform::TextMetrics metrics = surface.textMetrics();
     state.lineHeight = metrics.height + metrics.externalLeading;
     const int px = x + leftOffset();
@@ -84,6 +74,15 @@ void printTextAdvance(std::string_view text, int x, int advance, Role role) {
 
 std::string readItemText(const platform::Dialog& dialog, int controlId) {
     return platform::firstCharacters(dialog.text(controlId), kItemTextLimit);
+}
+
+platform::FontSpec fontOfRecord(const shell::FontRecord& record, int scale) {
+    return {shell::toUtf8(shell::fieldText(record.face)),
+            record.height * scale,
+            record.width * scale,
+            record.weight,
+            record.italic != 0,
+            record.underline != 0};
 }
 
 int atInches(double inches) {

@@ -1,6 +1,11 @@
+#include "platform/headless/headless_host.h"
 #include "platform/headless/recording_printer.h"
+#include "platform/headless/script_runner.h"
+#include "printing/drumenu.h"
 #include "printing/print_run.h"
+#include "resources/dialogs/drumenu.h"
 #include "run_fixture.h"
+#include "shell/program.h"
 #include "shell/settings_store.h"
 
 namespace printing {
@@ -87,6 +92,41 @@ TEST_F(PrintLayout, BackKeepsAssignedFontsForThisRunOnly) {
     const shell::PersistedSettings settings = stored();
     EXPECT_EQ(settings.fonts, shell::shippedSettings().fonts);
     EXPECT_EQ(settings.linesPerPage, 60);
+}
+
+TEST(RoleButtons, ShowTheirRoleFonts) {
+    std::ostringstream transcript;
+    platform::ScriptRunner runner{{}, transcript};
+    platform::FixedClock clock{{17, 12, 2026}};
+    platform::HeadlessHost host{runner, clock};
+    platform::RecordingPrinter printer;
+    installPrinter(&printer);
+    shell::program().host = &host;
+    shell::program().settings = shell::shippedSettings();
+
+    platform::Dialog dialog(host, resources::drumenuTemplate(), DRUMENUMSGPROC);
+    dialog.start();
+    const auto fontOf = [&](int id) { return dialog.control(id)->font.value_or(platform::FontSpec{}); };
+    const struct {
+        int button;
+        platform::FontSpec font;
+    } shipped[] = {{110, {"Roman", 10, 7, 400}},
+                   {112, {"Roman", 18, 12, 400}},
+                   {113, {"Roman", 12, 8, 900}},
+                   {115, {"Roman", 8, 6, 400}},
+                   {101, {"Roman", 13, 10, 400}}};
+    for (const auto& s : shipped)
+        EXPECT_EQ(fontOf(s.button), s.font) << s.button;
+
+    ASSERT_TRUE(dialog.userSelect(126, dialog.findExact(126, -1, "Terminal")).ok());
+    ASSERT_TRUE(dialog.userCheck(119, true).ok());
+    ASSERT_TRUE(dialog.userClick(113).ok());
+    EXPECT_EQ(fontOf(113), (platform::FontSpec{"Terminal", 12, 10, 400, false, true}));
+    EXPECT_EQ(fontOf(110), shipped[0].font);
+
+    ASSERT_TRUE(dialog.userClick(138).ok());
+    EXPECT_EQ(fontOf(113), shipped[2].font);
+    installPrinter(nullptr);
 }
 
 } // namespace
