@@ -2,6 +2,8 @@
 #include "printing/print_run.h"
 #include "run_fixture.h"
 
+#include <QPrinterInfo>
+
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
@@ -30,8 +32,15 @@ protected:
     void SetUp() override {
         ::unsetenv("TICKORA_PRINTER");
         installPrinter(&printer_);
+        printer_.fontFaces(); // makes the Qt application that the printer queries need
+        // A machine with a default printer must not print on paper: send the jobs to the same place.
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            ::setenv("TICKORA_PRINTER", ("pdf:" + (dir_.path() / "Druck").string()).c_str(), 1);
     }
-    void TearDown() override { installPrinter(nullptr); }
+    void TearDown() override {
+        ::unsetenv("TICKORA_PRINTER");
+        installPrinter(nullptr);
+    }
 
     // The file named by the transcript's print line of `kind` with `pages` pages.
     std::filesystem::path printedFile(const testing_support::ScriptResult& result, int kind, int pages) {
