@@ -57,11 +57,11 @@ protected:
 };
 
 TEST_F(PdfPrint, PositionsOverviewComesOutAsPdf) {
-    std::vector<PositionSpec> specs;
+    std::vector<NewPosition> positionsToWrite;
     for (int i = 1; i <= 54; ++i)
-        specs.push_back(
+        positionsToWrite.push_back(
             {"Wert " + std::to_string(i), "AKT Aktien", i == 1 ? "2,50" : "", "Bemerkung " + std::to_string(i)});
-    writePositions(dir_, specs);
+    writePositions(dir_, positionsToWrite);
 
     const auto result = runScript(dir_, std::string(kFreshStart) + "menu 1060\n");
     const std::filesystem::path file = printedFile(result, 300, 2);
@@ -83,7 +83,7 @@ TEST_F(PdfPrint, PositionsOverviewComesOutAsPdf) {
 }
 
 TEST_F(PdfPrint, PriceOverviewComesOutAsPdf) {
-    const PositionSpec rising{"Alpha"};
+    const NewPosition rising{"Alpha"};
     writePositions(dir_, {rising, {"Beta", "FON Fonds", "2,50"}});
     writePrice(dir_, rising, {16, 12, 2026}, 80);
     writePrice(dir_, rising, {17, 12, 2026}, 100);

@@ -55,10 +55,10 @@ protected:
 };
 
 TEST_F(PrintRun, PositionsOverviewHolds53RowsOnAPageOfSixtyLines) {
-    std::vector<PositionSpec> specs;
+    std::vector<NewPosition> positionsToWrite;
     for (int i = 1; i <= 54; ++i)
-        specs.push_back({"Wert " + std::to_string(i)});
-    writePositions(dir_, specs);
+        positionsToWrite.push_back({"Wert " + std::to_string(i)});
+    writePositions(dir_, positionsToWrite);
 
     const auto result = run("menu 1060\n");
     EXPECT_TRUE(result.contains(R"(print 300 "Übersicht Positionen" pages=2 file="")")) << result.transcript;
@@ -104,8 +104,8 @@ TEST_F(PrintRun, PositionsOverviewRows) {
 }
 
 TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
-    const PositionSpec rising{"Alpha"};
-    const PositionSpec none{"Beta", "FON Fonds", "2,50"};
+    const NewPosition rising{"Alpha"};
+    const NewPosition none{"Beta", "FON Fonds", "2,50"};
     writePositions(dir_, {rising, none});
     writePrice(dir_, rising, {16, 12, 2026}, 80);
     writePrice(dir_, rising, {17, 12, 2026}, 100);
@@ -126,7 +126,7 @@ TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
 }
 
 TEST_F(PrintRun, PriceEntryListFromTheDialogAndTheOwnerIsUsableAgain) {
-    const PositionSpec alpha{"Alpha"};
+    const NewPosition alpha{"Alpha"};
     writePositions(dir_, {alpha, {"Beta"}});
     writePrice(dir_, alpha, {17, 12, 2026}, 12.5);
 

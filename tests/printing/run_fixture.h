@@ -13,9 +13,9 @@
 
 namespace printing {
 
-struct PositionSpec {
-    PositionSpec(std::string name_, std::string type_ = "AKT Aktien", std::string dividend_ = {},
-                 std::string remark_ = {})
+struct NewPosition {
+    NewPosition(std::string name_, std::string type_ = "AKT Aktien", std::string dividend_ = {},
+                std::string remark_ = {})
         : name(std::move(name_)), type(std::move(type_)), dividend(std::move(dividend_)), remark(std::move(remark_)) {}
     std::string name;
     std::string type;
@@ -23,33 +23,34 @@ struct PositionSpec {
     std::string remark;
 };
 
-inline positions::PositionRecord positionRecord(const PositionSpec& spec) {
+inline positions::PositionRecord positionRecord(const NewPosition& position) {
     positions::PositionRecord record;
-    shell::setFieldText(record.name, shell::toCp1252(spec.name), 1);
-    shell::setFieldText(record.type, shell::toCp1252(spec.type), 1);
-    shell::setFieldText(record.dividend, shell::toCp1252(spec.dividend), 1);
-    shell::setFieldText(record.remark, shell::toCp1252(spec.remark), 1);
+    shell::setFieldText(record.name, shell::toCp1252(position.name), 1);
+    shell::setFieldText(record.type, shell::toCp1252(position.type), 1);
+    shell::setFieldText(record.dividend, shell::toCp1252(position.dividend), 1);
+    shell::setFieldText(record.remark, shell::toCp1252(position.remark), 1);
     return record;
 }
 
 // Writes the position file in the given order.
-inline void writePositions(const testing_support::ProgramDirectory& dir, const std::vector<PositionSpec>& specs) {
+inline void writePositions(const testing_support::ProgramDirectory& dir,
+                           const std::vector<NewPosition>& positionsToWrite) {
     std::string bytes;
-    for (const PositionSpec& spec : specs) {
+    for (const NewPosition& position : positionsToWrite) {
         std::array<char, positions::kPositionRecordSize> record{};
-        positions::encodePosition(positionRecord(spec), record);
+        positions::encodePosition(positionRecord(position), record);
         bytes.append(record.data(), record.size());
     }
     dir.write(positions::kPositionFileName, bytes);
 }
 
-inline void writePrice(const testing_support::ProgramDirectory& dir, const PositionSpec& spec, shell::CalendarDay day,
-                       double price) {
+inline void writePrice(const testing_support::ProgramDirectory& dir, const NewPosition& position,
+                       shell::CalendarDay day, double price) {
     const auto entry = positions::makePriceEntry(day, price, "");
     ASSERT_TRUE(entry);
-    ASSERT_EQ(
-        positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(spec)), *entry),
-        shell::FileStatus::ok);
+    ASSERT_EQ(positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(position)),
+                                       *entry),
+              shell::FileStatus::ok);
 }
 
 } // namespace printing
