@@ -3,6 +3,7 @@
 #include "positions/number_format.h"
 #include "shell/century.h"
 #include "shell/file_io.h"
+#include "shell/file_name_rules.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -53,25 +54,6 @@ std::int16_t twoDigits(const char* text) {
 
 std::array<char, 2> twoDigitText(int value) {
     return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
-char plainVowel(char c) {
-    switch (static_cast<unsigned char>(c)) {
-    case 0x00:
-    case ' ':
-        return 'F';
-    case 0xE4: // ä
-    case 0xC4: // Ä
-        return 'a';
-    case 0xF6: // ö
-    case 0xD6: // Ö
-        return 'o';
-    case 0xFC: // ü
-    case 0xDC: // Ü
-        return 'u';
-    default:
-        return c;
-    }
 }
 
 } // namespace
@@ -156,7 +138,7 @@ std::string priceFileName(const PositionRecord& record) {
     std::string name(record.name.begin(), record.name.begin() + 8);
     name += '.';
     name.append(record.type.begin(), record.type.begin() + 3);
-    std::transform(name.begin(), name.end(), name.begin(), plainVowel);
+    std::transform(name.begin(), name.end(), name.begin(), shell::fileNameCharacter);
     return name;
 }
 

@@ -184,3 +184,12 @@ TEST_F(QtDialogTest, AControlFontReachesItsWidgetOnly) {
     EXPECT_EQ(font.weight(), QFont::Black);
     EXPECT_FALSE(at<QPushButton>(2)->font().italic());
 }
+
+TEST_F(QtDialogTest, SelectingALineOfAnEmptyListSelectsNothing) {
+    open();
+    dialog->setCurrentSelection(103, 0);
+    dialog->setCurrentSelection(104, 2);
+    widget->syncAll();
+    EXPECT_EQ(dialog->currentSelection(103), -1);
+    EXPECT_EQ(at<QComboBox>(104)->currentIndex(), -1);
+}
