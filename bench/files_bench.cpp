@@ -1,4 +1,5 @@
 // Record file operations on generated data, each beside the time to read the same bytes in plain blocks.
+#include "plain_read.h"
 #include "sample_data.h"
 
 #include "positions/position_file.h"
@@ -15,40 +16,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::plainRead;
+using bench::plainReadSeconds;
+using bench::secondsOf;
 
 constexpr int kPositions = 500;
 
 bench::SampleData sampleOf(const benchmark::State& state) {
     return {kPositions, static_cast<int>(state.range(0)), 1};
-}
-
-// Reads the files with read() in 64 KiB blocks and nothing else; returns the bytes read.
-std::size_t plainRead(const std::vector<std::filesystem::path>& files) {
-    std::vector<char> buffer(64 * 1024);
-    std::size_t total = 0;
-    for (const auto& file : files) {
-        shell::FileHandle handle(file, O_RDONLY);
-        for (ssize_t got; (got = ::read(handle.fd(), buffer.data(), buffer.size())) > 0;) {
-            total += static_cast<std::size_t>(got);
-        }
-    }
-    return total;
-}
-
-double secondsOf(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-// Best of a few plain reads, so that the comparison is with a warm cache as the operation itself has.
-double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(plainRead(files));
-        best = std::min(best, secondsOf(Clock::now() - start));
-    }
-    return best;
 }
 
 // Writing the same number of bytes to a new file and flushing it to disk: what any lasting rewrite costs.
@@ -65,19 +41,6 @@ double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size)
     }
     std::filesystem::remove(file);
     return best;
-}
-
-std::vector<std::filesystem::path> dataFiles(const std::filesystem::path& dir, bool withPrices) {
-    const shell::DataDir data(dir);
-    std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
-    if (withPrices) {
-        std::vector<positions::PositionRecord> records;
-        positions::readPositions(data, records);
-        for (const auto& record : records) {
-            files.push_back(*data.find(positions::priceFileName(record)));
-        }
-    }
-    return files;
 }
 
 // Runs `operation` per iteration and reports its time beside the plain read of `files`.
@@ -103,7 +66,7 @@ void inventoryCount(benchmark::State& state) {
         return;
     }
     const shell::DataDir data(dir);
-    measure(state, dataFiles(dir, true), [&] {
+    measure(state, bench::sampleFiles(dir), [&] {
         const positions::PriceInventory inventory = positions::countPriceInventory(data);
         benchmark::DoNotOptimize(inventory);
     });
@@ -125,7 +88,7 @@ void storeDayPrices(benchmark::State& state) {
     }
     // the last day of the sample: every file holds it, so each store replaces it in place
     const auto entry = *positions::makePriceEntry(bench::lastSampleDay(sample), 123.45, "G ");
-    measure(state, dataFiles(dir, true), [&] {
+    measure(state, bench::sampleFiles(dir), [&] {
         for (const auto& name : names) {
             if (positions::storeDayPrice(data, name, entry) != shell::FileStatus::ok) {
                 state.SkipWithError("storing failed");

@@ -1,5 +1,6 @@
 // Building the price entry and price overview lists for one day, and storing a day's prices for all
 // positions, each beside the time to read the same files in plain 64 KiB blocks.
+#include "plain_read.h"
 #include "sample_data.h"
 
 #include "positions/day_store.h"
@@ -15,44 +16,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::secondsOf;
 
 constexpr int kPositions = 500;
-
-double secondsOf(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-// The position file and every price file of the sample.
-std::vector<std::filesystem::path> dataFiles(const shell::DataDir& data) {
-    std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
-    std::vector<positions::PositionRecord> records;
-    positions::readPositions(data, records);
-    for (const auto& record : records) {
-        files.push_back(*data.find(positions::priceFileName(record)));
-    }
-    return files;
-}
-
-// Best of a few reads with read() in 64 KiB blocks and nothing else, with the same warm cache the measured
-// operation has.
-double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
-    std::vector<char> buffer(64 * 1024);
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        std::size_t total = 0;
-        for (const auto& file : files) {
-            shell::FileHandle handle(file, O_RDONLY);
-            for (ssize_t got; (got = ::read(handle.fd(), buffer.data(), buffer.size())) > 0;) {
-                total += static_cast<std::size_t>(got);
-            }
-        }
-        benchmark::DoNotOptimize(total);
-        best = std::min(best, secondsOf(Clock::now() - start));
-    }
-    return best;
-}
 
 // Runs `operation` on the sample of `entries` entries per position and reports it beside the plain read.
 template <class Operation> void measure(benchmark::State& state, Operation&& operation) {
@@ -66,7 +33,7 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
     // The sample's last day, which every file holds, with the trading day before it.
     const shell::CalendarDay last = bench::lastSampleDay(sample);
     const shell::TradingDays days{last, shell::setDisplayedDay(last).previousTradingDay};
-    const double plain = plainReadSeconds(dataFiles(data));
+    const double plain = bench::plainReadSeconds(bench::sampleFiles(dir));
     Clock::duration spent{};
     for (auto _ : state) {
         const auto start = Clock::now();

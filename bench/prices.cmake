@@ -1,2 +1,2 @@
 add_executable(tickora_price_lists_bench ${CMAKE_CURRENT_LIST_DIR}/price_lists_bench.cpp)
-target_link_libraries(tickora_price_lists_bench PRIVATE tickora_sample_data benchmark::benchmark)
+target_link_libraries(tickora_price_lists_bench PRIVATE tickora_sample_data tickora_bench_support)

@@ -1,0 +1,52 @@
+#include "plain_read.h"
+
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+#include "shell/file_io.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace bench {
+
+double secondsOf(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir, bool withPrices) {
+    const shell::DataDir data(dir);
+    std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
+    if (withPrices) {
+        std::vector<positions::PositionRecord> records;
+        positions::readPositions(data, records);
+        for (const auto& record : records)
+            files.push_back(*data.find(positions::priceFileName(record)));
+    }
+    return files;
+}
+
+std::size_t plainRead(const std::vector<std::filesystem::path>& files) {
+    std::vector<char> buffer(64 * 1024);
+    std::size_t total = 0;
+    for (const auto& file : files) {
+        shell::FileHandle handle(file, O_RDONLY);
+        for (ssize_t got; (got = ::read(handle.fd(), buffer.data(), buffer.size())) > 0;)
+            total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
+double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(plainRead(files));
+        best = std::min(best, secondsOf(Clock::now() - start));
+    }
+    return best;
+}
+
+} // namespace bench
