@@ -203,14 +203,14 @@ std::unique_ptr<platform::MainWindow> createMainWindow() {
 }
 
 void WNDPROC(platform::MainWindow&, int command) {
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.id != command)
+    for (const CommandSpec& row : kCommands) {
+        if (row.id != command)
             continue;
-        if (!preconditionHolds(spec.needs))
+        if (!preconditionHolds(row.needs))
             return;
-        if (spec.dialogMode)
-            program().dialogMode = *spec.dialogMode;
-        spec.action();
+        if (row.dialogMode)
+            program().dialogMode = *row.dialogMode;
+        row.action();
         return;
     }
 }

@@ -212,21 +212,21 @@ TEST(FontMapping, OldFacesFindTheIntendedFamilies) {
 }
 
 TEST(FontMapping, CellHeightWeightAndWidthAreHonoured) {
-    const FontSpec specs[] = {
+    const FontSpec wantedFonts[] = {
         {"Roman", 20, 15, 900, true, false}, // banner
         {"Roman", 14, 8, 900, true, false},  // status
         {"Terminal", 10, 6, 700, true, false}, {"Helv", 40, 10, 400, false, true}, {"Helv", 40, 30, 400, false, false},
     };
-    for (const FontSpec& spec : specs) {
-        const QFont font = platform::qt::toQFont(spec);
+    for (const FontSpec& wanted : wantedFonts) {
+        const QFont font = platform::qt::toQFont(wanted);
         const QFontMetrics metrics(font);
         // Some faces jump over a height; the fit never lays out taller than asked.
-        EXPECT_LE(metrics.height(), spec.height) << spec.face << spec.height;
-        EXPECT_GE(metrics.height(), spec.height - 1) << spec.face << spec.height;
-        EXPECT_NEAR(metrics.averageCharWidth(), spec.width, 1 + spec.width / 10) << spec.face << spec.height;
-        EXPECT_EQ(font.weight(), spec.weight);
-        EXPECT_EQ(font.italic(), spec.italic);
-        EXPECT_EQ(font.underline(), spec.underline);
+        EXPECT_LE(metrics.height(), wanted.height) << wanted.face << wanted.height;
+        EXPECT_GE(metrics.height(), wanted.height - 1) << wanted.face << wanted.height;
+        EXPECT_NEAR(metrics.averageCharWidth(), wanted.width, 1 + wanted.width / 10) << wanted.face << wanted.height;
+        EXPECT_EQ(font.weight(), wanted.weight);
+        EXPECT_EQ(font.italic(), wanted.italic);
+        EXPECT_EQ(font.underline(), wanted.underline);
     }
     EXPECT_EQ(QFontMetrics(platform::qt::toQFont({"Helv", 0, 0, 400, false, false})).height(),
               platform::qt::kDefaultCellHeight);

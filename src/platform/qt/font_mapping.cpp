@@ -38,16 +38,16 @@ QFont::Weight qtWeight(int weight) {
     return static_cast<QFont::Weight>(weight <= 0 ? 400 : std::clamp(weight, 100, 900));
 }
 
-QFont fitFont(const FontSpec& spec) {
-    QFont font(toQString(spec.face.empty() ? std::string("System") : spec.face));
-    font.setWeight(qtWeight(spec.weight));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+QFont fitFont(const FontSpec& wanted) {
+    QFont font(toQString(wanted.face.empty() ? std::string("System") : wanted.face));
+    font.setWeight(qtWeight(wanted.weight));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferFullHinting);
 
     // A negative height asked for the character height without internal leading; treat it as a cell height.
-    const int cell = spec.height == 0 ? kDefaultCellHeight : std::abs(spec.height);
+    const int cell = wanted.height == 0 ? kDefaultCellHeight : std::abs(wanted.height);
     int pixelSize = cell;
     font.setPixelSize(pixelSize);
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -63,10 +63,10 @@ QFont fitFont(const FontSpec& spec) {
     if (QFontMetrics(font).height() > cell && pixelSize > 1)
         font.setPixelSize(pixelSize - 1); // never taller than the cell the caller lays out
 
-    if (spec.width > 0) {
+    if (wanted.width > 0) {
         const int average = QFontMetrics(font).averageCharWidth();
         if (average > 0) {
-            const int stretch = static_cast<int>(std::lround(100.0 * spec.width / average));
+            const int stretch = static_cast<int>(std::lround(100.0 * wanted.width / average));
             font.setStretch(std::clamp(stretch, 1, 4000));
         }
     }
@@ -91,14 +91,14 @@ QStringList substitutesFor(const QString& face) {
     return {};
 }
 
-QFont toQFont(const FontSpec& spec) {
+QFont toQFont(const FontSpec& wanted) {
     registerFontFaces();
     // Fitting measures the face several times; painting selects the same few fonts over and over.
     static std::map<FontKey, QFont> cache;
-    const FontKey key = keyOf(spec);
+    const FontKey key = keyOf(wanted);
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    return cache.emplace(key, fitFont(spec)).first->second;
+    return cache.emplace(key, fitFont(wanted)).first->second;
 }
 
 } // namespace platform::qt

@@ -26,6 +26,6 @@ void registerFontFaces();
 QStringList substitutesFor(const QString& face);
 
 // The Qt font for a logical font; fitted fonts are cached, so repeated selection is cheap.
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& wanted);
 
 } // namespace platform::qt
