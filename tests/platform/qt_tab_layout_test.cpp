@@ -32,7 +32,8 @@ TEST(TabLayout, PiecesGoToTheNextStopRightOfTheText) {
         {"abc\t| 12,50\t| x", {60, 150}, "abc@0 | 12,50@60 | x@150 "},
         {"abcdefgh\tx", {60, 150}, "abcdefgh@0 x@150 "},    // text already past the first stop
         {"a\tb\tc\td", {50}, "a@0 b@50 c@100 d@150 "},      // one stop: an interval
-        {"a\tb\tc\td", {40, 100}, "a@0 b@40 c@100 d@160 "}, // past the last: the last distance
+        {"a\tb\tc\td", {40, 100}, "a@0 b@40 c@100 d@144 "}, // past the last: the default steps
+        {"abcdefghijkl\tb", {40, 100}, "abcdefghijkl@0 b@144 "},
         {"a\tb", {}, "a@0 b@48 "},                          // no stops: the default step
         {"\tb", {30}, "b@30 "},
         {"Name\t| 5,00\t\x05"

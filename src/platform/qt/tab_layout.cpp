@@ -11,11 +11,11 @@ int nextStop(int x, const std::vector<int>& stops, int defaultStep) {
     for (int stop : stops)
         if (stop > x)
             return stop;
-    const int last = stops.empty() ? 0 : stops.back();
-    const int step = stops.size() >= 2 ? stops.back() - stops[stops.size() - 2] : stops.empty() ? defaultStep : last;
+    // One stop is an interval; past several, the old list box fell back to its default stops.
+    const int step = stops.size() == 1 ? stops.front() : defaultStep;
     if (step <= 0)
         return x + 1;
-    return last + ((x - last) / step + 1) * step;
+    return (x / step + 1) * step;
 }
 
 } // namespace

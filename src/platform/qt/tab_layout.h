@@ -2,8 +2,8 @@
 // Where the pieces of a tabbed list line go, as the old list box placed them. Plain C++, no Qt.
 //
 // Tab stops are pixel positions, in ascending order. A tab moves the next piece to the first stop right of
-// the text drawn so far; past the last stop, tabs keep the distance between the last two stops (or the only
-// stop, or the default step when there are none). A tab followed by the character 5 starts the hidden
+// the text drawn so far. A single stop repeats as an interval; past the last of several stops, and without
+// stops, tabs go to multiples of the default step (eight average characters), as the old list box did. A tab followed by the character 5 starts the hidden
 // record number of the line: nothing from there on is shown, wherever the stops lie.
 
 #include <functional>
