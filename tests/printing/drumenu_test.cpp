@@ -131,3 +131,22 @@ TEST(RoleButtons, ShowTheirRoleFonts) {
 
 } // namespace
 } // namespace printing
+
+namespace printing {
+namespace {
+
+TEST_F(PrintLayout, ASettingsFileThatCannotBeWrittenIsReported) {
+    // A directory in the file's place cannot be opened for writing, not even by root.
+    std::filesystem::create_directory(dir_.file(shell::kSettingsFileName));
+    const auto result = run("menu 4210\nselect 107 20\nclick 128\n");
+    const auto lines = result.lines();
+    const auto opened =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("open DRUMENU"); });
+    ASSERT_NE(opened, lines.end()) << result.transcript;
+    const std::string warning = R"(box warning "Meldung an den Benutzer von TICKORA..." "TICKORX.EXE konnte nicht )"
+                                R"(gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";
+    EXPECT_NE(std::find(opened, lines.end(), warning), lines.end()) << result.transcript;
+}
+
+} // namespace
+} // namespace printing
