@@ -2,6 +2,7 @@
 
 #include "depots/entry_file_name.h"
 #include "shell/cp1252.h"
+#include "shell/depot_record_fields.h"
 #include "shell/dialog_services.h"
 #include "shell/file_io.h"
 #include "shell/fixed_text.h"
@@ -20,8 +21,6 @@ namespace shell {
 namespace {
 
 constexpr int kDialogBackgroundImpossibleHeight = 348;
-constexpr std::size_t kDepotNameOffset = 155;
-constexpr std::size_t kDepotNameSize = 41;
 
 // The first depot of the depot file becomes the current depot.
 void takeFirstDepot() {
@@ -38,6 +37,9 @@ void takeFirstDepot() {
 }
 
 void convertVersion1Files() {
+    if (convertVersion1DepotEntries(program().dir) != FileStatus::ok)
+        showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
+    takeFirstDepot();
     if (convertVersion1Positions(program().dir) != FileStatus::ok)
         showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
     refreshPositionCount();

@@ -1,13 +1,98 @@
 #include "shell/version1_conversion.h"
 
+#include "depots/entry_file_name.h"
 #include "positions/position_file.h"
 #include "shell/atomic_file.h"
+#include "shell/depot_record_fields.h"
 #include "shell/file_io.h"
+#include "shell/fixed_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace shell {
+namespace {
+
+// Fields of an old depot entry: offset, width.
+constexpr std::size_t kOldName = 0, kNameWidth = 26;
+constexpr std::size_t kOldBuyDate = 26, kOldBuyPrice = 32, kOldBuyQuantity = 40;
+constexpr std::size_t kOldSellDate = 44, kOldSellPrice = 50, kOldSellQuantity = 58;
+constexpr std::size_t kDateWidth = 6, kPriceWidth = 8;
+
+// Where the purchase and the sale part of a new entry start: quantity, date, price, six fee fields.
+constexpr std::size_t kBuyPart = 158, kSellPart = 228;
+constexpr std::size_t kQuantityWidth = 8;
+constexpr std::int32_t kLargestQuantity = 999999; // in hundredths its last digit falls on the sixth character
+
+std::int32_t quantityAt(const char* bytes) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return static_cast<std::int32_t>(value);
+}
+
+bool putPart(const char* old, std::size_t date, std::size_t price, std::size_t quantity, char* part) {
+    std::int32_t count = quantityAt(old + quantity);
+    if (count < 0 || count > kLargestQuantity)
+        return false;
+    for (char* digit = part + kQuantityWidth - 3; count > 0; --digit, count /= 10)
+        *digit = static_cast<char>('0' + count % 10);
+    std::copy_n(old + date, kDateWidth, part + kQuantityWidth);
+    std::copy_n(old + price, kPriceWidth, part + kQuantityWidth + kDateWidth);
+    return true;
+}
+
+bool convertEntry(const char* old, char* entry) {
+    std::fill_n(entry, kBuyPart, '\0');
+    std::fill_n(entry + kBuyPart, depots::kDepotEntrySize - kBuyPart, '0');
+    std::copy_n(old + kOldName, kNameWidth, entry);
+    return putPart(old, kOldBuyDate, kOldBuyPrice, kOldBuyQuantity, entry + kBuyPart) &&
+           putPart(old, kOldSellDate, kOldSellPrice, kOldSellQuantity, entry + kSellPart);
+}
+
+// The whole records of a file, or nothing when it is missing.
+FileStatus appendRecords(const std::filesystem::path& path, std::size_t size, std::string& out) {
+    const FileStatus status = readRecordBlocks(path, size, kMaxLoopRecords, [&](const char* records, std::size_t n) {
+        out.append(records, n * size);
+        return true;
+    });
+    return status == FileStatus::notFound ? FileStatus::ok : status;
+}
+
+std::string_view entryFileKey(const char* record) {
+    return fieldText({record, depots::kDepotNumberSize}).substr(0, 11);
+}
+
+// The depot file in order of depot number with the depot of the converted entries added.
+FileStatus addVersion1Depot(const DataDir& dir) {
+    const auto path = dir.find(depots::kDepotFileName);
+    if (!path)
+        return FileStatus::unsafeName;
+    std::array<char, depots::kDepotRecordSize> depot{};
+    setFieldText(std::span(depot).first(depots::kDepotNumberSize), kVersion1DepotNumber, 1);
+    setFieldText(std::span(depot).subspan(kDepotNameOffset, kDepotNameSize), kVersion1DepotName, 1);
+    const std::string_view key = entryFileKey(depot.data());
+
+    std::string old;
+    if (const FileStatus read = appendRecords(*path, depots::kDepotRecordSize, old); read != FileStatus::ok)
+        return read;
+    std::size_t at = old.size();
+    for (std::size_t offset = 0; offset < old.size(); offset += depots::kDepotRecordSize) {
+        const std::string_view other = entryFileKey(old.data() + offset);
+        if (other == key)
+            return FileStatus::ok;
+        if (other > key && at == old.size())
+            at = offset;
+    }
+    old.insert(at, depot.data(), depot.size());
+    return rewriteAtomically(dir, *path, old);
+}
+
+} // namespace
 
 FileStatus convertVersion1Positions(const DataDir& dir) {
     const auto path = dir.find(positions::kPositionFileName);
@@ -33,6 +118,40 @@ FileStatus convertVersion1Positions(const DataDir& dir) {
     if (read != FileStatus::ok)
         return read;
     return scratch.commitOver(*path);
+}
+
+FileStatus convertVersion1DepotEntries(const DataDir& dir) {
+    const auto oldPath = dir.find(kVersion1DepotEntryFileName);
+    if (!oldPath || !std::filesystem::exists(*oldPath))
+        return FileStatus::ok;
+    const auto entryPath = dir.find(depots::entryFileName(kVersion1DepotNumber));
+    if (!entryPath)
+        return FileStatus::unsafeName;
+
+    std::string entries;
+    if (const FileStatus read = appendRecords(*entryPath, depots::kDepotEntrySize, entries); read != FileStatus::ok)
+        return read;
+    bool fits = true;
+    const FileStatus read = readRecordBlocks(*oldPath, kVersion1DepotEntrySize, kMaxLoopRecords,
+                                             [&](const char* records, std::size_t count) {
+                                                 for (std::size_t i = 0; i < count && fits; ++i) {
+                                                     std::array<char, depots::kDepotEntrySize> entry{};
+                                                     fits = convertEntry(records + i * kVersion1DepotEntrySize,
+                                                                         entry.data());
+                                                     entries.append(entry.data(), entry.size());
+                                                 }
+                                                 return fits;
+                                             });
+    if (read != FileStatus::ok)
+        return read;
+    if (!fits)
+        return FileStatus::invalid;
+    if (const FileStatus written = rewriteAtomically(dir, *entryPath, entries); written != FileStatus::ok)
+        return written;
+    if (const FileStatus added = addVersion1Depot(dir); added != FileStatus::ok)
+        return added;
+    std::error_code error;
+    return std::filesystem::remove(*oldPath, error) ? FileStatus::ok : FileStatus::ioError;
 }
 
 } // namespace shell

@@ -4,12 +4,25 @@
 #include "shell/data_dir.h"
 #include "shell/file_status.h"
 
+#include <cstddef>
+
 namespace shell {
 
-inline constexpr std::size_t kVersion1PositionSize = 52; // name 26, type 26
+inline constexpr std::size_t kVersion1PositionSize = 52;    // name 26, type 26
+inline constexpr std::size_t kVersion1DepotEntrySize = 62;  // name, purchase and sale
+inline constexpr char kVersion1DepotEntryFileName[] = "AKTDEP.000";
+inline constexpr char kVersion1DepotNumber[] = "111111111111111";
+inline constexpr char kVersion1DepotName[] = "unbenamtes Depot aus V 1.0";
 
 // A position file whose length is not a multiple of the record size holds version-1.0 records of 52 bytes:
 // each becomes a full record with empty dividend and remark. Any other file (or none) is left alone.
 FileStatus convertVersion1Positions(const DataDir& dir);
+
+// The old depot entries become the entries of the depot kVersion1DepotNumber (after any entries its file
+// already holds), that depot is added to the depot file in order of depot number unless a depot of the same
+// entry file is there already, and the old file is deleted last, so that a failure loses nothing. A quantity
+// that the eight-character field cannot hold (negative or above 999999) refuses the conversion (invalid)
+// before any file is touched. No old file: ok, nothing done.
+FileStatus convertVersion1DepotEntries(const DataDir& dir);
 
 } // namespace shell

@@ -116,4 +116,22 @@ TEST(MainWindowStart, FreshStartAsksForAPasswordAndConvertsOldPositions) {
     EXPECT_EQ(dir.read("aktdef.000").size(), positions::kPositionRecordSize);
 }
 
+TEST(MainWindowStart, FreshStartConvertsOldDepotEntriesOnceAndMakesTheirDepotCurrent) {
+    ProgramDirectory dir;
+    const std::string oldEntry = "ALPHA" + std::string(21, '\0') + "05039300012345" + std::string("\x07\0\0\0", 4) +
+                                 std::string(14, '0') + std::string(4, '\0');
+    dir.write("AKTDEP.000", oldEntry);
+    auto result = runScript(dir, withStart("menu 3050\n"));
+    EXPECT_EQ(result.transcript.find("Bitte erst Depot"), std::string::npos) << result.transcript;
+    EXPECT_EQ(result.transcript.find("Es ist kein Eintrag"), std::string::npos) << result.transcript;
+    EXPECT_EQ(dir.read("11111111.111").size(), 298u);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("AKTDEP.000")));
+
+    // With a password stored no conversion runs.
+    dir.write("AKTDEP.000", oldEntry);
+    result = runScript(dir, std::string(kRestart));
+    EXPECT_EQ(dir.read("AKTDEP.000"), oldEntry) << result.transcript;
+    EXPECT_EQ(dir.read("11111111.111").size(), 298u);
+}
+
 } // namespace

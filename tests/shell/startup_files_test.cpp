@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -45,6 +46,65 @@ TEST_F(Version1Conversion, LeavesCurrentFilesAndMissingFilesAlone) {
     std::filesystem::remove(path("AKTDEF.000"));
     ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
     EXPECT_FALSE(std::filesystem::exists(path("aktdef.000")));
+}
+
+// An old depot entry: name, purchase date, price and quantity, sale date, price and quantity.
+std::string oldDepotEntry(const std::string& name, const std::string& bought, std::int32_t boughtCount,
+                          const std::string& sold, std::int32_t soldCount) {
+    auto binary = [](std::int32_t value) {
+        std::string bytes(4, '\0');
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i) & 0xFF);
+        return bytes;
+    };
+    return padded(name, 26) + bought + binary(boughtCount) + sold + binary(soldCount);
+}
+
+const std::string kFees(48, '0');
+
+TEST_F(Version1Conversion, OldDepotEntriesBecomeEntriesOfANewDepotInNumberOrder) {
+    writeBytes("AKTDEP.000", oldDepotEntry("ALPHA", "05039300012345", 7, std::string(14, '0'), 0) +
+                                 oldDepotEntry("BETA", "01019200000100", 50, "02029300000250", 123456));
+    writeBytes("DEPDEF.000", padded("0ALT", 226) + padded("A1", 226)); // digits sort before letters
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+
+    const std::string entries = readBytes("11111111.111");
+    ASSERT_EQ(entries.size(), 2 * depots::kDepotEntrySize);
+    EXPECT_EQ(entries.substr(0, 158), padded("ALPHA", 158));
+    EXPECT_EQ(entries.substr(158, 140), "00000700" "050393" "00012345" + kFees + "00000000" "000000" "00000000" + kFees);
+    EXPECT_EQ(entries.substr(298 + 158, 140),
+              "00005000" "010192" "00000100" + kFees + "12345600" "020293" "00000250" + kFees);
+    EXPECT_FALSE(std::filesystem::exists(path("AKTDEP.000")));
+
+    std::string depot = padded("111111111111111", 155) + padded("unbenamtes Depot aus V 1.0", 71);
+    const std::string depots = readBytes("DEPDEF.000");
+    EXPECT_EQ(depots, padded("0ALT", 226) + depot + padded("A1", 226));
+
+    // Once converted, nothing is left to convert.
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+    EXPECT_EQ(readBytes("11111111.111"), entries);
+    EXPECT_EQ(readBytes("DEPDEF.000"), depots);
+}
+
+TEST_F(Version1Conversion, DepotFileIsCreatedAndEntriesAlreadyThereAreKept) {
+    const std::string kept = padded("KEPT", 298);
+    writeBytes("11111111.111", kept);
+    writeBytes("AKTDEP.000", oldDepotEntry("ALPHA", "05039300012345", 1, std::string(14, '0'), 0));
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+    EXPECT_EQ(readBytes("11111111.111").substr(0, 298), kept);
+    EXPECT_EQ(readBytes("11111111.111").size(), 2 * depots::kDepotEntrySize);
+    EXPECT_EQ(readBytes("DEPDEF.000"), padded("111111111111111", 155) + padded("unbenamtes Depot aus V 1.0", 71));
+}
+
+TEST_F(Version1Conversion, QuantityBeyondTheFieldTouchesNoFile) {
+    for (const std::int32_t quantity : {1000000, -1}) {
+        const std::string old = oldDepotEntry("ALPHA", "05039300012345", 3, "06039300012345", quantity);
+        writeBytes("AKTDEP.000", old);
+        EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::invalid) << quantity;
+        EXPECT_EQ(readBytes("AKTDEP.000"), old);
+        EXPECT_FALSE(std::filesystem::exists(path("11111111.111")));
+        EXPECT_FALSE(std::filesystem::exists(path("DEPDEF.000")));
+    }
 }
 
 TEST(EntryFileName, FollowsTheDepotNumber) {
