@@ -98,10 +98,12 @@ void paintHeaderBand(const platform::Rect& client, platform::Surface& surface, i
 }
 
 void centreDialog(platform::Dialog& dialog, int offset) {
-    const platform::Size screen = program().host->screenSize();
+    // Dialog places are relative to the main window's client area, which the menu bar makes smaller than the
+    // screen.
+    const platform::Rect client = program().host->mainWindowClientRect();
     const platform::Rect rect = dialog.rect();
-    const int left = (screen.width - rect.width()) / 2;
-    const int top = (screen.height - rect.height()) / 2 + offset;
+    const int left = (client.width() - rect.width()) / 2;
+    const int top = (client.height() - rect.height()) / 2 + offset;
     dialog.moveDialog({left, top, left + rect.width(), top + rect.height()});
 }
 

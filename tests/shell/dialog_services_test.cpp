@@ -1,6 +1,9 @@
 // Painting services drawn on the recording surface.
 
+#include "platform/clock.h"
+#include "platform/headless/headless_host.h"
 #include "platform/headless/recording_surface.h"
+#include "resources/dialogs/pwabfrag.h"
 #include "shell/dialog_services.h"
 #include "shell/drawing_resources.h"
 #include "shell/main_window.h"
@@ -94,6 +97,44 @@ TEST_F(PaintServices, MainWindowTilesTheShippedBitmapAndPaintsTheBands) {
     EXPECT_EQ(bands[0].brush.color, shell::kHeaderBrush);
     EXPECT_EQ(bands[3].rect, (platform::Rect{0, 175, 100, 200}));
     EXPECT_EQ(bands[3].brush.color, shell::kBrushB);
+}
+
+// A host whose main window has a menu bar: its client area is lower than the screen.
+struct NoInput : platform::InputDriver {
+    bool step(platform::Dialog*, platform::MainWindow*) override { return false; }
+    void pump(platform::Dialog&) override {}
+    platform::BoxResult answer(platform::BoxIcon, std::string_view, std::string_view, platform::BoxButtons) override {
+        return platform::BoxResult::Ok;
+    }
+    void opened(const platform::Dialog&) override {}
+    void ended(const platform::Dialog&, int) override {}
+    void transcript(std::string_view) override {}
+};
+
+struct HostWithMenuBar : platform::HeadlessHost {
+    HostWithMenuBar(platform::InputDriver& driver, const platform::Clock& clock)
+        : HeadlessHost(driver, clock, {1000, 800}) {}
+    platform::Rect mainWindowClientRect() const override { return {0, 60, 1000, 760}; }
+};
+
+TEST(DialogPlacement, CentreLiesAtTheCentreOfTheMainWindowsClientArea) {
+    NoInput input;
+    const platform::FixedClock clock({1, 1, 1993});
+    HostWithMenuBar host(input, clock);
+    shell::program() = shell::Program{};
+    shell::program().host = &host;
+    platform::Dialog dialog(host, resources::pwabfragTemplate(), [](platform::Dialog&, const platform::Message&) {
+        return false;
+    });
+    const int width = dialog.rect().width();
+    const int height = dialog.rect().height();
+
+    for (const int offset : {0, 30}) {
+        shell::centreDialog(dialog, offset);
+        EXPECT_EQ(dialog.rect(), (platform::Rect{(1000 - width) / 2, (700 - height) / 2 + offset,
+                                                 (1000 - width) / 2 + width, (700 - height) / 2 + offset + height}))
+            << offset;
+    }
 }
 
 } // namespace
