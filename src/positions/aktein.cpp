@@ -116,6 +116,7 @@ void showSelectedItem(Dialog& dialog) {
     dialog.setText(kSignBox, signText(item->sign));
     placeEditors(dialog);
     dialog.setFocus(kPriceField);
+    dialog.selectText(kPriceField);
 }
 
 void replaceSelectedLine(Dialog& dialog, const std::string& line) {
@@ -230,7 +231,10 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     case kPriceField:
-        if (notification == Notification::KillFocus) {
+        if (notification == Notification::SetFocus) {
+            // Typing then replaces the shown price instead of adding to it.
+            dialog.selectText(kPriceField);
+        } else if (notification == Notification::KillFocus) {
             takeTypedPrice(dialog);
         }
         break;

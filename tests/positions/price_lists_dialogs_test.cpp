@@ -1,5 +1,6 @@
 #include "dialog_fixture.h"
 #include "positions/aktall.h"
+#include "positions/aktein.h"
 #include "positions/auswahl.h"
 #include "records.h"
 #include "shell/program.h"
@@ -86,6 +87,38 @@ TEST_F(PriceHistory, ListsEntriesInFileOrderUnderTheHeader) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(header, c.header);
     }
+}
+
+class PriceEntryField : public test::DialogTest {};
+
+// Typing replaces the price the field shows instead of adding to it.
+TEST_F(PriceEntryField, ShowsTheSelectedLinesPriceSelected) {
+    dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "AKT Aktie")}));
+    // Focus, the field's text and its selected characters.
+    std::vector<std::string> seen;
+    const auto look = [&](platform::Dialog& dialog) {
+        const platform::ControlState& field = *dialog.control(113);
+        seen.push_back(std::to_string(dialog.focus()) + " " + field.text + " [" + std::to_string(field.selectionStart) +
+                       "," + std::to_string(field.selectionEnd) + ")");
+    };
+    then(look);
+    then([](platform::Dialog& dialog) {
+        dialog.userType(113, "12,5");
+        dialog.userSelect(101, 1);
+    });
+    then(look);
+    then([](platform::Dialog& dialog) { dialog.userSelect(101, 0); });
+    then(look);
+    then([](platform::Dialog& dialog) {
+        dialog.userType(113, "13");
+        dialog.userFocus(101);
+        dialog.userFocus(113);
+    });
+    then(look);
+    then([](platform::Dialog& dialog) { dialog.userClick(112); });
+    openPriceEntry(nullptr, 0);
+    const std::vector<std::string> expected{"113 0.00 [0,4)", "113 0.00 [0,4)", "113 12.50 [0,5)", "113 13 [0,2)"};
+    EXPECT_EQ(seen, expected);
 }
 
 class DepotSelection : public test::DialogTest {};
