@@ -101,6 +101,9 @@ FileStatus convertVersion1Positions(const DataDir& dir) {
     const long size = fileSize(*path);
     if (size <= 0 || size % static_cast<long>(positions::kPositionRecordSize) == 0)
         return FileStatus::ok;
+    // A current file with a torn last record is no old file: reading it in old records would garble it.
+    if (size % static_cast<long>(kVersion1PositionSize) != 0)
+        return FileStatus::invalid;
     if (size / static_cast<long>(kVersion1PositionSize) > kMaxLoopRecords)
         return FileStatus::tooManyRecords;
 

@@ -15,7 +15,8 @@ inline constexpr char kVersion1DepotNumber[] = "111111111111111";
 inline constexpr char kVersion1DepotName[] = "unbenamtes Depot aus V 1.0";
 
 // A position file whose length is not a multiple of the record size holds version-1.0 records of 52 bytes:
-// each becomes a full record with empty dividend and remark. Any other file (or none) is left alone.
+// each becomes a full record with empty dividend and remark. A length that fits neither record size is left
+// alone and reported (invalid); any other file (or none) is left alone.
 FileStatus convertVersion1Positions(const DataDir& dir);
 
 // The old depot entries become the entries of the depot kVersion1DepotNumber (after any entries its file

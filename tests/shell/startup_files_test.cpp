@@ -43,6 +43,11 @@ TEST_F(Version1Conversion, LeavesCurrentFilesAndMissingFilesAlone) {
     ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
     EXPECT_EQ(readBytes("AKTDEF.000"), current);
 
+    const std::string torn = current + current.substr(0, 30); // fits neither record size
+    writeBytes("AKTDEF.000", torn);
+    EXPECT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::invalid);
+    EXPECT_EQ(readBytes("AKTDEF.000"), torn);
+
     std::filesystem::remove(path("AKTDEF.000"));
     ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
     EXPECT_FALSE(std::filesystem::exists(path("aktdef.000")));
