@@ -4,6 +4,8 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/recording_surface.h"
 #include "resources/dialogs/pwabfrag.h"
+#include "program_directory.h"
+#include "shell/application.h"
 #include "shell/dialog_services.h"
 #include "shell/drawing_resources.h"
 #include "shell/main_window.h"
@@ -134,6 +136,23 @@ TEST(DialogPlacement, CentreLiesAtTheCentreOfTheMainWindowsClientArea) {
         EXPECT_EQ(dialog.rect(), (platform::Rect{(1000 - width) / 2, (700 - height) / 2 + offset,
                                                  (1000 - width) / 2 + width, (700 - height) / 2 + offset + height}))
             << offset;
+    }
+}
+
+TEST(DialogPlacement, OnlyAScreen348PixelsHighForbidsDialogFrames) {
+    const std::pair<platform::Size, bool> cases[] = {
+        {{1024, 348}, false}, {{1024, 349}, true}, {{1024, 768}, true}, {{720, 348}, false}};
+    for (const auto& [screen, framed] : cases) {
+        NoInput input;
+        const platform::FixedClock clock({1, 1, 1993});
+        platform::HeadlessHost host(input, clock, screen);
+        testing_support::ProgramDirectory dir;
+        shell::initialiseProgram(host, shell::DataDir(dir.path()));
+        ASSERT_EQ(shell::program().settings.dialogBackground, 1);
+        RecordingSurface surface;
+        shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+        EXPECT_EQ(surface.records().empty(), !framed) << screen.width << "x" << screen.height;
+        shell::program().host = nullptr;
     }
 }
 
