@@ -124,25 +124,27 @@ void replaceSelectedLine(Dialog& dialog, const std::string& line) {
     dialog.setCurrentSelection(kList, state.selected);
 }
 
-void takeTypedPrice(Dialog& dialog) {
+// False after an input error, when the field shows the item's previous price again.
+bool takeTypedPrice(Dialog& dialog) {
     TypedPrice* item = selectedItem();
     if (!item) {
-        return;
+        return true;
     }
     const PriceInput input = parsePriceInput(dialog.text(kPriceField));
     switch (input.kind) {
     case PriceInput::Kind::unchanged:
-        return;
+        return true;
     case PriceInput::Kind::badFormat:
     case PriceInput::Kind::tooLarge:
         shell::showInformation(resources::loadString(input.kind == PriceInput::Kind::badFormat ? 605 : 606));
         showSelectedItem(dialog);
-        return;
+        return false;
     case PriceInput::Kind::price:
         item->price = input.value;
         replaceSelectedLine(dialog, withTypedPrice(*dialog.itemText(kList, state.selected), input.value));
-        return;
+        return true;
     }
+    return true;
 }
 
 void takeChosenSign(Dialog& dialog) {
@@ -153,6 +155,18 @@ void takeChosenSign(Dialog& dialog) {
     const std::string sign = signFromBox(dialog.text(kSignBox));
     std::copy(sign.begin(), sign.end(), item->sign.begin());
     replaceSelectedLine(dialog, withChosenSign(*dialog.itemText(kList, state.selected), shell::toUtf8(sign)));
+}
+
+// Enter clicks the default button while the focus stays in the editor, so no kill-focus has taken what was
+// typed there; take it now, or storing would drop it. False after an input error.
+bool takeFocusedInput(Dialog& dialog) {
+    if (dialog.focus() == kPriceField) {
+        return takeTypedPrice(dialog);
+    }
+    if (dialog.focus() == kSignBox) {
+        takeChosenSign(dialog);
+    }
+    return true;
 }
 
 // Stores every typed price for the displayed day; false, after telling the user, when one could not be stored.
@@ -244,6 +258,9 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     case kStore:
+        if (!takeFocusedInput(dialog)) {
+            break;
+        }
         if (storeDay()) {
             shell::confirm(613);
         }

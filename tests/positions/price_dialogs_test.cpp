@@ -129,6 +129,31 @@ TEST(PriceEntry, TypedPriceAndSignShowInTheLine) {
     EXPECT_EQ(dir.read("ZINCFFFF.FON"), "1712260000070" "0PS");
 }
 
+struct EnterCase {
+    const char* typing; // script lines in the open price entry before Enter
+    std::string stored; // ALPHA's price file afterwards; empty: no file
+    bool saved;         // whether the store was confirmed
+};
+
+class PriceEntryEnter : public ::testing::TestWithParam<EnterCase> {};
+
+// Enter presses "&Sichern" while the focus stays in the editor: what was typed there is stored all the same.
+TEST_P(PriceEntryEnter, StoresWhatTheFocusedEditorHolds) {
+    const EnterCase& c = GetParam();
+    ProgramDirectory dir;
+    writePositions(dir);
+    const ScriptResult result = run(dir, "menu 1110\n" + std::string(c.typing) + "key Enter\nclick 112\n");
+    EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+    EXPECT_EQ(dir.exists("ALPHAFFF.AKT"), !c.stored.empty());
+    EXPECT_EQ(dir.read("ALPHAFFF.AKT"), c.stored);
+    EXPECT_EQ(result.contains(kSaved), c.saved) << result.transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PriceEntryEnter,
+                         ::testing::Values(EnterCase{"type 113 12,5\n", bytes("17122600001250~~"), true},
+                                           EnterCase{"type 113 5\ntype 116 G\n", bytes("17122600000500G "), true},
+                                           EnterCase{"type 113 12a\n", "", false}));
+
 struct PagingCase {
     const char* today;
     const char* button;
