@@ -25,11 +25,14 @@ std::optional<shell::CalendarDay> validDay(const char* entry) {
 
 } // namespace
 
-std::array<char, 6> entryDateKey(shell::CalendarDay day) {
+std::optional<std::array<char, 6>> entryDateKey(shell::CalendarDay day) {
+    if (day.year < shell::kFirstYear || day.year > shell::kLastYear) {
+        return std::nullopt;
+    }
     const int year = shell::twoDigitYear(day.year);
-    return {static_cast<char>('0' + day.day / 10),   static_cast<char>('0' + day.day % 10),
-            static_cast<char>('0' + day.month / 10), static_cast<char>('0' + day.month % 10),
-            static_cast<char>('0' + year / 10),      static_cast<char>('0' + year % 10)};
+    return std::array<char, 6>{static_cast<char>('0' + day.day / 10),   static_cast<char>('0' + day.day % 10),
+                               static_cast<char>('0' + day.month / 10), static_cast<char>('0' + day.month % 10),
+                               static_cast<char>('0' + year / 10),      static_cast<char>('0' + year % 10)};
 }
 
 std::optional<shell::CalendarDay> firstEntryDay(const shell::DataDir& dir, std::string_view fileName) {
@@ -79,13 +82,16 @@ shell::FileStatus removeDayEntries(const shell::DataDir& dir, std::string_view f
         return shell::FileStatus::tooManyRecords;
     }
     const auto key = entryDateKey(day);
+    if (!key) {
+        return shell::FileStatus::ok;
+    }
     std::vector<char> kept;
     bool removed = false;
     const shell::FileStatus read = shell::readRecordBlocks(
         *path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const char* entry = block + i * kPriceEntrySize;
-                if (std::memcmp(entry, key.data(), key.size()) != 0) {
+                if (std::memcmp(entry, key->data(), key->size()) != 0) {
                     kept.insert(kept.end(), entry, entry + kPriceEntrySize);
                 } else {
                     removed = true;

@@ -11,8 +11,9 @@
 
 namespace positions {
 
-// The six date characters DDMMYY an entry of `day` starts with.
-std::array<char, 6> entryDateKey(shell::CalendarDay day);
+// The six date characters DDMMYY an entry of `day` starts with; nothing for a day whose year the files cannot
+// hold, since its two digits belong to a year that they can.
+std::optional<std::array<char, 6>> entryDateKey(shell::CalendarDay day);
 
 // The date of the first (last) entry in file order; nothing for a missing or empty file or an entry whose
 // date is not a valid date.

@@ -21,7 +21,11 @@ constexpr std::string_view kNoPrice = "_____0.00";
 constexpr std::string_view kNoDifference = "____0.00";
 constexpr double kLargestPercent = 9999.99;
 
-using DateKey = std::array<char, 6>;
+using DateKey = std::optional<std::array<char, 6>>;
+
+bool matches(const char* entry, const DateKey& key) {
+    return key && std::memcmp(entry, key->data(), key->size()) == 0;
+}
 
 PriceEntry entryAt(const char* bytes) {
     return decodePriceEntry(std::span<const char, kPriceEntrySize>(bytes, kPriceEntrySize));
@@ -36,12 +40,12 @@ void findDayEntries(const shell::DataDir& dir, DayPriceRow& row, const DateKey& 
     shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const char* entry = block + i * kPriceEntrySize;
-            if (!row.day && std::memcmp(entry, day.data(), std::tuple_size_v<DateKey>) == 0) {
+            if (!row.day && matches(entry, day)) {
                 row.day = entryAt(entry);
-            } else if (!row.previous && std::memcmp(entry, previous.data(), std::tuple_size_v<DateKey>) == 0) {
+            } else if (!row.previous && matches(entry, previous)) {
                 row.previous = entryAt(entry);
             }
-            if (row.day && row.previous) {
+            if ((row.day || !day) && (row.previous || !previous)) {
                 return false;
             }
         }

@@ -46,6 +46,12 @@ TEST_F(DayEntries, TheCenturyDecidesTheYearDigits) {
     EXPECT_EQ(readBytes(kFile), "0503930000100000");
 }
 
+TEST_F(DayEntries, ADayOutsideTheFilesYearsRemovesNothing) {
+    writeBytes(kFile, "3112790000100000");
+    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(31, 12, 1979)), shell::FileStatus::ok);
+    EXPECT_EQ(readBytes(kFile), "3112790000100000");
+}
+
 TEST_F(DayEntries, TheFileGoesWithItsOnlyDay) {
     writeBytes(kFile, "0503930000100000");
     ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), shell::FileStatus::ok);

@@ -140,6 +140,18 @@ TEST_F(ReadDayPrices, FindsTheFirstEntryOfEachDayInFileOrder) {
     EXPECT_EQ(positions::priceOf(*rows[2].previous), 7.0);
 }
 
+// Paging back from 1.1.1980 reaches 1979, whose two year digits are those of 2079.
+TEST_F(ReadDayPrices, ADayBeforeTheFirstYearMatchesNoEntry) {
+    writePositions({position("ALPHA", "AKT Aktie")});
+    writeBytes("ALPHAFFF.AKT", "31127900001000b " "01018000002000G ");
+    std::vector<DayPriceRow> rows;
+    ASSERT_EQ(positions::readDayPrices(dir(), {day(1, 1, 1980), day(31, 12, 1979)}, rows), shell::FileStatus::ok);
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_TRUE(rows[0].day);
+    EXPECT_EQ(positions::priceOf(*rows[0].day), 20.0);
+    EXPECT_FALSE(rows[0].previous);
+}
+
 TEST_F(ReadDayPrices, NoPositionFileGivesNoRows) {
     std::vector<DayPriceRow> rows(1);
     EXPECT_EQ(positions::readDayPrices(dir(), {day(5, 3, 1993), day(4, 3, 1993)}, rows), shell::FileStatus::ok);
