@@ -134,6 +134,10 @@ platform::Printer* installedPrinter() {
 void printRun(platform::Dialog* owner) {
     PrintState& state = printState();
     shell::Program& p = shell::program();
+    // The main window stays live while a run pumps messages; a command that asks for another run then would
+    // print over this one's job and state.
+    if (state.printing)
+        return;
     const int printKind = p.dialogMode;
     state.printing = true;
     std::unique_ptr<platform::PrintJob> job = openDefaultPrinter(printKind);

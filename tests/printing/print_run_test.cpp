@@ -1,5 +1,6 @@
 #include "platform/headless/recording_printer.h"
 #include "printing/print_run.h"
+#include "printing/print_state.h"
 #include "run_fixture.h"
 
 #include <algorithm>
@@ -154,6 +155,35 @@ TEST_F(PrintRun, CancelAbortsTheJob) {
     EXPECT_TRUE(job.aborted);
     EXPECT_FALSE(job.ended);
     EXPECT_TRUE(job.pages.empty());
+}
+
+// A command that reaches the program while a run is drawing (its window stays live) asks for another run.
+class ReenteringPrinter : public platform::RecordingPrinter {
+public:
+    std::unique_ptr<platform::PrintJob> open(const platform::PrintRequest& request) override {
+        auto job = RecordingPrinter::open(request);
+        if (!reentered_) {
+            reentered_ = true;
+            printRun(nullptr);
+        }
+        return job;
+    }
+
+private:
+    bool reentered_ = false;
+};
+
+TEST_F(PrintRun, NoSecondRunStartsWhileOneIsActive) {
+    writePositions(dir_, {{"Alpha"}});
+    ReenteringPrinter printer;
+    installPrinter(&printer);
+    const auto result = run("menu 1060\n");
+    EXPECT_EQ(printer.jobs().size(), 1u) << result.transcript;
+    ASSERT_FALSE(printer.jobs().empty());
+    EXPECT_TRUE(printer.jobs()[0]->ended);
+    EXPECT_EQ(printer.jobs()[0]->pages.size(), 1u);
+    EXPECT_TRUE(result.contains(R"(print 300 "Übersicht Positionen" pages=1 file="")")) << result.transcript;
+    EXPECT_FALSE(printState().printing);
 }
 
 TEST_F(PrintRun, FailuresAreReported) {
