@@ -69,6 +69,11 @@ int numberOf(const platform::Dialog& dialog, int id) {
     return value;
 }
 
+// A list that shows no item (the setting holds a value it does not offer) leaves the setting as it is.
+std::int16_t chosenOr(const platform::Dialog& dialog, int id, std::int16_t current) {
+    return dialog.currentSelection(id) < 0 ? current : static_cast<std::int16_t>(numberOf(dialog, id));
+}
+
 void selectNumber(platform::Dialog& dialog, int id, int value) {
     dialog.selectPrefix(id, -1, std::to_string(value));
 }
@@ -144,11 +149,11 @@ void restoreFactoryFonts(platform::Dialog& dialog) {
 
 void storeAll(platform::Dialog& dialog) {
     shell::PersistedSettings& settings = shell::program().settings;
-    settings.linesPerPage = static_cast<std::int16_t>(numberOf(dialog, kLinesPerPage));
-    settings.labelCount = static_cast<std::int16_t>(numberOf(dialog, kLabelCount));
-    settings.labelLength = static_cast<std::int16_t>(numberOf(dialog, kLabelLength));
-    settings.leftMargin = static_cast<std::int16_t>(numberOf(dialog, kLeftMargin));
-    settings.topMargin = static_cast<std::int16_t>(numberOf(dialog, kTopMargin));
+    settings.linesPerPage = chosenOr(dialog, kLinesPerPage, settings.linesPerPage);
+    settings.labelCount = chosenOr(dialog, kLabelCount, settings.labelCount);
+    settings.labelLength = chosenOr(dialog, kLabelLength, settings.labelLength);
+    settings.leftMargin = chosenOr(dialog, kLeftMargin, settings.leftMargin);
+    settings.topMargin = chosenOr(dialog, kTopMargin, settings.topMargin);
     settings.letterFormat = dialog.text(kLetterFormat) == "C4" ? 0 : 1;
     using shell::SettingField;
     if (shell::storeSetting(shell::program().dir, settings,

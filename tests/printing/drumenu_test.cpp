@@ -66,6 +66,20 @@ TEST_F(PrintLayout, StoringKeepsTheAssignedFontCutTo23Characters) {
     EXPECT_EQ(settings.letterFormat, 1);
 }
 
+TEST_F(PrintLayout, AValueNoListOffersIsKeptWhenStoring) {
+    shell::PersistedSettings settings = shell::shippedSettings();
+    settings.linesPerPage = 100;
+    settings.topMargin = 101;
+    ASSERT_EQ(shell::storeSetting(shell::DataDir(dir_.path()), settings,
+                                  {shell::SettingField::linesPerPage, shell::SettingField::topMargin}),
+              shell::FileStatus::ok);
+    const auto result = run("menu 4210\nselect 111 20\nclick 128\n");
+    EXPECT_TRUE(result.contains("end DRUMENU 1")) << result.transcript;
+    EXPECT_EQ(stored().linesPerPage, 100);
+    EXPECT_EQ(stored().topMargin, 101);
+    EXPECT_EQ(stored().leftMargin, 20);
+}
+
 TEST_F(PrintLayout, FactoryFontsReplaceAssignedOnes) {
     const auto result = run("menu 4210\nselect 126 Terminal\nclick 110\nclick 112\nclick 138\nclick 128\n");
     EXPECT_TRUE(result.contains(information("Die Standard-Font-Einstellungen wurden eingestellt!")))
