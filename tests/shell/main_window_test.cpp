@@ -1,12 +1,16 @@
 // The main window's commands, preconditions and toggles, through scripted runs of the whole program.
 
+#include "platform/keys.h"
 #include "positions/position_file.h"
+#include "resources/menu.h"
 #include "script_fixture.h"
 #include "shell/persisted_settings.h"
 #include "shell/settings_store.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -132,6 +136,51 @@ TEST(MainWindowStart, FreshStartConvertsOldDepotEntriesOnceAndMakesTheirDepotCur
     result = runScript(dir, std::string(kRestart));
     EXPECT_EQ(dir.read("AKTDEP.000"), oldEntry) << result.transcript;
     EXPECT_EQ(dir.read("11111111.111").size(), 298u);
+}
+
+// The key an item shows after its tab is the key that the accelerator table gives it.
+TEST(MainWindowMenu, ShownKeysAreTheAcceleratorsAndAltF4EndsTheProgram) {
+    const auto menu = resources::mainMenu();
+    const std::vector<std::string> titles{"&Kursverwaltung ", "&QuickInfo ", "&Depotverwaltung ", "&Adressen ",
+                                          "E&xtra ",          "&Einstellungen ", "&Hilfe "};
+    ASSERT_EQ(menu.size(), titles.size());
+    std::map<int, platform::Key> shown;
+    std::set<int> ids;
+    std::set<int> checked;
+    for (std::size_t p = 0; p < menu.size(); ++p) {
+        EXPECT_EQ(menu[p].title, titles[p]);
+        ASSERT_FALSE(menu[p].items.empty());
+        EXPECT_TRUE(menu[p].items.front().separator) << menu[p].title;
+        for (const platform::MenuItem& item : menu[p].items) {
+            if (item.separator)
+                continue;
+            EXPECT_TRUE(ids.insert(item.id).second) << item.id;
+            if (item.checked)
+                checked.insert(item.id);
+            const auto tab = item.text.find('\t');
+            if (tab == std::string::npos)
+                continue;
+            const auto key = platform::parseKey(item.text.substr(tab + 1));
+            ASSERT_TRUE(key) << item.text;
+            shown[item.id] = *key;
+        }
+    }
+    EXPECT_EQ(ids.size(), 55u);
+    EXPECT_EQ(checked, (std::set<int>{4240, 4250}));
+
+    const auto accelerators = resources::mainAccelerators();
+    EXPECT_EQ(accelerators.size(), shown.size());
+    std::map<int, platform::Key> table;
+    for (const platform::Accelerator& accelerator : accelerators)
+        table[accelerator.command] = accelerator.key;
+    EXPECT_EQ(table, shown);
+
+    const platform::Key altF4{platform::KeyCode::F4, 0, false, true};
+    const auto first = std::find_if(accelerators.begin(), accelerators.end(),
+                                    [&](const platform::Accelerator& a) { return a.key == altF4; });
+    ASSERT_NE(first, accelerators.end());
+    EXPECT_EQ(first->command, 1200);
+    EXPECT_EQ(shown.at(3060), altF4);
 }
 
 } // namespace
