@@ -79,7 +79,7 @@ PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
 }
 
 std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, std::string_view sign) {
-    if (shell::isValidDate(date.day, date.month, date.year) != 0 || date.year > shell::kLastYear || !(price >= 0) ||
+    if (shell::isValidDate(date.day, date.month, date.year) != 0 || !(price >= 0) ||
         (!sign.empty() && sign.size() != 2)) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "shell/dates.h"
 
+#include "shell/century.h"
+
 #include <array>
 
 namespace shell {
@@ -63,7 +65,8 @@ CalendarDay shifted(CalendarDay d, int days) {
 } // namespace
 
 int isValidDate(int day, int month, int year) {
-    if (year < 1980 || month < 1 || month > 12 || day < 1 || day > monthLength(month, year, true)) {
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 ||
+        day > monthLength(month, year, true)) {
         return -1;
     }
     return 0;

@@ -32,8 +32,8 @@ struct EvaluationPeriod {
 // The whole range of dates the files can hold; also the shipped evaluation period.
 inline constexpr EvaluationPeriod kWholePeriod{{1, 1, 1980}, {31, 12, 2079}};
 
-// 0 when valid, -1 otherwise. February has 29 days in every year here; the day arithmetic below knows
-// leap years.
+// 0 when valid, -1 otherwise; valid years are those a two-digit year can stand for. February has 29 days in
+// every year here; the day arithmetic below knows leap years.
 int isValidDate(int day, int month, int year);
 
 // Steps one day forward (backward); the day changes in every case. -1 when the new day is the period's last

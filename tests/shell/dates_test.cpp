@@ -38,13 +38,15 @@ TEST_P(IsValidDate, Checks) {
     EXPECT_EQ(shell::isValidDate(c.day, c.month, c.year), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IsValidDate,
-    ::testing::Values(ValidityCase{29, 2, 1993, 0}, ValidityCase{29, 2, 2026, 0}, ValidityCase{30, 2, 1992, -1},
-                      ValidityCase{31, 12, 1979, -1}, ValidityCase{1, 1, 1980, 0}, ValidityCase{31, 12, 2079, 0},
-                      ValidityCase{0, 5, 1993, -1}, ValidityCase{-1, 5, 1993, -1}, ValidityCase{1, 0, 1993, -1},
-                      ValidityCase{1, 13, 1993, -1}, ValidityCase{31, 4, 1993, -1}, ValidityCase{30, 4, 1993, 0},
-                      ValidityCase{31, 11, 2026, -1}, ValidityCase{31, 1, 2026, 0}, ValidityCase{17, 12, 2026, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, IsValidDate,
+                         ::testing::Values(ValidityCase{29, 2, 1993, 0}, ValidityCase{29, 2, 2026, 0},
+                                           ValidityCase{30, 2, 1992, -1}, ValidityCase{31, 12, 1979, -1},
+                                           ValidityCase{1, 1, 1980, 0}, ValidityCase{31, 12, 2079, 0},
+                                           ValidityCase{1, 1, 2080, -1}, ValidityCase{0, 5, 1993, -1},
+                                           ValidityCase{-1, 5, 1993, -1}, ValidityCase{1, 0, 1993, -1},
+                                           ValidityCase{1, 13, 1993, -1}, ValidityCase{31, 4, 1993, -1},
+                                           ValidityCase{30, 4, 1993, 0}, ValidityCase{31, 11, 2026, -1},
+                                           ValidityCase{31, 1, 2026, 0}, ValidityCase{17, 12, 2026, 0}));
 
 struct StepCase {
     CalendarDay from;
