@@ -1,12 +1,16 @@
 #include "dialog_fixture.h"
 #include "positions/aktall.h"
+#include "positions/aktdef.h"
 #include "positions/aktein.h"
+#include "positions/aktueb.h"
+#include "positions/loeschen.h"
 #include "positions/auswahl.h"
 #include "records.h"
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +123,61 @@ TEST_F(PriceEntryField, ShowsTheSelectedLinesPriceSelected) {
     openPriceEntry(nullptr, 0);
     const std::vector<std::string> expected{"113 0.00 [0,4)", "113 0.00 [0,4)", "113 12.50 [0,5)", "113 13 [0,2)"};
     EXPECT_EQ(seen, expected);
+}
+
+class DialogPaint : public test::DialogTest {};
+
+// Each dialog's frame colour, header band height and band lines.
+TEST_F(DialogPaint, FrameColourAndHeaderBand) {
+    dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "AKT Aktie")}));
+    dir.write("ALPHAFFF.AKT", entry("050393"));
+    shell::program().dialogBackgroundPossible = true;
+    shell::program().settings.dialogBackground = 1;
+    shell::program().positionCount = 2;
+    const struct {
+        const char* name;
+        std::function<int()> open;
+        int backButton;
+        platform::Color fill;
+        int bandHeight; // 0: no band
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"AKTDEF", openPositionDefinition, 150, {0, 128, 128}, 40, {"Anzahl Positionen: 2", "Aktuelle Position: 1"}},
+        {"AUSWAHL",
+         [] {
+             shell::program().dialogMode = 300;
+             return openPositionSelection(nullptr);
+         },
+         2, {128, 0, 0}, 25, {"Sortiert nach Typ, Anzahl Positionen: 2"}},
+        {"AKTEIN", [] { return openPriceEntry(nullptr, 0); }, 112, {127, 127, 127}, 25,
+         {"Kurswerte eingeben, Anzahl Positionen: 2"}},
+        {"AKTUEB", [] { return openPriceOverview(nullptr); }, 117, {0, 128, 128}, 25, {"Anzahl Positionen: 2"}},
+        {"AKTALL", [] { return openPriceHistory(nullptr, 0); }, 106, {127, 127, 127}, 60,
+         {"ALPHA", "AKT Aktie", "Anzahl Einträge: 1"}},
+        {"LOESCHEN", openDeletionByDate, 110, {0, 0, 127}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<platform::ShapeRecord> shapes;
+        std::vector<std::string> texts;
+        then([&](platform::Dialog& dialog) {
+            platform::RecordingSurface surface;
+            dialog.paint(surface);
+            shapes = surface.only<platform::ShapeRecord>();
+            for (const auto& text : surface.only<platform::TextRecord>())
+                texts.push_back(text.text);
+            dialog.userClick(c.backButton);
+        });
+        c.open();
+        ASSERT_EQ(shapes.size(), c.bandHeight > 0 ? 3u : 2u);
+        EXPECT_EQ(shapes[0].brush.color, (platform::Color{127, 127, 127}));
+        EXPECT_EQ(shapes[1].brush.color, c.fill);
+        if (c.bandHeight > 0) {
+            EXPECT_EQ(shapes[2].rect.top, 0);
+            EXPECT_EQ(shapes[2].rect.bottom, c.bandHeight);
+        }
+        EXPECT_EQ(texts, c.lines);
+    }
 }
 
 class DepotSelection : public test::DialogTest {};
