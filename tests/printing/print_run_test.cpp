@@ -117,6 +117,23 @@ TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
     for (const auto& [heading, inches] : {std::pair{"17.12.2026", 2.5}, {"16.12.2026", 4.0}, {"Differenz", 5.5}})
         EXPECT_EQ(find(texts, heading)->x, xAt(inches)) << heading;
     ASSERT_NE(find(texts, "Beta, 2,50"), nullptr);
+    // The displayed day's price at 2.5 inches, the previous trading day's at 4, underscores blanked; a stored
+    // price carries its (here empty) sign behind two blanks.
+    const int firstRow = 17 * 10 * kScale / 2 + kCentimetre;
+    const struct {
+        double inches;
+        int y;
+        std::string price;
+    } prices[] = {{2.5, firstRow, "100.00  "},
+                  {4, firstRow, "80.00  "},
+                  {2.5, firstRow + 10 * kScale, "0.00"},
+                  {4, firstRow + 10 * kScale, "0.00"}};
+    for (const auto& p : prices) {
+        const auto price =
+            std::ranges::find_if(texts, [&](const auto& t) { return t.x == xAt(p.inches) && t.y == p.y; });
+        ASSERT_NE(price, texts.end()) << p.price;
+        EXPECT_EQ(price->text.substr(price->text.find_first_not_of(' ')), p.price) << price->text;
+    }
     std::vector<std::string> differences;
     for (const auto& t : texts)
         if (t.hAlign == platform::HAlign::Right) {
