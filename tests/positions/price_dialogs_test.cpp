@@ -188,6 +188,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceEntryPaging,
                                            PagingCase{"17.12.2026", "105", "29.12.2079", true},
                                            PagingCase{"2.1.2000", "121", "30.12.1999", false}));
 
+// "<<" shows the period's start only on a weekday: a Saturday as the Monday after, a Sunday as the Friday before.
+TEST(PriceDialogs, PeriodStartOnAWeekend) {
+    const struct {
+        const char* startDay;
+        const char* shown;
+    } cases[] = {{"06", "8.3.1993"}, {"07", "5.3.1993"}, {"09", "9.3.1993"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startDay);
+        ProgramDirectory dir;
+        writePositions(dir);
+        const ScriptResult result = run(dir, "menu 4050\ntype 101 " + std::string(c.startDay) +
+                                                 "\ntype 102 03\ntype 103 93\nclick 1\n"
+                                                 "menu 1110\nclick 123\ndump 102\nclick 112\n"
+                                                 "menu 1100\nclick 109\ndump 401\nclick 117\n");
+        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+        EXPECT_TRUE(result.contains("control 102 static enabled visible \"" + std::string(c.shown) + "\""))
+            << result.transcript;
+        EXPECT_TRUE(result.contains("control 401 static enabled visible \"" + std::string(c.shown) + "\""))
+            << result.transcript;
+    }
+}
+
 TEST(PriceEntry, SavingAndPagingStoresUnderTheOldDay) {
     ProgramDirectory dir;
     writePositions(dir);
