@@ -71,6 +71,9 @@ LoadedSettings loadSettings(const DataDir& dir) {
         }
         if (file.isOpen()) {
             got = readFully(file.fd(), image);
+            if (got < 0) {
+                return {shippedSettings(), SettingsSource::shipped}; // unreadable is not missing: keep the file
+            }
         }
     }
     if (got < 0) {

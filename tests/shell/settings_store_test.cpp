@@ -196,6 +196,7 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsReportedAndShippedValuesHold) {
     EXPECT_EQ(loaded.source, SettingsSource::shipped);
     EXPECT_EQ(loaded.settings, shell::shippedSettings());
     EXPECT_EQ(shell::storeSetting(dir(), loaded.settings, {SettingField::backgroundTile}), FileStatus::ioError);
+    EXPECT_FALSE(std::filesystem::exists(path("tmp.tmp"))); // no attempt to replace what could not be read
 }
 
 } // namespace
