@@ -48,6 +48,29 @@ TEST_F(PaintServices, NoFrameWhenSwitchedOffOrImpossible) {
     EXPECT_TRUE(surface.records().empty());
 }
 
+TEST_F(PaintServices, HeaderBandAndItsLines) {
+    shell::paintHeaderBand({0, 0, 300, 200}, surface, 65, {"Eins", "Zwei", "Drei"});
+    const auto shapes = surface.only<ShapeRecord>();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].rect, (platform::Rect{0, 0, 300, 65}));
+    EXPECT_EQ(shapes[0].brush.color, shell::kHeaderBrush);
+    const auto texts = surface.only<TextRecord>();
+    ASSERT_EQ(texts.size(), 3u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ((platform::Point{texts[i].x, texts[i].y}), (platform::Point{5, 5 + 20 * static_cast<int>(i)}));
+        EXPECT_EQ(texts[i].font, shell::kStatusFont);
+        EXPECT_EQ(texts[i].hAlign, platform::HAlign::Left);
+    }
+}
+
+TEST_F(PaintServices, FrameColoursFollowTheirNumbers) {
+    const platform::Color fills[] = {{127, 127, 127}, {128, 0, 0},   {0, 0, 127},     {127, 127, 0},
+                                     {255, 255, 255}, {127, 255, 255}, {127, 127, 0}, {0, 127, 127},
+                                     {0, 128, 128},   {128, 128, 128}, {255, 127, 127}};
+    for (int colour = 1; colour <= 11; ++colour)
+        EXPECT_EQ(shell::dialogColour(colour), fills[colour - 1]) << colour;
+}
+
 TEST_F(PaintServices, TextFontsAlignmentAndBackground) {
     shell::program().printerScale = 2.0;
     shell::paintText(surface, "Kopf", 10, 20, shell::kStatusText, false, shell::kAlignLeft);
