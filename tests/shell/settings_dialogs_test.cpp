@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -210,6 +211,20 @@ TEST(SettingsPeriod, UnwritableSettingsKeepThePeriodForTheRun) {
         R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)"))
         << result.transcript;
     EXPECT_EQ(program().settings.period, (shell::EvaluationPeriod{{1, 1, 1990}, {31, 12, 1995}}));
+}
+
+TEST(SettingsPeriod, WholePeriodIsStoredEvenWhenAlreadySet) {
+    ProgramDirectory dir;
+    std::filesystem::create_directory(dir.file("TICKORAX.CFG"));
+    // The password cannot be stored either; the second warning comes from the period.
+    const auto result = runScript(dir, fresh("menu 4050\nclick 110\n"));
+    const auto lines = result.lines();
+    const auto cannotStore = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("TICKORX.EXE konnte nicht gefunden werden") != std::string::npos;
+    });
+    EXPECT_EQ(cannotStore, 2) << result.transcript;
+    EXPECT_TRUE(result.contains("end ZEITRAUM 1")) << result.transcript;
+    EXPECT_EQ(program().settings.period, shell::kWholePeriod);
 }
 
 TEST(SettingsTypeFilter, ChoosesOrKeepsTheType) {
