@@ -2,11 +2,15 @@
 
 #include "positions/price_file.h"
 
+#include <algorithm>
+
 namespace positions {
 
 DayStoreResult storeDayPrices(const shell::DataDir& dir, shell::CalendarDay day, std::span<const TypedPrice> items) {
     DayStoreResult result;
-    if (!makePriceEntry(day, 1, "")) {
+    const bool anyPrice = std::ranges::any_of(items, [](const TypedPrice& item) { return item.price != 0; });
+    // With nothing typed there is nothing the day's date could spoil.
+    if (anyPrice && !makePriceEntry(day, 1, "")) {
         result.dayStorable = false;
         return result;
     }

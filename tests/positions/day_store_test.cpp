@@ -33,6 +33,9 @@ TEST_F(DayStore, ADayTheFilesCannotHoldStoresNothing) {
         EXPECT_FALSE(result.ok());
     }
     EXPECT_FALSE(std::filesystem::exists(path("ALPHAFFF.AKT")));
+    // Nothing typed: nothing to refuse, so saving before paging away from such a day goes through.
+    const std::vector<TypedPrice> signOnly = {{0, {'G', ' '}, "ALPHAFFF.AKT"}};
+    EXPECT_TRUE(positions::storeDayPrices(dir(), day(31, 12, 1979), signOnly).ok());
 }
 
 TEST_F(DayStore, NamesTheFilesThatCouldNotBeWrittenAndStoresTheOthers) {
