@@ -54,8 +54,15 @@ bool convertEntry(const char* old, char* entry) {
            putPart(old, kOldSellDate, kOldSellPrice, kOldSellQuantity, entry + kSellPart);
 }
 
-// The whole records of a file, or nothing when it is missing.
+bool beyondLoopLimit(const std::filesystem::path& path, std::size_t size) {
+    return fileSize(path) / static_cast<long>(size) > kMaxLoopRecords;
+}
+
+// The whole records of a file, or nothing when it is missing. A file with more records than a loop may take
+// is refused, as rewriting it would drop the rest.
 FileStatus appendRecords(const std::filesystem::path& path, std::size_t size, std::string& out) {
+    if (beyondLoopLimit(path, size))
+        return FileStatus::tooManyRecords;
     const FileStatus status = readRecordBlocks(path, size, kMaxLoopRecords, [&](const char* records, std::size_t n) {
         out.append(records, n * size);
         return true;
@@ -104,7 +111,7 @@ FileStatus convertVersion1Positions(const DataDir& dir) {
     // A current file with a torn last record is no old file: reading it in old records would garble it.
     if (size % static_cast<long>(kVersion1PositionSize) != 0)
         return FileStatus::invalid;
-    if (size / static_cast<long>(kVersion1PositionSize) > kMaxLoopRecords)
+    if (beyondLoopLimit(*path, kVersion1PositionSize))
         return FileStatus::tooManyRecords;
 
     ScratchFile scratch(dir);
@@ -130,6 +137,8 @@ FileStatus convertVersion1DepotEntries(const DataDir& dir) {
     const auto entryPath = dir.find(depots::entryFileName(kVersion1DepotNumber));
     if (!entryPath)
         return FileStatus::unsafeName;
+    if (beyondLoopLimit(*oldPath, kVersion1DepotEntrySize))
+        return FileStatus::tooManyRecords;
 
     std::string entries;
     if (const FileStatus read = appendRecords(*entryPath, depots::kDepotEntrySize, entries); read != FileStatus::ok)

@@ -112,6 +112,16 @@ TEST_F(Version1Conversion, QuantityBeyondTheFieldTouchesNoFile) {
     }
 }
 
+TEST_F(Version1Conversion, MoreOldEntriesThanALoopTakesAreNotDropped) {
+    std::string old;
+    for (int i = 0; i <= shell::kMaxLoopRecords; ++i)
+        old += oldDepotEntry("ALPHA", "05039300012345", 1, std::string(14, '0'), 0);
+    writeBytes("AKTDEP.000", old);
+    EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::tooManyRecords);
+    EXPECT_EQ(readBytes("AKTDEP.000").size(), old.size());
+    EXPECT_FALSE(std::filesystem::exists(path("11111111.111")));
+}
+
 TEST(EntryFileName, FollowsTheDepotNumber) {
     const std::pair<std::string, std::string> cases[] = {
         {"DEP1", "DEP1FFFF.FFF"},
