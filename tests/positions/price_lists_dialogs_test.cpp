@@ -3,8 +3,8 @@
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
-#include "positions/loeschen.h"
 #include "positions/auswahl.h"
+#include "positions/loeschen.h"
 #include "records.h"
 #include "shell/program.h"
 
@@ -148,11 +148,22 @@ TEST_F(DialogPaint, FrameColourAndHeaderBand) {
              shell::program().dialogMode = 300;
              return openPositionSelection(nullptr);
          },
-         2, {128, 0, 0}, 25, {"Sortiert nach Typ, Anzahl Positionen: 2"}},
-        {"AKTEIN", [] { return openPriceEntry(nullptr, 0); }, 112, {127, 127, 127}, 25,
+         2,
+         {128, 0, 0},
+         25,
+         {"Sortiert nach Typ, Anzahl Positionen: 2"}},
+        {"AKTEIN",
+         [] { return openPriceEntry(nullptr, 0); },
+         112,
+         {127, 127, 127},
+         25,
          {"Kurswerte eingeben, Anzahl Positionen: 2"}},
         {"AKTUEB", [] { return openPriceOverview(nullptr); }, 117, {0, 128, 128}, 25, {"Anzahl Positionen: 2"}},
-        {"AKTALL", [] { return openPriceHistory(nullptr, 0); }, 106, {127, 127, 127}, 60,
+        {"AKTALL",
+         [] { return openPriceHistory(nullptr, 0); },
+         106,
+         {127, 127, 127},
+         60,
          {"ALPHA", "AKT Aktie", "Anzahl Einträge: 1"}},
         {"LOESCHEN", openDeletionByDate, 110, {0, 0, 127}, 0, {}},
     };

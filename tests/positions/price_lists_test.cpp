@@ -143,7 +143,8 @@ TEST_F(ReadDayPrices, FindsTheFirstEntryOfEachDayInFileOrder) {
 // Paging back from 1.1.1980 reaches 1979, whose two year digits are those of 2079.
 TEST_F(ReadDayPrices, ADayBeforeTheFirstYearMatchesNoEntry) {
     writePositions({position("ALPHA", "AKT Aktie")});
-    writeBytes("ALPHAFFF.AKT", "31127900001000b " "01018000002000G ");
+    writeBytes("ALPHAFFF.AKT", "31127900001000b "
+                               "01018000002000G ");
     std::vector<DayPriceRow> rows;
     ASSERT_EQ(positions::readDayPrices(dir(), {day(1, 1, 1980), day(31, 12, 1979)}, rows), shell::FileStatus::ok);
     ASSERT_EQ(rows.size(), 1u);
