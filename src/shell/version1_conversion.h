@@ -8,8 +8,8 @@
 
 namespace shell {
 
-inline constexpr std::size_t kVersion1PositionSize = 52;    // name 26, type 26
-inline constexpr std::size_t kVersion1DepotEntrySize = 62;  // name, purchase and sale
+inline constexpr std::size_t kVersion1PositionSize = 52;   // name 26, type 26
+inline constexpr std::size_t kVersion1DepotEntrySize = 62; // name, purchase and sale
 inline constexpr char kVersion1DepotEntryFileName[] = "AKTDEP.000";
 inline constexpr char kVersion1DepotNumber[] = "111111111111111";
 inline constexpr char kVersion1DepotName[] = "unbenamtes Depot aus V 1.0";

@@ -3,8 +3,8 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/recording_surface.h"
-#include "resources/dialogs/pwabfrag.h"
 #include "program_directory.h"
+#include "resources/dialogs/pwabfrag.h"
 #include "shell/application.h"
 #include "shell/dialog_services.h"
 #include "shell/drawing_resources.h"
@@ -64,8 +64,8 @@ TEST_F(PaintServices, HeaderBandAndItsLines) {
 }
 
 TEST_F(PaintServices, FrameColoursFollowTheirNumbers) {
-    const platform::Color fills[] = {{127, 127, 127}, {128, 0, 0},   {0, 0, 127},     {127, 127, 0},
-                                     {255, 255, 255}, {127, 255, 255}, {127, 127, 0}, {0, 127, 127},
+    const platform::Color fills[] = {{127, 127, 127}, {128, 0, 0},     {0, 0, 127},    {127, 127, 0},
+                                     {255, 255, 255}, {127, 255, 255}, {127, 127, 0},  {0, 127, 127},
                                      {0, 128, 128},   {128, 128, 128}, {255, 127, 127}};
     for (int colour = 1; colour <= 11; ++colour)
         EXPECT_EQ(shell::dialogColour(colour), fills[colour - 1]) << colour;
@@ -148,9 +148,8 @@ TEST(DialogPlacement, CentreLiesAtTheCentreOfTheMainWindowsClientArea) {
     HostWithMenuBar host(input, clock);
     shell::program() = shell::Program{};
     shell::program().host = &host;
-    platform::Dialog dialog(host, resources::pwabfragTemplate(), [](platform::Dialog&, const platform::Message&) {
-        return false;
-    });
+    platform::Dialog dialog(host, resources::pwabfragTemplate(),
+                            [](platform::Dialog&, const platform::Message&) { return false; });
     const int width = dialog.rect().width();
     const int height = dialog.rect().height();
 

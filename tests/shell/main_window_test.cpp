@@ -141,8 +141,8 @@ TEST(MainWindowStart, FreshStartConvertsOldDepotEntriesOnceAndMakesTheirDepotCur
 // The key an item shows after its tab is the key that the accelerator table gives it.
 TEST(MainWindowMenu, ShownKeysAreTheAcceleratorsAndAltF4EndsTheProgram) {
     const auto menu = resources::mainMenu();
-    const std::vector<std::string> titles{"&Kursverwaltung ", "&QuickInfo ", "&Depotverwaltung ", "&Adressen ",
-                                          "E&xtra ",          "&Einstellungen ", "&Hilfe "};
+    const std::vector<std::string> titles{
+        "&Kursverwaltung ", "&QuickInfo ", "&Depotverwaltung ", "&Adressen ", "E&xtra ", "&Einstellungen ", "&Hilfe "};
     ASSERT_EQ(menu.size(), titles.size());
     std::map<int, platform::Key> shown;
     std::set<int> ids;

@@ -76,9 +76,14 @@ TEST_F(Version1Conversion, OldDepotEntriesBecomeEntriesOfANewDepotInNumberOrder)
     const std::string entries = readBytes("11111111.111");
     ASSERT_EQ(entries.size(), 2 * depots::kDepotEntrySize);
     EXPECT_EQ(entries.substr(0, 158), padded("ALPHA", 158));
-    EXPECT_EQ(entries.substr(158, 140), "00000700" "050393" "00012345" + kFees + "00000000" "000000" "00000000" + kFees);
+    // Quantity, date and price, then six fee fields, for the purchase and for the sale.
+    const auto part = [](std::string quantity, const char* date, const char* price) {
+        return quantity + date + price + kFees;
+    };
+    EXPECT_EQ(entries.substr(158, 140),
+              part("00000700", "050393", "00012345") + part("00000000", "000000", "00000000"));
     EXPECT_EQ(entries.substr(298 + 158, 140),
-              "00005000" "010192" "00000100" + kFees + "12345600" "020293" "00000250" + kFees);
+              part("00005000", "010192", "00000100") + part("12345600", "020293", "00000250"));
     EXPECT_FALSE(std::filesystem::exists(path("AKTDEP.000")));
 
     std::string depot = padded("111111111111111", 155) + padded("unbenamtes Depot aus V 1.0", 71);
