@@ -41,8 +41,4 @@ DateFieldTexts dateFieldTexts(const CalendarDay& day) {
     return {std::to_string(day.day), std::to_string(day.month), twoDigits(twoDigitYear(day.year))};
 }
 
-std::int32_t periodCheckKey(const CalendarDay& day) {
-    return day.year * 365 + day.month * 30 + day.day;
-}
-
 } // namespace shell

@@ -25,8 +25,4 @@ std::optional<CalendarDay> readDateFields(std::string_view day, std::string_view
 // The texts that show `day` in the three fields; the year as two digits.
 DateFieldTexts dateFieldTexts(const CalendarDay& day);
 
-// What a period's start and end are compared by: full year * 365 + month * 30 + day. The 30-day months make
-// the 31st of a month and the 1st of the next compare equal.
-std::int32_t periodCheckKey(const CalendarDay& day);
-
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/zeitraum.h"
 
+#include "evaluation/period.h"
 #include "resources/dialogs/zeitraum.h"
 #include "shell/date_edit.h"
 #include "shell/date_fields.h"
@@ -43,7 +44,8 @@ void setFromFields(platform::Dialog& dialog) {
         dialog.setFocus(kToField);
         return;
     }
-    if (periodCheckKey(*from) >= periodCheckKey(*to)) {
+    if (evaluation::periodKey(from->day, from->month, from->year) >=
+        evaluation::periodKey(to->day, to->month, to->year)) {
         warn(9504);
         dialog.setFocus(kFromField);
         return;

@@ -1,5 +1,6 @@
 // Date fields, the period check, the profile and the standard password.
 
+#include "evaluation/period.h"
 #include "shell/date_fields.h"
 #include "shell/profile.h"
 #include "shell/standard_password.h"
@@ -74,7 +75,9 @@ TEST(SettingsDateFields, PeriodCheckUsesFullYearsAndThirtyDayMonths) {
         {{1, 1, 2000}, {31, 12, 1999}, false}, {{1, 1, 1980}, {31, 12, 2079}, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::periodCheckKey(c.from) < shell::periodCheckKey(c.to), c.startIsSmaller)
+        EXPECT_EQ(evaluation::periodKey(c.from.day, c.from.month, c.from.year) <
+                      evaluation::periodKey(c.to.day, c.to.month, c.to.year),
+                  c.startIsSmaller)
             << c.from.day << "." << c.from.month << "." << c.from.year;
 }
 
