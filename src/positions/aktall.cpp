@@ -66,8 +66,7 @@ bool AKTALLMSGPROC(Dialog& dialog, const Message& message) {
     }
     switch (message.controlId) {
     case kHelp:
-        program().helpContext = kHelpTopic;
-        shell::showHelp();
+        shell::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);

@@ -336,8 +336,7 @@ bool command(Dialog& dialog, int id, Notification notification) {
         deleteShown(dialog);
         return true;
     case kHelp:
-        program().helpContext = kHelpTopic;
-        shell::showHelp();
+        shell::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);

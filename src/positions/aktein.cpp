@@ -271,8 +271,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         printing::printRun(&dialog);
         break;
     case kHelp:
-        program().helpContext = kHelpTopic;
-        shell::showHelp();
+        shell::showHelpOn(kHelpTopic);
         break;
     case kBack:
     case platform::kIdCancel:

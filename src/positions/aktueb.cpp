@@ -285,8 +285,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         print(dialog);
         break;
     case kHelp:
-        program().helpContext = kHelpTopic;
-        shell::showHelp();
+        shell::showHelpOn(kHelpTopic);
         break;
     case kBack:
         end(dialog);

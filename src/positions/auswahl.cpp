@@ -139,8 +139,7 @@ bool AUSWAHLMSGPROC(Dialog& dialog, const Message& message) {
         choose(dialog);
         return true;
     case kHelp:
-        program().helpContext = listingOf(program().dialogMode) == Listing::depots ? 402 : 206;
-        shell::showHelp();
+        shell::showHelpOn(listingOf(program().dialogMode) == Listing::depots ? 402 : 206);
         return true;
     case kBack:
         dialog.end(0);

@@ -64,8 +64,7 @@ bool LOESCHENMSGPROC(Dialog& dialog, const Message& message) {
         deleteUpTo(dialog);
         return true;
     case kHelp:
-        program().helpContext = kHelpTopic;
-        shell::showHelp();
+        shell::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);

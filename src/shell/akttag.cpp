@@ -60,8 +60,7 @@ bool AKTTAGMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
             takeCurrentDay(dialog, program().systemDay);
             return true;
         case kHelp:
-            program().helpContext = kHelpTopic;
-            showHelp();
+            showHelpOn(kHelpTopic);
             return true;
         case kBack:
         case platform::kIdCancel:

@@ -66,8 +66,7 @@ bool AKTTYPMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
             choose(dialog);
             return true;
         case kHelp:
-            program().helpContext = kHelpTopic;
-            showHelp();
+            showHelpOn(kHelpTopic);
             return true;
         case kBack:
         case platform::kIdCancel:

@@ -112,6 +112,11 @@ void showHelp() {
         warn(8001);
 }
 
+void showHelpOn(int topic) {
+    program().helpContext = static_cast<std::int16_t>(topic);
+    showHelp();
+}
+
 void showHelpQuietly(int topic) {
     openHelp(topic);
 }

@@ -39,6 +39,8 @@ void centreDialog(platform::Dialog& dialog, int offset);
 
 // Opens the help file at the program's help context; message 8001 when that is impossible.
 void showHelp();
+// Sets the help context to `topic`, then showHelp: what a dialog's help button does.
+void showHelpOn(int topic);
 // The same for the dialogs that open the help file by its full path and say nothing when that fails.
 void showHelpQuietly(int topic);
 

@@ -112,8 +112,7 @@ void recountInventory() {
 
 template <int Topic>
 void helpTopic() {
-    program().helpContext = Topic;
-    showHelp();
+    showHelpOn(Topic);
 }
 
 void nothingYet() {}

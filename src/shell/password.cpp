@@ -94,8 +94,7 @@ bool PASSWORDMSGPROC(platform::Dialog& dialog, const platform::Message& message)
             setNew(dialog);
             return true;
         case kHelp:
-            program().helpContext = kHelpTopic;
-            showHelp();
+            showHelpOn(kHelpTopic);
             return true;
         case kBack:
         case platform::kIdCancel:

@@ -45,8 +45,7 @@ bool PWABFRAGMSGPROC(platform::Dialog& dialog, const platform::Message& message)
             dialog.end(kProgramEnds);
             return true;
         case kHelp:
-            program().helpContext = kHelpTopic;
-            showHelp();
+            showHelpOn(kHelpTopic);
             return true;
         default:
             return true;

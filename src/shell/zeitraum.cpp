@@ -81,8 +81,7 @@ bool ZEITRAUMMSGPROC(platform::Dialog& dialog, const platform::Message& message)
             takePeriod(dialog, kWholePeriod);
             return true;
         case kHelp:
-            program().helpContext = kHelpTopic;
-            showHelp();
+            showHelpOn(kHelpTopic);
             return true;
         case kBack:
         case platform::kIdCancel:
