@@ -190,8 +190,12 @@ ActionResult Dialog::userKey(const Key& key) {
     if (plain && !key.shift && (key.code == KeyCode::Enter || key.code == KeyCode::Escape)) {
         int id = kIdCancel;
         if (key.code == KeyCode::Enter) {
-            const ControlState* button = control(defaultButton_);
-            id = button && button->enabled && button->visible ? defaultButton_ : kIdOk;
+            // A push button that has the focus stands in for the default button, as in the old dialog manager.
+            const ControlState* focused = control(focus_);
+            bool pushFocused = focused && (focused->kind() == ControlKind::PushButton ||
+                                           focused->kind() == ControlKind::DefPushButton);
+            const ControlState* button = pushFocused ? focused : control(defaultButton_);
+            id = button && button->enabled && button->visible ? button->id() : kIdOk;
         }
         // A disabled or hidden button of that id swallows the key, as the old dialog manager did.
         if (const ControlState* target = control(id); target && (!target->enabled || !target->visible))

@@ -169,7 +169,7 @@ TEST(ScriptRunner, Transcripts) {
                       "  item 1 selected \"B\\\\eta \\\"x\\\"\\r\\n\"\n"
                       "end OUTER 100\n",
          0},
-        {"nested dialog result reaches the outer one", "menu 10\nclick 103\nclick 1\ndump 101\nkey Enter\n",
+        {"nested dialog result reaches the outer one", "menu 10\nclick 103\nclick 1\ndump 101\nfocus 101\nkey Enter\n",
          kOpenOuter + "open INNER \"Innen\"\nend INNER 7\ncontrol 101 edit enabled visible \"7\"\n"
                       "box information \"Info\" \"Gesichert\" -> ok\nend OUTER 42\n",
          0},
