@@ -97,6 +97,14 @@ TEST_F(QtDialogTest, TypingGoesThroughTheModelsLimitAndUpperCase) {
     EXPECT_EQ(edit->text(), "ABCDE");
     EXPECT_TRUE(log.has(101, Notification::EditChange));
     EXPECT_EQ(dialog->focus(), 101);
+    // A key typed into a full field is refused wherever the caret stands; the end of the text is not pushed out.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(dialog->text(101), "ABCDE");
+    EXPECT_EQ(edit->text(), "ABCDE");
+    // A longer text the program sets is shown whole.
+    dialog->setText(101, "ABCDEFG");
+    EXPECT_EQ(edit->text(), "ABCDEFG");
 }
 
 TEST_F(QtDialogTest, ClicksReachTheProcedureAndTheModelDecidesTheMark) {

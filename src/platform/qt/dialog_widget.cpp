@@ -51,6 +51,14 @@ QFont dialogFont(const DialogTemplate& templ) {
     return toQFont({templ.fontFace, cell, 0, 400, false, false});
 }
 
+// Keys beyond the model's limit are refused by the widget itself, wherever the caret stands; a longer text the
+// program set stays whole.
+void refuseKeysBeyondLimit(QLineEdit& edit, const ControlState& state) {
+    constexpr int kNoLimit = 32767; // QLineEdit's own default
+    const int length = static_cast<int>(toQString(state.text).size());
+    edit.setMaxLength(state.textLimit > 0 ? std::max(state.textLimit, length) : kNoLimit);
+}
+
 } // namespace
 
 QString withoutMnemonics(const QString& text) {
@@ -286,10 +294,13 @@ void DialogWidget::syncControl(std::size_t index) {
         if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
             if (editor->toPlainText() != editorText(s.text))
                 editor->setPlainText(editorText(s.text));
-        } else if (auto* edit = static_cast<QLineEdit*>(w); edit->text() != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(text);
-            edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+        } else if (auto* edit = static_cast<QLineEdit*>(w)) {
+            refuseKeysBeyondLimit(*edit, s);
+            if (edit->text() != text) {
+                const int cursor = edit->cursorPosition();
+                edit->setText(text);
+                edit->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+            }
         }
         break;
     case ControlKind::ListBox:
@@ -301,6 +312,8 @@ void DialogWidget::syncControl(std::size_t index) {
         combo->setMaxVisibleItems(std::max(1, (s.rect.height() - kComboClosedHeight) / kListItemHeight));
         if (combo->currentIndex() != s.current)
             combo->setCurrentIndex(s.current);
+        if (combo->isEditable())
+            refuseKeysBeyondLimit(*combo->lineEdit(), s);
         if (combo->isEditable() && combo->currentText() != text) {
             const int cursor = combo->lineEdit()->cursorPosition();
             combo->setEditText(text);
