@@ -1,5 +1,6 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/run_script.h"
+#include "platform/headless/script_runner.h"
 #include "platform/headless/transcript.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,18 @@ TEST(ScriptRunner, EndOfScriptAbandonsOpenDialogs) {
     EXPECT_EQ(result.transcript, kOpenOuter + "open INNER \"Innen\"\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.results, std::vector<int>{kResultAbandoned});
+}
+
+// An answer queued before a line that failed must not confirm a question the program asks while it winds down.
+TEST(ScriptRunner, QuestionsAfterTheRunEndedAreCancelled) {
+    std::ostringstream out;
+    ScriptRunner runner(parseScript("answer ok\nclick 1\n").lines, out);
+    EXPECT_TRUE(runner.step(nullptr, nullptr));
+    EXPECT_FALSE(runner.step(nullptr, nullptr));
+    EXPECT_EQ(runner.answer(BoxIcon::Question, "Frage", "Löschen?", BoxButtons::OkCancel), BoxResult::Cancel);
+    EXPECT_EQ(runner.answer(BoxIcon::Warning, "Meldung", "Fehler", BoxButtons::Ok), BoxResult::Ok);
+    EXPECT_EQ(out.str(), "error 2: no dialog is open\n");
+    EXPECT_EQ(runner.exitStatus(), 3);
 }
 
 TEST(ScriptRunner, PasswordEditsNeverShowTheirText) {

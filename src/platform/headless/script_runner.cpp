@@ -167,9 +167,12 @@ void ScriptRunner::pump(Dialog& modeless) {
 
 BoxResult ScriptRunner::answer(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
     BoxResult result = BoxResult::Ok;
+    // Once the run has ended no queued answer confirms anything: the program only winds down.
+    if (buttons == BoxButtons::OkCancel && closedOut_)
+        return BoxResult::Cancel;
     if (buttons == BoxButtons::OkCancel) {
         // An answer given before the box, or on the line right after the action that opened it.
-        if (answers_.empty() && !closedOut_ && next_ < lines_.size() && lines_[next_].verb == ScriptVerb::Answer)
+        if (answers_.empty() && next_ < lines_.size() && lines_[next_].verb == ScriptVerb::Answer)
             answers_.push_back(lines_[next_++].answer);
         result = BoxResult::Cancel;
         if (!answers_.empty()) {
