@@ -53,7 +53,7 @@ void Dialog::start() {
         return;
     for (const auto& state : controls_)
         if (state.templ.style.tabStop && state.enabled && state.visible && takesFocus(state.kind())) {
-            setFocus(state.id());
+            keyboardFocus(state.id());
             return;
         }
 }
@@ -231,6 +231,16 @@ void Dialog::setFocus(int id) {
     // The kill-focus handler may have moved the focus elsewhere or ended the dialog.
     if (focus_ == id && !ended_ && reportsFocus(target->kind()))
         commandFrom(id, Notification::SetFocus);
+}
+
+// Focus given by the dialog manager (first tab stop, Tab, a label's mnemonic) selects an edit's whole text, so
+// that typing replaces it.
+void Dialog::keyboardFocus(int id) {
+    setFocus(id);
+    const ControlState* state = control(id);
+    bool editable = state->kind() == ControlKind::Edit || state->kind() == ControlKind::ComboDropDown;
+    if (editable && focus_ == id && !ended_)
+        selectText(id, 0, -1);
 }
 
 void Dialog::setDefaultButton(int id) {

@@ -146,6 +146,7 @@ private:
     ActionResult usable(int id, const ControlState*& state) const;
     ActionResult takesInput() const;
     bool focusFor(int id);
+    void keyboardFocus(int id);
     ActionResult mnemonic(char letter);
     void notify(DialogChange change, int id);
     void commandFrom(int id, Notification code);

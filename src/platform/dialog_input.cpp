@@ -213,7 +213,7 @@ ActionResult Dialog::userKey(const Key& key) {
             const ControlState& candidate = controls_[i];
             if (candidate.templ.style.tabStop && candidate.enabled && candidate.visible &&
                 takesFocus(candidate.kind())) {
-                setFocus(candidate.id());
+                keyboardFocus(candidate.id());
                 break;
             }
         }
@@ -257,8 +257,10 @@ ActionResult Dialog::mnemonic(char letter) {
             return userClick(state.id());
         for (int next = i + 1; next < count; ++next) {
             const ControlState& target = controls_[next];
-            if (target.enabled && target.visible && takesFocus(target.kind()))
-                return userFocus(target.id());
+            if (target.enabled && target.visible && takesFocus(target.kind())) {
+                keyboardFocus(target.id());
+                return ActionResult::success();
+            }
         }
     }
     return ActionResult::failure(std::string("no control with the mnemonic ") + letter);

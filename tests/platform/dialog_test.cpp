@@ -177,6 +177,26 @@ TEST_F(DialogTest, FocusNotificationsComeInOrder) {
     EXPECT_EQ(dialog->focus(), 101);
 }
 
+// Tab walks the tab stops and wraps; an edit reached by a key has its text selected, so typing replaces it.
+TEST_F(DialogTest, TabMovesBetweenTabStopsAndSelectsTheEditText) {
+    open();
+    ASSERT_TRUE(dialog->userType(101, "abc").ok());
+    ASSERT_TRUE(dialog->userType(102, "xy").ok());
+    auto selection = [&](int id) {
+        return std::pair(dialog->control(id)->selectionStart, dialog->control(id)->selectionEnd);
+    };
+    EXPECT_EQ(selection(102), std::pair(2, 2));
+    ASSERT_TRUE(dialog->userKey(*parseKey("Tab")).ok());
+    EXPECT_EQ(dialog->focus(), 103);
+    ASSERT_TRUE(dialog->userKey(*parseKey("Shift+Tab")).ok());
+    EXPECT_EQ(dialog->focus(), 102);
+    EXPECT_EQ(selection(102), std::pair(0, 2));
+    dialog->setFocus(kIdCancel);
+    ASSERT_TRUE(dialog->userKey(*parseKey("Tab")).ok());
+    EXPECT_EQ(dialog->focus(), 101);
+    EXPECT_EQ(selection(101), std::pair(0, 3));
+}
+
 TEST_F(DialogTest, ActionIsDroppedWhenKillFocusKeepsTheFocus) {
     // Like a price field that refuses bad input: on losing the focus it takes the focus back.
     std::vector<std::string> seen;

@@ -107,6 +107,20 @@ TEST_F(QtDialogTest, TypingGoesThroughTheModelsLimitAndUpperCase) {
     EXPECT_EQ(edit->text(), "ABCDEFG");
 }
 
+// Coming back to a field with Tab selects its text, so that the keys typed replace it.
+TEST_F(QtDialogTest, TypingAfterTabReplacesTheFieldText) {
+    open();
+    QLineEdit* edit = at<QLineEdit>(101);
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(dialog->focus(), 103);
+    QTest::keyClick(widget->controlWidget(103), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(dialog->focus(), 101);
+    QTest::keyClicks(edit, "xy");
+    EXPECT_EQ(dialog->text(101), "XY");
+    EXPECT_EQ(edit->text(), "XY");
+}
+
 TEST_F(QtDialogTest, ClicksReachTheProcedureAndTheModelDecidesTheMark) {
     open();
     struct Case {

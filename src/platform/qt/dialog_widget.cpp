@@ -52,11 +52,13 @@ QFont dialogFont(const DialogTemplate& templ) {
 }
 
 // Keys beyond the model's limit are refused by the widget itself, wherever the caret stands; a longer text the
-// program set stays whole.
+// program set stays whole. Setting the length resets caret and selection, so it is set only when it changes.
 void refuseKeysBeyondLimit(QLineEdit& edit, const ControlState& state) {
     constexpr int kNoLimit = 32767; // QLineEdit's own default
     const int length = static_cast<int>(toQString(state.text).size());
-    edit.setMaxLength(state.textLimit > 0 ? std::max(state.textLimit, length) : kNoLimit);
+    const int maxLength = state.textLimit > 0 ? std::max(state.textLimit, length) : kNoLimit;
+    if (edit.maxLength() != maxLength)
+        edit.setMaxLength(maxLength);
 }
 
 } // namespace
