@@ -105,6 +105,11 @@ TEST_F(QtDialogTest, TypingGoesThroughTheModelsLimitAndUpperCase) {
     // A longer text the program sets is shown whole.
     dialog->setText(101, "ABCDEFG");
     EXPECT_EQ(edit->text(), "ABCDEFG");
+    // Keys typed in the middle stay where the caret is.
+    dialog->setText(101, "AB");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, "xy");
+    EXPECT_EQ(dialog->text(101), "XYAB");
 }
 
 // Coming back to a field with Tab selects its text, so that the keys typed replace it.

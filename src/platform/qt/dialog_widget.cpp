@@ -180,7 +180,9 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
         edit->setEchoMode(style.password ? QLineEdit::Password : QLineEdit::Normal);
         edit->setTextMargins(0, 0, 0, 0);
         connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+            typingInto_ = id;
             dialog_.userType(id, toUtf8(text));
+            typingInto_ = 0;
             afterUserAction();
         });
         return edit;
@@ -352,7 +354,7 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
         setEnabled(dialog_.windowEnabled());
         break;
     case DialogChange::TextSelection:
-        if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(controlId))) {
+        if (auto* edit = qobject_cast<QLineEdit*>(controlWidget(controlId)); edit && controlId != typingInto_) {
             const ControlState& state = *dialog_.control(controlId);
             edit->setSelection(state.selectionStart, state.selectionEnd - state.selectionStart);
         }

@@ -60,6 +60,7 @@ private:
     std::function<Rect()> mainClient_;
     std::vector<View> views_;
     bool syncing_ = false;
+    int typingInto_ = 0; // the edit whose own keys are being handed to the model; its caret stays the widget's
 };
 
 // The text of a static control as a label shows it: "&Name" underlines nothing, "&&" is one '&'.
