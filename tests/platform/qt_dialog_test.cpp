@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +111,25 @@ TEST_F(QtDialogTest, TypingGoesThroughTheModelsLimitAndUpperCase) {
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClicks(edit, "xy");
     EXPECT_EQ(dialog->text(101), "XYAB");
+}
+
+// A multi-line field refuses a key beyond its limit wherever the caret stands, and keeps the caret in place.
+TEST_F(QtDialogTest, MultiLineFieldRefusesKeysBeyondItsLimit) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(105, ControlKind::Edit, "", 140, 24, 70, 40, {.multiLine = true}, 5));
+    open(templ);
+    auto* editor = at<QPlainTextEdit>(105);
+    editor->setFocus();
+    QTest::keyClicks(editor, "ab");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "cd");
+    EXPECT_EQ(dialog->text(105), "ab\r\nc"); // a line end counts two characters, as the old edit control had it
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QTest::keyClicks(editor, "x");
+    EXPECT_EQ(dialog->text(105), "ab\r\nc");
+    EXPECT_EQ(editor->toPlainText(), "ab\nc");
+    EXPECT_EQ(editor->textCursor().position(), 1);
 }
 
 // Coming back to a field with Tab selects its text, so that the keys typed replace it.

@@ -6,6 +6,7 @@
 #include "platform/qt/qpainter_surface.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/text_utf8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -49,6 +51,12 @@ Qt::Alignment staticAlignment(ControlKind kind) {
 QFont dialogFont(const DialogTemplate& templ) {
     const int cell = (templ.fontPointSize * 16 + 5) / 10;
     return toQFont({templ.fontFace, cell, 0, 400, false, false});
+}
+
+void setCaret(QPlainTextEdit& editor, int position) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(std::clamp(position, 0, static_cast<int>(editor.toPlainText().size())));
+    editor.setTextCursor(cursor);
 }
 
 // Keys beyond the model's limit are refused by the widget itself, wherever the caret stands; a longer text the
@@ -170,7 +178,22 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
             connect(editor, &QPlainTextEdit::textChanged, this, [this, id, editor] {
                 if (syncing_)
                     return;
-                dialog_.userType(id, modelText(editor->toPlainText()));
+                const std::string typed = modelText(editor->toPlainText());
+                const ControlState& model = *dialog_.control(id);
+                const std::size_t allowed =
+                    std::max(static_cast<std::size_t>(model.textLimit), characterCount(model.text));
+                if (model.textLimit > 0 && characterCount(typed) > allowed) {
+                    // The key is refused: the field goes back to the model's text with the caret before the key.
+                    const QString kept = editorText(model.text);
+                    const int caret =
+                        editor->textCursor().position() - static_cast<int>(editor->toPlainText().size() - kept.size());
+                    syncing_ = true;
+                    editor->setPlainText(kept);
+                    setCaret(*editor, caret);
+                    syncing_ = false;
+                    return;
+                }
+                dialog_.userType(id, typed);
                 afterUserAction();
             });
             return editor;
@@ -296,8 +319,11 @@ void DialogWidget::syncControl(std::size_t index) {
     }
     case ControlKind::Edit:
         if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
-            if (editor->toPlainText() != editorText(s.text))
+            if (editor->toPlainText() != editorText(s.text)) {
+                const int caret = editor->textCursor().position();
                 editor->setPlainText(editorText(s.text));
+                setCaret(*editor, caret);
+            }
         } else if (auto* edit = static_cast<QLineEdit*>(w)) {
             refuseKeysBeyondLimit(*edit, s);
             if (edit->text() != text) {
