@@ -227,9 +227,9 @@ TEST_F(DialogTest, EnterEscapeAndClose) {
     } steps[] = {
         {{}, "Enter", {"clicked 1"}},
         {[](Dialog& d) { d.setDefaultButton(115); }, "Enter", {"clicked 115"}},
-        {[](Dialog& d) { d.enable(115, false); }, "Enter", {"clicked 1"}}, // a disabled default: OK instead
+        {[](Dialog& d) { d.enable(115, false); }, "Enter", {"clicked 1"}},  // a disabled default: OK instead
         {[](Dialog& d) { d.setFocus(kIdCancel); }, "Enter", {"clicked 2"}}, // a focused push button goes first
-        {[](Dialog& d) { d.setFocus(101); }, "Enter", {"clicked 1"}}, // away from it: the default again
+        {[](Dialog& d) { d.setFocus(101); }, "Enter", {"clicked 1"}},       // away from it: the default again
         {{}, "Escape", {"clicked 2"}},
         {{}, nullptr, {"close", "clicked 2"}}, // unhandled close becomes Cancel
         {{}, "Alt+F4", {"close", "clicked 2"}},
