@@ -132,6 +132,7 @@ public:
     ActionResult userClick(int id);
     ActionResult userType(int id, std::string_view text); // replaces the text; limit and upper case apply
     ActionResult userSelect(int id, int index);           // multiple selection: toggles the mark
+    ActionResult userMoveCaret(int id, int index);        // arrow keys: multiple selection moves the caret only
     ActionResult userDoubleClick(int id);                 // the current line of a list box
     ActionResult userCheck(int id, bool on);
     ActionResult userFocus(int id);
@@ -147,6 +148,7 @@ private:
     ActionResult takesInput() const;
     bool focusFor(int id);
     void keyboardFocus(int id);
+    ActionResult selectLine(int id, int index, bool mark);
     ActionResult mnemonic(char letter);
     void notify(DialogChange change, int id);
     void commandFrom(int id, Notification code);

@@ -106,6 +106,16 @@ ActionResult Dialog::userType(int id, std::string_view text) {
 }
 
 ActionResult Dialog::userSelect(int id, int index) {
+    return selectLine(id, index, true);
+}
+
+ActionResult Dialog::userMoveCaret(int id, int index) {
+    return selectLine(id, index, false);
+}
+
+// A line the user goes to: lists where several lines can be marked move their caret there and toggle the mark
+// only when asked; other lists select it.
+ActionResult Dialog::selectLine(int id, int index, bool mark) {
     const ControlState* state = nullptr;
     if (auto result = usable(id, state); !result.ok())
         return result;
@@ -118,8 +128,9 @@ ActionResult Dialog::userSelect(int id, int index) {
     if (index >= static_cast<int>(state->items.size()))
         return ActionResult::failure("item " + std::to_string(index) + " of " + idText(id) + " went away");
     if (state->templ.style.multipleSelection) {
-        find(id)->current = index; // before the marks change, so that observers see both
-        setSelected(id, index, !state->items[index].selected);
+        setCurrentSelection(id, index); // the caret moves before the marks change, so that observers see both
+        if (mark)
+            setSelected(id, index, !state->items[index].selected);
     } else {
         setCurrentSelection(id, index);
     }

@@ -320,6 +320,23 @@ TEST_F(DialogTest, MultipleSelectionTogglesMarks) {
     EXPECT_EQ(dialog->selectedItems(113), (std::vector<int>{0, 1, 2}));
 }
 
+// Arrow keys move the caret of a list where several lines can be marked and leave the marks alone; in other
+// lists they select.
+TEST_F(DialogTest, CaretMovesWithoutMarking) {
+    open();
+    fill(113, {"a", "b", "c"});
+    fill(116, {"a", "b", "c"});
+    ASSERT_TRUE(dialog->userSelect(113, 0).ok());
+    log.entries.clear();
+    ASSERT_TRUE(dialog->userMoveCaret(113, 2).ok());
+    EXPECT_EQ(dialog->currentSelection(113), 2);
+    EXPECT_EQ(dialog->selectedItems(113), std::vector<int>{0});
+    EXPECT_EQ(log.entries, std::vector<std::string>{"selchange 113"});
+    ASSERT_TRUE(dialog->userMoveCaret(116, 1).ok());
+    EXPECT_EQ(dialog->selectedItems(116), std::vector<int>{1});
+    EXPECT_FALSE(dialog->userMoveCaret(113, 3).ok());
+}
+
 TEST_F(DialogTest, ObserverSeesUserChanges) {
     struct Recorder : DialogObserver {
         std::vector<std::pair<DialogChange, int>> changes;

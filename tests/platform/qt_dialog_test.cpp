@@ -174,6 +174,23 @@ TEST_F(QtDialogTest, ClickingAListLineSelectsItInTheModel) {
     EXPECT_EQ(list->lineAt(QPoint(5, 3 * kListItemHeight + 1)), -1);
 }
 
+TEST_F(QtDialogTest, ArrowKeysInAMarkingListMoveOnlyTheCaret) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(
+        test::control(105, ControlKind::ListBox, "", 140, 24, 70, 60, {.multipleSelection = true}));
+    open(templ);
+    for (const char* text : {"Alpha", "Beta", "Gamma"})
+        dialog->addItem(105, text);
+    auto* list = static_cast<qt::ListBoxView*>(widget->controlWidget(105));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, kListItemHeight / 2));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dialog->selectedItems(105), std::vector<int>{0});
+    EXPECT_EQ(dialog->currentSelection(105), 2);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(dialog->selectedItems(105), (std::vector<int>{0, 2}));
+}
+
 TEST_F(QtDialogTest, ListRecordNumbersStayOutOfSight) {
     open();
     dialog->setTabStops(103, {60, 2000});

@@ -97,11 +97,15 @@ void ListBoxView::paintEvent(QPaintEvent*) {
     }
 }
 
-void ListBoxView::select(int index) {
+void ListBoxView::select(int index, bool mark) {
     const int count = static_cast<int>(state().items.size());
     if (count == 0)
         return;
-    dialog_.userSelect(id_, std::clamp(index, 0, count - 1));
+    const int line = std::clamp(index, 0, count - 1);
+    if (mark)
+        dialog_.userSelect(id_, line);
+    else
+        dialog_.userMoveCaret(id_, line);
     emit actionDone();
 }
 
@@ -132,22 +136,22 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
     const int current = s.current;
     switch (event->key()) {
     case Qt::Key_Up:
-        select(current - 1);
+        select(current - 1, false);
         return;
     case Qt::Key_Down:
-        select(current + 1);
+        select(current + 1, false);
         return;
     case Qt::Key_PageUp:
-        select(current - page);
+        select(current - page, false);
         return;
     case Qt::Key_PageDown:
-        select(current + page);
+        select(current + page, false);
         return;
     case Qt::Key_Home:
-        select(0);
+        select(0, false);
         return;
     case Qt::Key_End:
-        select(count - 1);
+        select(count - 1, false);
         return;
     case Qt::Key_Space:
         if (s.templ.style.multipleSelection && current >= 0) {
@@ -162,7 +166,7 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
     if (typed.size() == 1 && typed.at(0).isLetterOrNumber() && event->modifiers() == Qt::NoModifier) {
         const int found = dialog_.findPrefix(id_, current, toUtf8(typed));
         if (found >= 0)
-            select(found);
+            select(found, false);
         return;
     }
     event->ignore(); // Enter, Escape, Tab go to the dialog

@@ -34,7 +34,7 @@ protected:
 
 private:
     const ControlState& state() const;
-    void select(int index);
+    void select(int index, bool mark = true); // mark false: keys, which leave the marks of a marking list alone
     void scrollTo(int top);
 
     Dialog& dialog_;
