@@ -4,11 +4,12 @@ namespace resources {
 
 using platform::ControlKind;
 
-// The column heads sit over the list's tab stops (23, 44, 117, 163, 220, 275 and 295 units); below the list
-// three rows of buttons: paging, the functions on the selected position, the charts and the rest.
+// The column heads sit over the list's tab stops (23, 44, 117, 163, 220, 275 and 295 units); the list is wide
+// enough for the percentage, which lands on the default stops past the last one. Below the list three rows of
+// buttons: paging, the functions on the selected position, the charts and the rest.
 const platform::DialogTemplate& aktuebTemplate() {
     static const platform::DialogTemplate templ = [] {
-        platform::DialogTemplate t{"AKTUEB", "Übersicht über Kurswerte...", 10, 10, 362, 232, "Helv", 8, {}, {}};
+        platform::DialogTemplate t{"AKTUEB", "Übersicht über Kurswerte...", 10, 10, 392, 232, "Helv", 8, {}, {}};
         auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
                         platform::ControlStyle style = {}) { t.controls.push_back({id, kind, text, x, y, cx, cy, style}); };
         add(-1, ControlKind::StaticLeft, " Nr.", 8, 20, 23, 10);
@@ -17,8 +18,8 @@ const platform::DialogTemplate& aktuebTemplate() {
         add(119, ControlKind::StaticLeft, "Dividende", 125, 20, 46, 10);
         add(401, ControlKind::StaticLeft, "", 171, 20, 57, 10);
         add(410, ControlKind::StaticLeft, "", 228, 20, 55, 10);
-        add(-4, ControlKind::StaticLeft, "Differenz    ( % )", 283, 20, 72, 10);
-        add(404, ControlKind::ListBox, "", 8, 30, 346, 140, {.tabStop = true, .verticalScroll = true});
+        add(-4, ControlKind::StaticLeft, "Differenz    ( % )", 283, 20, 102, 10);
+        add(404, ControlKind::ListBox, "", 8, 30, 376, 140, {.tabStop = true, .verticalScroll = true});
         struct Row {
             int id;
             const char* text;
