@@ -226,7 +226,7 @@ bool command(platform::Dialog& dialog, int id, platform::Notification notificati
 void applyRoleFonts(platform::Dialog& dialog) {
     const auto& fonts = shell::program().settings.fonts;
     for (std::size_t role = 0; role < kRoleButtons.size(); ++role)
-        dialog.setControlFont(kRoleButtons[role], fontOfRecord(fonts.at(role), 1));
+        dialog.setControlFont(kRoleButtons[role], shell::fontOfRecord(fonts.at(role), 1));
 }
 
 int FONTFUNC1(std::string_view face, FaceEnumeration& enumeration) {

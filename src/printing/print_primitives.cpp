@@ -2,8 +2,7 @@
 
 #include "platform/text_utf8.h"
 #include "printing/page_model.h"
-#include "shell/cp1252.h"
-#include "shell/fixed_text.h"
+#include "shell/dialog_services.h"
 #include "shell/program.h"
 
 namespace printing {
@@ -40,7 +39,7 @@ void printText(int x, int y, std::string_view text, Role role, bool separator) {
     PrintState& state = printState();
     platform::Surface& surface = state.job->surface();
     const platform::FontSpec previous = surface.selectFont(
-        fontOfRecord(shell::program().settings.fonts.at(static_cast<std::size_t>(role)), state.scale));
+        shell::fontOfRecord(shell::program().settings.fonts.at(static_cast<std::size_t>(role)), state.scale));
     const platform::TextMetrics metrics = surface.textMetrics();
     state.lineHeight = metrics.height + metrics.externalLeading;
     const int px = x + leftOffset();
@@ -74,15 +73,6 @@ void printTextAdvance(std::string_view text, int x, int advance, Role role) {
 
 std::string readItemText(const platform::Dialog& dialog, int controlId) {
     return platform::firstCharacters(dialog.text(controlId), kItemTextLimit);
-}
-
-platform::FontSpec fontOfRecord(const shell::FontRecord& record, int scale) {
-    return {shell::toUtf8(shell::fieldText(record.face)),
-            record.height * scale,
-            record.width * scale,
-            record.weight,
-            record.italic != 0,
-            record.underline != 0};
 }
 
 int atInches(double inches) {

@@ -31,8 +31,6 @@ void printTextAdvance(std::string_view text, int x, int advance, Role role);
 // The text of a control of `dialog`, at most 499 characters.
 std::string readItemText(const platform::Dialog& dialog, int controlId);
 
-// The font a layout record describes, its height and width multiplied by `scale`.
-platform::FontSpec fontOfRecord(const shell::FontRecord& record, int scale);
 
 // The x of a column: the left start plus `inches`.
 int atInches(double inches);

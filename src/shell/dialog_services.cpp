@@ -6,7 +6,6 @@
 #include "shell/fixed_text.h"
 #include "shell/program.h"
 
-#include <cmath>
 #include <filesystem>
 
 namespace shell {
@@ -21,14 +20,7 @@ constexpr char kHelpFileName[] = "tickorax.html";
 constexpr int kHelpContents = 0;
 
 platform::FontSpec roleFont(int role) {
-    const FontRecord& record = program().settings.fonts[static_cast<std::size_t>(role)];
-    const double scale = program().printerScale;
-    return {toUtf8(fieldText(record.face)),
-            static_cast<int>(std::lround(record.height * scale)),
-            static_cast<int>(std::lround(record.width * scale)),
-            record.weight,
-            record.italic != 0,
-            record.underline != 0};
+    return fontOfRecord(program().settings.fonts[static_cast<std::size_t>(role)], program().printerScale);
 }
 
 platform::FontSpec fontForSize(int size) {
@@ -59,6 +51,11 @@ bool openHelp(int topic) {
 }
 
 } // namespace
+
+platform::FontSpec fontOfRecord(const FontRecord& record, int scale) {
+    return {toUtf8(fieldText(record.face)), record.height * scale, record.width * scale, record.weight,
+            record.italic != 0, record.underline != 0};
+}
 
 void paintText(platform::Surface& surface, std::string_view text, int x, int y, int size, bool opaque, int align) {
     surface.setTextColor({0, 0, 0});

@@ -4,6 +4,7 @@
 
 #include "platform/dialog.h"
 #include "platform/surface.h"
+#include "shell/persisted_settings.h"
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr int kPreviewText = 99;
 // Alignments of paintText: left/top or right/top at (x, y); any other value keeps the current alignment.
 inline constexpr int kAlignLeft = 0;
 inline constexpr int kAlignRight = 1;
+
+// The font a print layout record describes, its height and width multiplied by `scale`.
+platform::FontSpec fontOfRecord(const FontRecord& record, int scale);
 
 void paintText(platform::Surface& surface, std::string_view text, int x, int y, int size, bool opaque, int align);
 

@@ -54,7 +54,7 @@ struct Program {
     InventoryCounts inventory;
 
     // Set by a print run: font heights and widths of the print roles are multiplied by it.
-    double printerScale = 1.0;
+    int printerScale = 1;
     // The font of the last paintText call with a print role, reused by size 99 (the layout preview).
     platform::FontSpec lastRoleFont;
 };

@@ -72,7 +72,7 @@ TEST_F(PaintServices, FrameColoursFollowTheirNumbers) {
 }
 
 TEST_F(PaintServices, TextFontsAlignmentAndBackground) {
-    shell::program().printerScale = 2.0;
+    shell::program().printerScale = 2;
     shell::paintText(surface, "Kopf", 10, 20, shell::kStatusText, false, shell::kAlignLeft);
     shell::paintText(surface, "Rolle", 300, 40, 1, true, shell::kAlignRight);
     shell::paintText(surface, "Muster", 5, 5, shell::kPreviewText, false, 7);
