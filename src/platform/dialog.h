@@ -81,7 +81,6 @@ public:
     bool send(const Message& message);
 
     // --- controls (program calls: no notifications) ---
-    bool hasControl(int id) const { return control(id) != nullptr; }
     const ControlState* control(int id) const;
     const std::vector<ControlState>& controls() const { return controls_; }
 

@@ -84,13 +84,6 @@ void registerFontFaces() {
     (void)registered;
 }
 
-QStringList substitutesFor(const QString& face) {
-    for (const auto& m : faceMappings())
-        if (face.compare(QString::fromLatin1(m.face), Qt::CaseInsensitive) == 0)
-            return m.families;
-    return {};
-}
-
 QFont toQFont(const FontSpec& wanted) {
     registerFontFaces();
     // Fitting measures the face several times; painting selects the same few fonts over and over.

@@ -22,9 +22,6 @@ constexpr int kDefaultCellHeight = 16;
 // Registers the face substitutions with Qt; safe to call more than once.
 void registerFontFaces();
 
-// The installed families an old face name stands for, best first (empty for a face that is not mapped).
-QStringList substitutesFor(const QString& face);
-
 // The Qt font for a logical font; fitted fonts are cached, so repeated selection is cheap.
 QFont toQFont(const FontSpec& wanted);
 
