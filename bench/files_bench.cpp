@@ -2,10 +2,10 @@
 #include "plain_read.h"
 #include "sample_data.h"
 
+#include "core/file_io.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 #include "positions/price_inventory.h"
-#include "shell/file_io.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -33,8 +33,8 @@ double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size)
     double best = 1e9;
     for (int i = 0; i < 5; ++i) {
         const auto start = Clock::now();
-        shell::FileHandle handle(file, O_WRONLY | O_CREAT | O_TRUNC);
-        const bool written = shell::writeFully(handle.fd(), bytes) && ::fsync(handle.fd()) == 0;
+        core::FileHandle handle(file, O_WRONLY | O_CREAT | O_TRUNC);
+        const bool written = core::writeFully(handle.fd(), bytes) && ::fsync(handle.fd()) == 0;
         benchmark::DoNotOptimize(written);
         handle.close();
         best = std::min(best, secondsOf(Clock::now() - start));
@@ -65,7 +65,7 @@ void inventoryCount(benchmark::State& state) {
         state.SkipWithError("cannot write the sample data");
         return;
     }
-    const shell::DataDir data(dir);
+    const core::DataDir data(dir);
     measure(state, bench::sampleFiles(dir), [&] {
         const positions::PriceInventory inventory = positions::countPriceInventory(data);
         benchmark::DoNotOptimize(inventory);
@@ -79,7 +79,7 @@ void storeDayPrices(benchmark::State& state) {
         state.SkipWithError("cannot write the sample data");
         return;
     }
-    const shell::DataDir data(dir);
+    const core::DataDir data(dir);
     std::vector<std::string> names;
     std::vector<positions::PositionRecord> records;
     positions::readPositions(data, records);
@@ -90,7 +90,7 @@ void storeDayPrices(benchmark::State& state) {
     const auto entry = *positions::makePriceEntry(bench::lastSampleDay(sample), 123.45, "G ");
     measure(state, bench::sampleFiles(dir), [&] {
         for (const auto& name : names) {
-            if (positions::storeDayPrice(data, name, entry) != shell::FileStatus::ok) {
+            if (positions::storeDayPrice(data, name, entry) != core::FileStatus::ok) {
                 state.SkipWithError("storing failed");
             }
         }
@@ -104,7 +104,7 @@ void insertPosition(benchmark::State& state) {
         state.SkipWithError("cannot write the sample data");
         return;
     }
-    const shell::DataDir data(dir);
+    const core::DataDir data(dir);
     const auto file = *data.find(positions::kPositionFileName);
     std::vector<positions::PositionRecord> original;
     positions::readPositions(data, original);
@@ -118,7 +118,7 @@ void insertPosition(benchmark::State& state) {
         const auto start = Clock::now();
         const auto result = positions::insertPosition(data, added);
         spent += Clock::now() - start;
-        if (result.status != shell::FileStatus::ok) {
+        if (result.status != core::FileStatus::ok) {
             state.SkipWithError("insert failed");
             break;
         }

@@ -1,8 +1,8 @@
 #include "plain_read.h"
 
+#include "core/file_io.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
-#include "shell/file_io.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@ double secondsOf(Clock::duration duration) {
 }
 
 std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir, bool withPrices) {
-    const shell::DataDir data(dir);
+    const core::DataDir data(dir);
     std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
     if (withPrices) {
         std::vector<positions::PositionRecord> records;
@@ -32,7 +32,7 @@ std::size_t plainRead(const std::vector<std::filesystem::path>& files) {
     std::vector<char> buffer(64 * 1024);
     std::size_t total = 0;
     for (const auto& file : files) {
-        shell::FileHandle handle(file, O_RDONLY);
+        core::FileHandle handle(file, O_RDONLY);
         for (ssize_t got; (got = ::read(handle.fd(), buffer.data(), buffer.size())) > 0;)
             total += static_cast<std::size_t>(got);
     }

@@ -3,9 +3,9 @@
 #include "plain_read.h"
 #include "sample_data.h"
 
+#include "core/file_io.h"
 #include "positions/day_store.h"
 #include "positions/price_lists.h"
-#include "shell/file_io.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -29,10 +29,10 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
         state.SkipWithError("cannot write the sample data");
         return;
     }
-    const shell::DataDir data(dir);
+    const core::DataDir data(dir);
     // The sample's last day, which every file holds, with the trading day before it.
-    const shell::CalendarDay last = bench::lastSampleDay(sample);
-    const shell::TradingDays days{last, shell::setDisplayedDay(last).previousTradingDay};
+    const core::CalendarDay last = bench::lastSampleDay(sample);
+    const core::TradingDays days{last, core::setDisplayedDay(last).previousTradingDay};
     const double plain = bench::plainReadSeconds(bench::sampleFiles(dir));
     Clock::duration spent{};
     for (auto _ : state) {
@@ -48,10 +48,10 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
 }
 
 void priceEntryList(benchmark::State& state) {
-    measure(state, [](const shell::DataDir& data, const shell::TradingDays& days) {
+    measure(state, [](const core::DataDir& data, const core::TradingDays& days) {
         std::vector<positions::DayPriceRow> rows;
         std::vector<std::string> lines;
-        const bool ok = positions::readDayPrices(data, days, rows) == shell::FileStatus::ok && !rows.empty();
+        const bool ok = positions::readDayPrices(data, days, rows) == core::FileStatus::ok && !rows.empty();
         for (const auto& row : rows) {
             lines.push_back(positions::priceEntryLine(row));
         }
@@ -61,10 +61,10 @@ void priceEntryList(benchmark::State& state) {
 }
 
 void priceOverviewList(benchmark::State& state) {
-    measure(state, [](const shell::DataDir& data, const shell::TradingDays& days) {
+    measure(state, [](const core::DataDir& data, const core::TradingDays& days) {
         std::vector<positions::DayPriceRow> rows;
         std::vector<std::string> lines;
-        const bool ok = positions::readDayPrices(data, days, rows) == shell::FileStatus::ok && !rows.empty();
+        const bool ok = positions::readDayPrices(data, days, rows) == core::FileStatus::ok && !rows.empty();
         for (const auto& row : rows) {
             lines.push_back(positions::overviewLine(row, positions::priceChange(row)));
         }
@@ -76,7 +76,7 @@ void priceOverviewList(benchmark::State& state) {
 // Every position gets a price for the sample's last day, which its file holds: each store replaces in place.
 void storeDayPricesForAll(benchmark::State& state) {
     std::vector<positions::TypedPrice> items;
-    measure(state, [&items](const shell::DataDir& data, const shell::TradingDays& days) {
+    measure(state, [&items](const core::DataDir& data, const core::TradingDays& days) {
         if (items.empty()) {
             std::vector<positions::PositionRecord> records;
             positions::readPositions(data, records);

@@ -1,10 +1,10 @@
 #include "sample_data.h"
 
+#include "core/atomic_file.h"
+#include "core/fixed_text.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 #include "positions/price_sign.h"
-#include "shell/atomic_file.h"
-#include "shell/fixed_text.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +34,7 @@ constexpr int kDaysInRange = 36525; // 1.1.1980 to 31.12.2079
 
 // Every price file ends on the same day and reaches back from it.
 struct DayPlan {
-    shell::CalendarDay last;
+    core::CalendarDay last;
     bool weekdaysOnly;
     double skip; // chance that a usable day is left out
 };
@@ -47,15 +47,15 @@ DayPlan planFor(int entries) {
     return {{31, 12, 2079}, false, std::min(0.1, 0.9 * (kDaysInRange - entries) / kDaysInRange)};
 }
 
-bool isWeekend(shell::CalendarDay day) {
-    const int weekday = shell::weekday(day);
+bool isWeekend(core::CalendarDay day) {
+    const int weekday = core::weekday(day);
     return weekday == 0 || weekday == 6;
 }
 
-shell::CalendarDay stepBack(shell::CalendarDay day, const DayPlan& plan, std::mt19937& random) {
+core::CalendarDay stepBack(core::CalendarDay day, const DayPlan& plan, std::mt19937& random) {
     std::bernoulli_distribution skip(plan.skip);
     do {
-        shell::previousDay(day, shell::kWholePeriod);
+        core::previousDay(day, core::kWholePeriod);
     } while ((plan.weekdaysOnly && isWeekend(day)) || skip(random));
     return day;
 }
@@ -63,18 +63,18 @@ shell::CalendarDay stepBack(shell::CalendarDay day, const DayPlan& plan, std::mt
 positions::PositionRecord makePosition(int index, std::mt19937& random) {
     positions::PositionRecord record;
     const std::string name = "P" + std::to_string(100000 + index).substr(1) + (index % 3 == 0 ? " AG" : "");
-    shell::setFieldText(record.name, name, 1);
-    shell::setFieldText(record.type, kTypes[random() % kTypes.size()], 1);
-    shell::setFieldText(record.dividend, std::to_string(random() % 500) + ",00", 1);
-    shell::setFieldText(record.remark, "Beispiel\r\nPosition " + std::to_string(index), 1);
+    core::setFieldText(record.name, name, 1);
+    core::setFieldText(record.type, kTypes[random() % kTypes.size()], 1);
+    core::setFieldText(record.dividend, std::to_string(random() % 500) + ",00", 1);
+    core::setFieldText(record.remark, "Beispiel\r\nPosition " + std::to_string(index), 1);
     return record;
 }
 
 std::string priceFileContent(int entries, std::mt19937& random, const DayPlan& plan) {
     std::normal_distribution<double> step(0.0, 0.015);
     std::uniform_int_distribution<std::size_t> signPick(0, positions::kOfferedSignCodes.size() / 2);
-    std::vector<shell::CalendarDay> days(static_cast<std::size_t>(entries));
-    shell::CalendarDay day = plan.last;
+    std::vector<core::CalendarDay> days(static_cast<std::size_t>(entries));
+    core::CalendarDay day = plan.last;
     for (auto it = days.rbegin(); it != days.rend(); ++it) {
         *it = day;
         day = stepBack(day, plan, random);
@@ -82,7 +82,7 @@ std::string priceFileContent(int entries, std::mt19937& random, const DayPlan& p
     double price = 5.0 + static_cast<double>(random() % 2000);
     std::vector<positions::PriceEntry> list;
     list.reserve(days.size());
-    for (const shell::CalendarDay& date : days) {
+    for (const core::CalendarDay& date : days) {
         price = std::clamp(price * (1.0 + step(random)), 0.01, 99999.0);
         const std::size_t sign = signPick(random);
         const std::string_view code = sign * 2 < positions::kOfferedSignCodes.size()
@@ -104,14 +104,14 @@ std::string priceFileContent(int entries, std::mt19937& random, const DayPlan& p
 
 } // namespace
 
-shell::CalendarDay lastSampleDay(const SampleData& data) {
+core::CalendarDay lastSampleDay(const SampleData& data) {
     return planFor(data.entriesPerPosition).last;
 }
 
 std::string writeSampleData(const std::filesystem::path& path, const SampleData& data) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    const shell::DataDir dir(path);
+    const core::DataDir dir(path);
     std::mt19937 random(data.seed);
     std::vector<positions::PositionRecord> records;
     for (int i = 0; i < data.positions; ++i) {
@@ -128,15 +128,14 @@ std::string writeSampleData(const std::filesystem::path& path, const SampleData&
             records[i], std::span<char, positions::kPositionRecordSize>(
                             positionBytes.data() + i * positions::kPositionRecordSize, positions::kPositionRecordSize));
     }
-    if (shell::rewriteAtomically(dir, *dir.find(positions::kPositionFileName), positionBytes) !=
-        shell::FileStatus::ok) {
+    if (core::rewriteAtomically(dir, *dir.find(positions::kPositionFileName), positionBytes) != core::FileStatus::ok) {
         return "cannot write the position file in " + path.string();
     }
     const DayPlan plan = planFor(data.entriesPerPosition);
     for (const auto& record : records) {
         const std::string content = priceFileContent(data.entriesPerPosition, random, plan);
         const auto file = dir.find(positions::priceFileName(record));
-        if (!file || shell::rewriteAtomically(dir, *file, content) != shell::FileStatus::ok) {
+        if (!file || core::rewriteAtomically(dir, *file, content) != core::FileStatus::ok) {
             return "cannot write the price file " + positions::priceFileName(record);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dates.h"
+#include "core/dates.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +20,7 @@ struct SampleData {
 std::string writeSampleData(const std::filesystem::path& dir, const SampleData& data);
 
 // The date of the last day written for every position (an entry of each file carries it).
-shell::CalendarDay lastSampleDay(const SampleData& data);
+core::CalendarDay lastSampleDay(const SampleData& data);
 
 // A directory below /tmp holding the sample data, written when it is not complete yet.
 std::filesystem::path ensureSampleData(const SampleData& data);

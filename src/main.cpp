@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 2;
     }
-    shell::TickoraApplication app{shell::DataDir(dir)};
+    shell::TickoraApplication app{core::DataDir(dir)};
     platform::qt::QtPrinter printer;
     printing::installPrinter(&printer);
     if (args->script && !args->qt) {

@@ -1,6 +1,6 @@
 #include "depots/entry_file_name.h"
 
-#include "shell/file_name_rules.h"
+#include "core/file_name_rules.h"
 
 namespace depots {
 
@@ -11,7 +11,7 @@ std::string entryFileName(std::string_view depotNumber) {
     for (std::size_t i = 0; i < 11; ++i) {
         if (i == 8)
             name += '.';
-        name += i < depotNumber.size() ? shell::fileNameCharacter(depotNumber[i]) : 'F';
+        name += i < depotNumber.size() ? core::fileNameCharacter(depotNumber[i]) : 'F';
     }
     return name;
 }

@@ -1,13 +1,13 @@
 #include "positions/aktall.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "positions/list_lines.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 #include "resources/dialogs/aktall.h"
-#include "shell/cp1252.h"
-#include "shell/dialog_services.h"
-#include "shell/fixed_text.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 namespace positions {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
-using shell::program;
+using ui::program;
 
 constexpr int kList = 105;
 constexpr int kBack = 106;
@@ -35,17 +35,17 @@ void start(Dialog& dialog) {
     dialog.setTabStops(kList, {31, 76});
     history.count = 0;
     std::vector<PriceEntry> entries;
-    readPriceEntries(program().dir, priceFileName(history.position), entries);
+    readPriceEntries(ui::program().dir, priceFileName(history.position), entries);
     for (const PriceEntry& entry : entries)
         dialog.addItem(kList, historyLine(entry, ++history.count));
 }
 
 void paint(const Message& message) {
-    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    shell::paintHeaderBand(message.clientRect, *message.surface, kBandHeight,
-                           {shell::toUtf8(shell::fieldText(history.position.name)),
-                            shell::toUtf8(shell::fieldText(history.position.type)),
-                            "Anzahl Einträge: " + std::to_string(history.count)});
+    ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    ui::paintHeaderBand(message.clientRect, *message.surface, kBandHeight,
+                        {core::toUtf8(core::fieldText(history.position.name)),
+                         core::toUtf8(core::fieldText(history.position.type)),
+                         "Anzahl Einträge: " + std::to_string(history.count)});
 }
 
 } // namespace
@@ -66,7 +66,7 @@ bool AKTALLMSGPROC(Dialog& dialog, const Message& message) {
     }
     switch (message.controlId) {
     case kHelp:
-        shell::showHelpOn(kHelpTopic);
+        ui::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);
@@ -77,8 +77,8 @@ bool AKTALLMSGPROC(Dialog& dialog, const Message& message) {
 }
 
 int openPriceHistory(platform::Dialog* owner, int positionIndex) {
-    history = {readPosition(program().dir, positionIndex).value_or(PositionRecord{}), 0};
-    return program().host->runModal(resources::aktallTemplate(), AKTALLMSGPROC, owner);
+    history = {readPosition(ui::program().dir, positionIndex).value_or(PositionRecord{}), 0};
+    return ui::program().host->runModal(resources::aktallTemplate(), AKTALLMSGPROC, owner);
 }
 
 } // namespace positions

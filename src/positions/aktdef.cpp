@@ -1,5 +1,9 @@
 #include "positions/aktdef.h"
+#include "positions/position_count.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
+#include "core/type_names.h"
 #include "positions/auswahl.h"
 #include "positions/list_lines.h"
 #include "positions/position_file.h"
@@ -8,11 +12,8 @@
 #include "printing/print_run.h"
 #include "resources/dialogs/aktdef.h"
 #include "resources/string_table.h"
-#include "shell/cp1252.h"
-#include "shell/dialog_services.h"
-#include "shell/fixed_text.h"
-#include "shell/program.h"
-#include "shell/type_names.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 #include <filesystem>
 #include <optional>
@@ -25,8 +26,7 @@ using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
 using platform::Notification;
-using shell::FileStatus;
-using shell::program;
+using ui::program;
 
 constexpr int kName = 106;
 constexpr int kType = 102;
@@ -54,23 +54,23 @@ constexpr int kMaxPositions = 500;
 PositionRecord shownPosition;
 
 std::int32_t& count() {
-    return program().positionCount;
+    return ui::program().positionCount;
 }
 std::int32_t& current() {
-    return program().currentPositionIndex;
+    return ui::program().currentPositionIndex;
 }
 
 bool positionFileExists() {
-    const auto path = program().dir.find(kPositionFileName);
+    const auto path = ui::program().dir.find(kPositionFileName);
     return path && std::filesystem::exists(*path);
 }
 
 std::string fieldUtf8(std::span<const char> field) {
-    return shell::toUtf8(shell::fieldText(field));
+    return core::toUtf8(core::fieldText(field));
 }
 
 void showPosition(Dialog& dialog, int index) {
-    const auto record = readPosition(program().dir, index);
+    const auto record = readPosition(ui::program().dir, index);
     if (!record)
         return;
     shownPosition = *record;
@@ -89,22 +89,22 @@ void fillList(Dialog& dialog) {
     const int selected = std::max(dialog.currentSelection(kList), 0);
     dialog.resetItems(kList);
     std::vector<PositionRecord> records;
-    readPositions(program().dir, records);
+    readPositions(ui::program().dir, records);
     for (std::size_t i = 0; i < records.size() && static_cast<std::int32_t>(i) < count(); ++i)
         dialog.addItem(kList, nameLine(records[i], static_cast<int>(i) + 1));
     dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
 }
 
 void refuse(Dialog& dialog, int messageId, int field) {
-    shell::warn(messageId);
+    ui::warn(messageId);
     dialog.setFocus(field);
 }
 
-void reportFailure(FileStatus status) {
-    if (status == FileStatus::tooManyRecords)
-        shell::showInformation(resources::loadString(8006));
+void reportFailure(core::FileStatus status) {
+    if (status == core::FileStatus::tooManyRecords)
+        ui::showInformation(resources::loadString(8006));
     else
-        shell::showWarning("Die Positionsdatei konnte nicht geschrieben werden!");
+        ui::showWarning("Die Positionsdatei konnte nicht geschrieben werden!");
 }
 
 // The record the fields describe, or nothing after telling the user what is wrong. A new position must not
@@ -121,7 +121,7 @@ std::optional<PositionRecord> checkInput(Dialog& dialog, bool isNew) {
         return std::nullopt;
     }
     std::vector<PositionRecord> records;
-    readPositions(program().dir, records);
+    readPositions(ui::program().dir, records);
     if (isNew && positionFileExists()) {
         name = upperAscii(name);
         for (const PositionRecord& other : records) {
@@ -137,10 +137,10 @@ std::optional<PositionRecord> checkInput(Dialog& dialog, bool isNew) {
         return std::nullopt;
     }
     PositionRecord record;
-    shell::setFieldText(record.name, name, 1);
-    shell::setFieldText(record.type, shell::toCp1252(type), 1);
-    shell::setFieldText(record.dividend, shell::toCp1252(dialog.text(kDividend)), 1);
-    shell::setFieldText(record.remark, shell::toCp1252(dialog.text(kRemark)), 1);
+    core::setFieldText(record.name, name, 1);
+    core::setFieldText(record.type, core::toCp1252(type), 1);
+    core::setFieldText(record.dividend, core::toCp1252(dialog.text(kDividend)), 1);
+    core::setFieldText(record.remark, core::toCp1252(dialog.text(kRemark)), 1);
     if (priceFileOwner(records, record, isNew ? -1 : current() - 1) >= 0) {
         refuse(dialog, 1006, kName);
         return std::nullopt;
@@ -150,35 +150,35 @@ std::optional<PositionRecord> checkInput(Dialog& dialog, bool isNew) {
 
 void storeNew(Dialog& dialog) {
     if (count() >= kMaxPositions) {
-        shell::showInformation(resources::loadString(8006));
+        ui::showInformation(resources::loadString(8006));
         return;
     }
     const auto record = checkInput(dialog, true);
     if (!record)
         return;
-    const InsertResult inserted = insertPosition(program().dir, *record);
-    if (inserted.status != FileStatus::ok) {
+    const InsertResult inserted = insertPosition(ui::program().dir, *record);
+    if (inserted.status != core::FileStatus::ok) {
         reportFailure(inserted.status);
         return;
     }
     shownPosition = *record;
     current() = inserted.place;
-    shell::confirm(1001);
-    shell::refreshPositionCount();
+    ui::confirm(1001);
+    refreshPositionCount();
 }
 
 void renamePriceFile(const std::string& from, const std::string& to) {
     if (upperAscii(from) == upperAscii(to))
         return;
-    const auto source = program().dir.find(from);
-    const auto target = program().dir.find(to);
+    const auto source = ui::program().dir.find(from);
+    const auto target = ui::program().dir.find(to);
     if (!source || !target || !std::filesystem::exists(*source))
         return;
     std::error_code error;
     std::filesystem::rename(*source, *target, error);
     if (error)
-        shell::showWarning("Die Kursdatei " + shell::toUtf8(from) + " konnte nicht in " + shell::toUtf8(to) +
-                           " umbenannt werden!");
+        ui::showWarning("Die Kursdatei " + core::toUtf8(from) + " konnte nicht in " + core::toUtf8(to) +
+                        " umbenannt werden!");
 }
 
 void storeChange(Dialog& dialog) {
@@ -186,20 +186,21 @@ void storeChange(Dialog& dialog) {
     const auto record = checkInput(dialog, false);
     if (!record)
         return;
-    if (const FileStatus removed = deletePosition(program().dir, current(), false); removed != FileStatus::ok) {
+    if (const core::FileStatus removed = deletePosition(ui::program().dir, current(), false);
+        removed != core::FileStatus::ok) {
         reportFailure(removed);
         return;
     }
-    const InsertResult inserted = insertPosition(program().dir, *record);
-    if (inserted.status != FileStatus::ok) {
+    const InsertResult inserted = insertPosition(ui::program().dir, *record);
+    if (inserted.status != core::FileStatus::ok) {
         // Put the old record back rather than lose the position.
-        insertPosition(program().dir, shownPosition);
+        insertPosition(ui::program().dir, shownPosition);
         reportFailure(inserted.status);
         return;
     }
     shownPosition = *record;
     current() = inserted.place;
-    shell::confirm(1002);
+    ui::confirm(1002);
     renamePriceFile(oldPriceFile, priceFileName(*record));
 }
 
@@ -215,22 +216,22 @@ void store(Dialog& dialog) {
 void deleteShown(Dialog& dialog) {
     if (current() < 1 || current() > count())
         return;
-    if (!shell::askQuestion(resources::loadString(501)))
+    if (!ui::askQuestion(resources::loadString(501)))
         return;
     const std::int32_t before = count();
-    const FileStatus status = deletePosition(program().dir, current(), true);
-    if (positionCount(program().dir) == before) {
+    const core::FileStatus status = deletePosition(ui::program().dir, current(), true);
+    if (positionCount(ui::program().dir) == before) {
         reportFailure(status);
         return;
     }
-    shell::showInformation(resources::loadString(1003));
-    if (status != FileStatus::ok)
-        shell::showWarning("Die Kursdatei " + shell::toUtf8(priceFileName(shownPosition)) +
-                           " konnte nicht gelöscht werden!");
+    ui::showInformation(resources::loadString(1003));
+    if (status != core::FileStatus::ok)
+        ui::showWarning("Die Kursdatei " + core::toUtf8(priceFileName(shownPosition)) +
+                        " konnte nicht gelöscht werden!");
     if (before < 2) {
         current() = 0;
         count() = 0;
-        if (const auto path = program().dir.find(kPositionFileName)) {
+        if (const auto path = ui::program().dir.find(kPositionFileName)) {
             std::error_code ignored;
             std::filesystem::remove(*path, ignored);
         }
@@ -254,9 +255,9 @@ void browseTo(Dialog& dialog, std::int32_t index) {
 void choose(Dialog& dialog) {
     if (count() == 0)
         return;
-    const std::int16_t savedMode = program().dialogMode;
+    const std::int16_t savedMode = ui::program().dialogMode;
     const int chosen = openPositionSelection(&dialog);
-    program().dialogMode = savedMode;
+    ui::program().dialogMode = savedMode;
     if (chosen >= 0)
         browseTo(dialog, chosen + 1);
 }
@@ -269,7 +270,7 @@ void startNew(Dialog& dialog) {
 
 void print(Dialog& dialog) {
     if (!positionFileExists()) {
-        shell::warn(601);
+        ui::warn(601);
         return;
     }
     printing::printRun(&dialog);
@@ -281,18 +282,18 @@ void start(Dialog& dialog) {
     dialog.setTextLimit(kDividend, 10);
     dialog.setTextLimit(kRemark, 100);
     shownPosition = {};
-    shell::refreshPositionCount();
+    refreshPositionCount();
     current() = positionFileExists() ? 1 : 0;
     dialog.setTabStops(kList, {300});
     fillList(dialog);
-    for (std::string_view typeName : shell::typeNames)
+    for (std::string_view typeName : core::typeNames)
         dialog.addItem(kType, typeName);
     showPosition(dialog, 0);
 }
 
 void paint(const Message& message) {
-    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    shell::paintHeaderBand(
+    ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    ui::paintHeaderBand(
         message.clientRect, *message.surface, kBandHeight,
         {"Anzahl Positionen: " + std::to_string(count()), "Aktuelle Position: " + std::to_string(current())});
 }
@@ -336,7 +337,7 @@ bool command(Dialog& dialog, int id, Notification notification) {
         deleteShown(dialog);
         return true;
     case kHelp:
-        shell::showHelpOn(kHelpTopic);
+        ui::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);
@@ -366,7 +367,7 @@ bool AKTDEFMSGPROC(Dialog& dialog, const Message& message) {
 }
 
 int openPositionDefinition() {
-    return program().host->runModal(resources::aktdefTemplate(), AKTDEFMSGPROC, nullptr);
+    return ui::program().host->runModal(resources::aktdefTemplate(), AKTDEFMSGPROC, nullptr);
 }
 
 } // namespace positions

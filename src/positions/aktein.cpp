@@ -1,5 +1,7 @@
 #include "positions/aktein.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "positions/day_store.h"
 #include "positions/number_format.h"
 #include "positions/price_input.h"
@@ -9,10 +11,8 @@
 #include "printing/print_run.h"
 #include "resources/dialogs/aktein.h"
 #include "resources/string_table.h"
-#include "shell/cp1252.h"
-#include "shell/dialog_services.h"
-#include "shell/fixed_text.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,7 @@ namespace {
 
 using platform::Dialog;
 using platform::Notification;
-using shell::program;
+using ui::program;
 
 constexpr int kList = 101;
 constexpr int kDayText = 102;
@@ -55,11 +55,10 @@ struct PagingButton {
 };
 
 constexpr PagingButton kPagingButtons[] = {
-    {106, PagingStep::next, true},         {104, PagingStep::previous, true},
-    {105, PagingStep::periodEnd, true},    {107, PagingStep::periodStart, true},
-    {125, PagingStep::chosenDay, true},    {120, PagingStep::next, false},
-    {121, PagingStep::previous, false},    {122, PagingStep::periodEnd, false},
-    {123, PagingStep::periodStart, false}, {119, PagingStep::chosenDay, false},
+    {106, PagingStep::next, true},        {104, PagingStep::previous, true},   {105, PagingStep::periodEnd, true},
+    {107, PagingStep::periodStart, true}, {125, PagingStep::chosenDay, true},  {120, PagingStep::next, false},
+    {121, PagingStep::previous, false},   {122, PagingStep::periodEnd, false}, {123, PagingStep::periodStart, false},
+    {119, PagingStep::chosenDay, false},
 };
 
 const PagingButton* pagingButton(int id) {
@@ -72,20 +71,20 @@ const PagingButton* pagingButton(int id) {
 }
 
 std::string signText(const std::array<char, 2>& sign) {
-    return shell::toUtf8(shell::fieldText(sign));
+    return core::toUtf8(core::fieldText(sign));
 }
 
 void buildList(Dialog& dialog) {
-    dialog.setText(kDayText, dayText(program().displayedDay));
+    dialog.setText(kDayText, dayText(ui::program().displayedDay));
     std::vector<DayPriceRow> rows;
-    readDayPrices(program().dir, {program().displayedDay, program().previousTradingDay}, rows);
+    readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, rows);
     dialog.resetItems(kList);
     state.items.clear();
     for (const DayPriceRow& row : rows) {
         dialog.addItem(kList, priceEntryLine(row));
         state.items.push_back({0, {}, row.priceFile});
     }
-    program().positionCount = static_cast<std::int32_t>(rows.size());
+    ui::program().positionCount = static_cast<std::int32_t>(rows.size());
 }
 
 TypedPrice* selectedItem() {
@@ -136,7 +135,7 @@ bool takeTypedPrice(Dialog& dialog) {
         return true;
     case PriceInput::Kind::badFormat:
     case PriceInput::Kind::tooLarge:
-        shell::showInformation(resources::loadString(input.kind == PriceInput::Kind::badFormat ? 605 : 606));
+        ui::showInformation(resources::loadString(input.kind == PriceInput::Kind::badFormat ? 605 : 606));
         showSelectedItem(dialog);
         return false;
     case PriceInput::Kind::price:
@@ -154,7 +153,7 @@ void takeChosenSign(Dialog& dialog) {
     }
     const std::string sign = signFromBox(dialog.text(kSignBox));
     std::copy(sign.begin(), sign.end(), item->sign.begin());
-    replaceSelectedLine(dialog, withChosenSign(*dialog.itemText(kList, state.selected), shell::toUtf8(sign)));
+    replaceSelectedLine(dialog, withChosenSign(*dialog.itemText(kList, state.selected), core::toUtf8(sign)));
 }
 
 // Enter clicks the default button while the focus stays in the editor, so no kill-focus has taken what was
@@ -172,15 +171,15 @@ bool takeFocusedInput(Dialog& dialog) {
 // Stores every typed price for the displayed day; false, after telling the user, when one could not be stored.
 bool storeDay() {
     state.changed = true;
-    const DayStoreResult result = storeDayPrices(program().dir, program().displayedDay, state.items);
+    const DayStoreResult result = storeDayPrices(ui::program().dir, ui::program().displayedDay, state.items);
     if (!result.dayStorable) {
-        shell::showWarning("Für den " + dayText(program().displayedDay) + " können keine Kurse gespeichert werden!");
+        ui::showWarning("Für den " + dayText(ui::program().displayedDay) + " können keine Kurse gespeichert werden!");
     } else if (!result.failedFiles.empty()) {
         std::string files;
         for (const std::string& file : result.failedFiles) {
-            files += (files.empty() ? "" : ", ") + shell::toUtf8(file);
+            files += (files.empty() ? "" : ", ") + core::toUtf8(file);
         }
-        shell::showWarning("Die Kurse konnten nicht gespeichert werden in: " + files);
+        ui::showWarning("Die Kurse konnten nicht gespeichert werden in: " + files);
     }
     return result.ok();
 }
@@ -196,7 +195,7 @@ void page(Dialog& dialog, const PagingButton& button) {
         if (!storeDay()) {
             return;
         }
-        shell::showInformation(resources::loadString(613));
+        ui::showInformation(resources::loadString(613));
     }
     if (!pageDisplayedDay(dialog, button.step)) {
         return;
@@ -208,13 +207,13 @@ void page(Dialog& dialog, const PagingButton& button) {
 }
 
 void paint(const platform::Message& message) {
-    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    shell::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
-                           {"Kurswerte eingeben, Anzahl Positionen: " + std::to_string(program().positionCount)});
+    ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    ui::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
+                        {"Kurswerte eingeben, Anzahl Positionen: " + std::to_string(ui::program().positionCount)});
 }
 
 void init(Dialog& dialog) {
-    if (!program().dialogBackgroundPossible) {
+    if (!ui::program().dialogBackgroundPossible) {
         platform::Rect list = dialog.controlRect(kList);
         list.top -= 20;
         list.bottom = list.top + 160;
@@ -262,16 +261,16 @@ void command(Dialog& dialog, int id, Notification notification) {
             break;
         }
         if (storeDay()) {
-            shell::confirm(613);
+            ui::confirm(613);
         }
         showSelectedItem(dialog);
         break;
     case kPrint:
-        program().dialogMode = shell::mode::kPriceEntry;
+        ui::program().dialogMode = ui::mode::kPriceEntry;
         printing::printRun(&dialog);
         break;
     case kHelp:
-        shell::showHelpOn(kHelpTopic);
+        ui::showHelpOn(kHelpTopic);
         break;
     case kBack:
     case platform::kIdCancel:
@@ -304,7 +303,7 @@ bool AKTEINMSGPROC(Dialog& dialog, const platform::Message& message) {
 
 int openPriceEntry(Dialog* owner, int selectedLine) {
     state.selected = selectedLine;
-    return program().host->runModal(resources::akteinTemplate(), AKTEINMSGPROC, owner);
+    return ui::program().host->runModal(resources::akteinTemplate(), AKTEINMSGPROC, owner);
 }
 
 } // namespace positions

@@ -1,5 +1,6 @@
 #include "positions/aktueb.h"
 
+#include "core/type_names.h"
 #include "positions/aktall.h"
 #include "positions/aktein.h"
 #include "positions/day_entries.h"
@@ -9,11 +10,10 @@
 #include "printing/print_run.h"
 #include "resources/dialogs/aktueb.h"
 #include "resources/string_table.h"
-#include "shell/akttyp.h"
-#include "shell/dialog_services.h"
-#include "shell/drawing_resources.h"
-#include "shell/program.h"
-#include "shell/type_names.h"
+#include "settings/akttyp.h"
+#include "ui/dialog_services.h"
+#include "ui/drawing_resources.h"
+#include "ui/program.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +24,7 @@ namespace {
 
 using platform::Dialog;
 using platform::Notification;
-using shell::program;
+using ui::program;
 
 constexpr int kList = 404;
 constexpr int kDayText = 401;
@@ -69,14 +69,14 @@ bool overlaps(const platform::Rect& a, const platform::Rect& b) {
 OverviewState state;
 
 void buildList(Dialog& dialog) {
-    dialog.setText(kDayText, dayText(program().displayedDay));
-    dialog.setText(kPreviousDayText, dayText(program().previousTradingDay));
-    readDayPrices(program().dir, {program().displayedDay, program().previousTradingDay}, state.rows);
+    dialog.setText(kDayText, dayText(ui::program().displayedDay));
+    dialog.setText(kPreviousDayText, dayText(ui::program().previousTradingDay));
+    readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, state.rows);
     dialog.resetItems(kList);
     for (const DayPriceRow& row : state.rows) {
         dialog.addItem(kList, overviewLine(row, priceChange(row)));
     }
-    program().positionCount = static_cast<std::int32_t>(state.rows.size());
+    ui::program().positionCount = static_cast<std::int32_t>(state.rows.size());
 }
 
 void rebuild(Dialog& dialog) {
@@ -103,7 +103,8 @@ void pageToEntry(Dialog& dialog, bool first) {
     if (!row) {
         return;
     }
-    const auto day = first ? firstEntryDay(program().dir, row->priceFile) : lastEntryDay(program().dir, row->priceFile);
+    const auto day =
+        first ? firstEntryDay(ui::program().dir, row->priceFile) : lastEntryDay(ui::program().dir, row->priceFile);
     if (!day) {
         return;
     }
@@ -112,17 +113,17 @@ void pageToEntry(Dialog& dialog, bool first) {
 }
 
 void goToType(Dialog& dialog) {
-    if (shell::openAkttyp(&dialog) != 1 || program().typeFilter == shell::kAllTypes) {
+    if (settings::openAkttyp(&dialog) != 1 || ui::program().typeFilter == core::kAllTypes) {
         return;
     }
-    const std::string& code = program().typeFilter;
+    const std::string& code = ui::program().typeFilter;
     for (int i = 0; i < dialog.itemCount(kList); ++i) {
         if (lineHasType(*dialog.itemText(kList, i), code)) {
             dialog.setCurrentSelection(kList, i);
             return;
         }
     }
-    shell::showWarning("Typ <" + code + "> konnte nicht gefunden werden!");
+    ui::showWarning("Typ <" + code + "> konnte nicht gefunden werden!");
 }
 
 // Controls are drawn over the dialog's own painting: the list, the texts and the disabled buttons that lie
@@ -150,36 +151,36 @@ void toggleSigns(Dialog& dialog) {
 
 void enterPrices(Dialog& dialog) {
     const int selected = std::max(dialog.currentSelection(kList), 0);
-    const shell::CalendarDay shown = program().displayedDay;
-    program().dialogMode = shell::mode::kPriceEntry;
+    const core::CalendarDay shown = ui::program().displayedDay;
+    ui::program().dialogMode = ui::mode::kPriceEntry;
     const int result = openPriceEntry(&dialog, selected);
-    program().dialogMode = shell::mode::kPriceOverview;
+    ui::program().dialogMode = ui::mode::kPriceOverview;
     // Choosing a day in the price entry moves the displayed day without marking a change.
-    if (result == 1 || program().displayedDay != shown) {
+    if (result == 1 || ui::program().displayedDay != shown) {
         rebuild(dialog);
     }
     dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
 }
 
 void deleteDayPrice(Dialog& dialog) {
-    if (!shell::askQuestion(resources::loadString(501))) {
+    if (!ui::askQuestion(resources::loadString(501))) {
         return;
     }
     const DayPriceRow* row = selectedRow(dialog);
     if (!row || !row->day) {
         return;
     }
-    const shell::FileStatus status = removeDayEntries(program().dir, row->priceFile, program().displayedDay);
-    if (status != shell::FileStatus::ok) {
-        shell::showWarning("Die Kursdatei " + row->priceFile + " konnte nicht geändert werden!");
+    const core::FileStatus status = removeDayEntries(ui::program().dir, row->priceFile, ui::program().displayedDay);
+    if (status != core::FileStatus::ok) {
+        ui::showWarning("Die Kursdatei " + row->priceFile + " konnte nicht geändert werden!");
     }
     rebuild(dialog);
 }
 
 void print(Dialog& dialog) {
-    program().dialogMode = shell::mode::kPriceOverview;
+    ui::program().dialogMode = ui::mode::kPriceOverview;
     if (dialog.itemCount(kList) <= 0) {
-        shell::warn(601);
+        ui::warn(601);
         return;
     }
     printing::printRun(&dialog);
@@ -189,12 +190,12 @@ void print(Dialog& dialog) {
 void paintLegend(platform::Surface& surface, const platform::Rect& client) {
     const int left = client.left;
     const int top = client.top;
-    const platform::BrushSpec oldBrush = surface.selectBrush({false, shell::kBrushD});
+    const platform::BrushSpec oldBrush = surface.selectBrush({false, ui::kBrushD});
     surface.rectangle({left + 30, top + 20, left + 280, top + 370});
-    surface.selectBrush({false, shell::kHeaderBrush});
+    surface.selectBrush({false, ui::kHeaderBrush});
     surface.rectangle({left + 20, top + 10, left + 270, top + 360});
     surface.selectBrush(oldBrush);
-    const platform::FontSpec oldFont = surface.selectFont(shell::kStatusFont);
+    const platform::FontSpec oldFont = surface.selectFont(ui::kStatusFont);
     surface.setTextColor({0, 0, 255});
     surface.setBackgroundMode(platform::BackgroundMode::Transparent);
     surface.setTextAlign(platform::HAlign::Left, platform::VAlign::Top);
@@ -208,24 +209,24 @@ void paintLegend(platform::Surface& surface, const platform::Rect& client) {
 }
 
 void paint(const platform::Message& message, const Dialog& dialog) {
-    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    shell::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
-                           {"Anzahl Positionen: " + std::to_string(dialog.itemCount(kList))});
+    ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    ui::paintHeaderBand(message.clientRect, *message.surface, kHeaderHeight,
+                        {"Anzahl Positionen: " + std::to_string(dialog.itemCount(kList))});
     if (state.signs) {
         paintLegend(*message.surface, message.clientRect);
     }
 }
 
 void init(Dialog& dialog) {
-    if (!program().dialogBackgroundPossible) {
+    if (!ui::program().dialogBackgroundPossible) {
         platform::Rect list = dialog.controlRect(kList);
         list.top -= 20;
         list.bottom = list.top + 160;
         dialog.moveControl(kList, list);
     }
     state.signs = false;
-    dialog.setText(kPeriodStart, "<< " + dayText(program().settings.period.from));
-    dialog.setText(kPeriodEnd, ">> " + dayText(program().settings.period.to));
+    dialog.setText(kPeriodStart, "<< " + dayText(ui::program().settings.period.from));
+    dialog.setText(kPeriodEnd, ">> " + dayText(ui::program().settings.period.to));
     dialog.setTabStops(kList, {23, 44, 117, 163, 220, 275, 295});
     buildList(dialog);
     if (dialog.itemCount(kList) > 0) {
@@ -285,7 +286,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         print(dialog);
         break;
     case kHelp:
-        shell::showHelpOn(kHelpTopic);
+        ui::showHelpOn(kHelpTopic);
         break;
     case kBack:
         end(dialog);
@@ -322,7 +323,7 @@ bool AKTUEBMSGPROC(Dialog& dialog, const platform::Message& message) {
 }
 
 int openPriceOverview(Dialog* owner) {
-    return program().host->runModal(resources::aktuebTemplate(), AKTUEBMSGPROC, owner);
+    return ui::program().host->runModal(resources::aktuebTemplate(), AKTUEBMSGPROC, owner);
 }
 
 } // namespace positions

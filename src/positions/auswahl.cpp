@@ -1,10 +1,11 @@
 #include "positions/auswahl.h"
+#include "positions/position_count.h"
 
 #include "positions/list_lines.h"
 #include "positions/position_file.h"
 #include "resources/dialogs/auswahl.h"
-#include "shell/dialog_services.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace {
 using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
-using shell::program;
+using ui::program;
 
 constexpr int kList = 101;
 constexpr int kChoose = 102;
@@ -32,8 +33,8 @@ enum class Listing { positions, depots, nothing };
 
 Listing listingOf(std::int16_t dialogMode) {
     switch (dialogMode) {
-    case shell::mode::kPositionDefinition:
-    case shell::mode::kPositionDetail:
+    case ui::mode::kPositionDefinition:
+    case ui::mode::kPositionDetail:
         return Listing::positions;
     case kDepotDefinitionMode:
     case kDepotSelectionMode:
@@ -53,11 +54,11 @@ Selection selection;
 
 void fillPositions(Dialog& dialog) {
     std::vector<PositionRecord> records;
-    readPositions(program().dir, records);
-    const auto count = std::min<std::size_t>(records.size(), static_cast<std::size_t>(program().positionCount));
+    readPositions(ui::program().dir, records);
+    const auto count = std::min<std::size_t>(records.size(), static_cast<std::size_t>(ui::program().positionCount));
     for (std::size_t i = 0; i < count; ++i)
         dialog.addItem(kList, selectionLine(records[i], static_cast<int>(i) + 1));
-    selection.count = program().positionCount;
+    selection.count = ui::program().positionCount;
 }
 
 void fillDepots(Dialog& dialog) {
@@ -74,7 +75,7 @@ void fillDepots(Dialog& dialog) {
 
 void start(Dialog& dialog) {
     dialog.setTabStops(kList, {25, 163, 230, 700});
-    const Listing listing = listingOf(program().dialogMode);
+    const Listing listing = listingOf(ui::program().dialogMode);
     if (listing == Listing::positions)
         fillPositions(dialog);
     else if (listing == Listing::depots && selection.depots != nullptr)
@@ -86,16 +87,16 @@ void start(Dialog& dialog) {
 }
 
 void paint(const Message& message) {
-    shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
-    const bool depots = listingOf(program().dialogMode) == Listing::depots;
+    ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+    const bool depots = listingOf(ui::program().dialogMode) == Listing::depots;
     const std::string line =
         (depots ? "Sortiert nach Depot-Bezeichnung, Anzahl Depots: " : "Sortiert nach Typ, Anzahl Positionen: ") +
-        std::to_string(depots ? selection.count : program().positionCount);
-    shell::paintHeaderBand(message.clientRect, *message.surface, kBandHeight, {line});
+        std::to_string(depots ? selection.count : ui::program().positionCount);
+    ui::paintHeaderBand(message.clientRect, *message.surface, kBandHeight, {line});
 }
 
 void choose(Dialog& dialog) {
-    const Listing listing = listingOf(program().dialogMode);
+    const Listing listing = listingOf(ui::program().dialogMode);
     if (listing == Listing::nothing) {
         dialog.end(1);
         return;
@@ -108,13 +109,13 @@ void choose(Dialog& dialog) {
     }
     selection.chosen = number - 1;
     if (listing == Listing::positions)
-        program().currentPositionIndex = number - 1;
+        ui::program().currentPositionIndex = number - 1;
     dialog.end(1);
 }
 
 int run(platform::Dialog* owner, const std::vector<DepotChoice>* depots) {
     selection = {depots, 0, -1};
-    const int result = program().host->runModal(resources::auswahlTemplate(), AUSWAHLMSGPROC, owner);
+    const int result = ui::program().host->runModal(resources::auswahlTemplate(), AUSWAHLMSGPROC, owner);
     return result == 1 ? selection.chosen : -1;
 }
 
@@ -139,7 +140,7 @@ bool AUSWAHLMSGPROC(Dialog& dialog, const Message& message) {
         choose(dialog);
         return true;
     case kHelp:
-        shell::showHelpOn(listingOf(program().dialogMode) == Listing::depots ? 402 : 206);
+        ui::showHelpOn(listingOf(ui::program().dialogMode) == Listing::depots ? 402 : 206);
         return true;
     case kBack:
         dialog.end(0);
@@ -150,7 +151,7 @@ bool AUSWAHLMSGPROC(Dialog& dialog, const Message& message) {
 }
 
 int openPositionSelection(platform::Dialog* owner) {
-    shell::refreshPositionCount();
+    refreshPositionCount();
     return run(owner, nullptr);
 }
 

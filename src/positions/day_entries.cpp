@@ -1,9 +1,9 @@
 #include "positions/day_entries.h"
 
+#include "core/atomic_file.h"
+#include "core/century.h"
+#include "core/file_io.h"
 #include "positions/price_file.h"
-#include "shell/atomic_file.h"
-#include "shell/century.h"
-#include "shell/file_io.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,9 +15,9 @@
 namespace positions {
 namespace {
 
-std::optional<shell::CalendarDay> validDay(const char* entry) {
-    const shell::CalendarDay day = rawEntryDate(entry);
-    if (shell::isValidDate(day.day, day.month, day.year) != 0) {
+std::optional<core::CalendarDay> validDay(const char* entry) {
+    const core::CalendarDay day = rawEntryDate(entry);
+    if (core::isValidDate(day.day, day.month, day.year) != 0) {
         return std::nullopt;
     }
     return day;
@@ -25,36 +25,36 @@ std::optional<shell::CalendarDay> validDay(const char* entry) {
 
 } // namespace
 
-std::optional<std::array<char, 6>> entryDateKey(shell::CalendarDay day) {
-    if (day.year < shell::kFirstYear || day.year > shell::kLastYear) {
+std::optional<std::array<char, 6>> entryDateKey(core::CalendarDay day) {
+    if (day.year < core::kFirstYear || day.year > core::kLastYear) {
         return std::nullopt;
     }
-    const int year = shell::twoDigitYear(day.year);
+    const int year = core::twoDigitYear(day.year);
     return std::array<char, 6>{static_cast<char>('0' + day.day / 10),   static_cast<char>('0' + day.day % 10),
                                static_cast<char>('0' + day.month / 10), static_cast<char>('0' + day.month % 10),
                                static_cast<char>('0' + year / 10),      static_cast<char>('0' + year % 10)};
 }
 
-std::optional<shell::CalendarDay> firstEntryDay(const shell::DataDir& dir, std::string_view fileName) {
+std::optional<core::CalendarDay> firstEntryDay(const core::DataDir& dir, std::string_view fileName) {
     const auto path = dir.find(fileName);
     if (!path) {
         return std::nullopt;
     }
-    std::optional<shell::CalendarDay> first;
-    shell::readRecordBlocks(*path, kPriceEntrySize, 1, [&](const char* block, std::size_t) {
+    std::optional<core::CalendarDay> first;
+    core::readRecordBlocks(*path, kPriceEntrySize, 1, [&](const char* block, std::size_t) {
         first = validDay(block);
         return false;
     });
     return first;
 }
 
-std::optional<shell::CalendarDay> lastEntryDay(const shell::DataDir& dir, std::string_view fileName) {
+std::optional<core::CalendarDay> lastEntryDay(const core::DataDir& dir, std::string_view fileName) {
     const auto path = dir.find(fileName);
     if (!path) {
         return std::nullopt;
     }
-    shell::FileHandle file(*path, O_RDONLY);
-    const long size = shell::fileSize(*path);
+    core::FileHandle file(*path, O_RDONLY);
+    const long size = core::fileSize(*path);
     const long entries = size < 0 ? 0 : size / static_cast<long>(kPriceEntrySize);
     if (!file.isOpen() || entries == 0) {
         return std::nullopt;
@@ -62,33 +62,34 @@ std::optional<shell::CalendarDay> lastEntryDay(const shell::DataDir& dir, std::s
     // The last whole entry: a partial one at the end is no entry.
     std::array<char, kPriceEntrySize> entry{};
     const long at = (entries - 1) * static_cast<long>(kPriceEntrySize);
-    if (::lseek(file.fd(), at, SEEK_SET) != at || shell::readFully(file.fd(), entry) != static_cast<long>(entry.size())) {
+    if (::lseek(file.fd(), at, SEEK_SET) != at ||
+        core::readFully(file.fd(), entry) != static_cast<long>(entry.size())) {
         return std::nullopt;
     }
     return validDay(entry.data());
 }
 
-shell::FileStatus removeDayEntries(const shell::DataDir& dir, std::string_view fileName, shell::CalendarDay day) {
+core::FileStatus removeDayEntries(const core::DataDir& dir, std::string_view fileName, core::CalendarDay day) {
     const auto path = dir.find(fileName);
     if (!path) {
-        return shell::FileStatus::unsafeName;
+        return core::FileStatus::unsafeName;
     }
-    const long size = shell::fileSize(*path);
+    const long size = core::fileSize(*path);
     if (size < 0) {
-        return shell::FileStatus::notFound;
+        return core::FileStatus::notFound;
     }
     // Entries a loop cannot see would be lost by the rewrite.
-    if (size / static_cast<long>(kPriceEntrySize) > shell::kMaxLoopRecords) {
-        return shell::FileStatus::tooManyRecords;
+    if (size / static_cast<long>(kPriceEntrySize) > core::kMaxLoopRecords) {
+        return core::FileStatus::tooManyRecords;
     }
     const auto key = entryDateKey(day);
     if (!key) {
-        return shell::FileStatus::ok;
+        return core::FileStatus::ok;
     }
     std::vector<char> kept;
     bool removed = false;
-    const shell::FileStatus read = shell::readRecordBlocks(
-        *path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+    const core::FileStatus read = core::readRecordBlocks(
+        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const char* entry = block + i * kPriceEntrySize;
                 if (std::memcmp(entry, key->data(), key->size()) != 0) {
@@ -99,14 +100,14 @@ shell::FileStatus removeDayEntries(const shell::DataDir& dir, std::string_view f
             }
             return true;
         });
-    if (read != shell::FileStatus::ok || !removed) {
+    if (read != core::FileStatus::ok || !removed) {
         return read;
     }
     if (kept.empty()) {
         std::error_code error;
-        return std::filesystem::remove(*path, error) ? shell::FileStatus::ok : shell::FileStatus::ioError;
+        return std::filesystem::remove(*path, error) ? core::FileStatus::ok : core::FileStatus::ioError;
     }
-    return shell::rewriteAtomically(dir, *path, kept);
+    return core::rewriteAtomically(dir, *path, kept);
 }
 
 } // namespace positions

@@ -6,7 +6,7 @@
 
 namespace positions {
 
-DayStoreResult storeDayPrices(const shell::DataDir& dir, shell::CalendarDay day, std::span<const TypedPrice> items) {
+DayStoreResult storeDayPrices(const core::DataDir& dir, core::CalendarDay day, std::span<const TypedPrice> items) {
     DayStoreResult result;
     const bool anyPrice = std::ranges::any_of(items, [](const TypedPrice& item) { return item.price != 0; });
     // With nothing typed there is nothing the day's date could spoil.
@@ -21,7 +21,7 @@ DayStoreResult storeDayPrices(const shell::DataDir& dir, shell::CalendarDay day,
         const bool noSign = item.sign[0] == '\0' && item.sign[1] == '\0';
         const auto entry =
             makePriceEntry(day, item.price, noSign ? std::string_view{} : std::string_view(item.sign.data(), 2));
-        if (!entry || storeDayPrice(dir, item.priceFile, *entry) != shell::FileStatus::ok) {
+        if (!entry || storeDayPrice(dir, item.priceFile, *entry) != core::FileStatus::ok) {
             result.failedFiles.push_back(item.priceFile);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Storing the prices typed for one day into the positions' price files.
 
-#include "shell/data_dir.h"
-#include "shell/dates.h"
+#include "core/data_dir.h"
+#include "core/dates.h"
 
 #include <array>
 #include <span>
@@ -13,7 +13,7 @@ namespace positions {
 
 // A price typed for one position.
 struct TypedPrice {
-    double price = 0;            // 0: nothing typed, nothing stored
+    double price = 0;           // 0: nothing typed, nothing stored
     std::array<char, 2> sign{}; // two NUL bytes: no sign chosen
     std::string priceFile;
 };
@@ -25,6 +25,6 @@ struct DayStoreResult {
 };
 
 // Replaces or appends the entry of `day` in the price file of every item with a price, in list order.
-DayStoreResult storeDayPrices(const shell::DataDir& dir, shell::CalendarDay day, std::span<const TypedPrice> items);
+DayStoreResult storeDayPrices(const core::DataDir& dir, core::CalendarDay day, std::span<const TypedPrice> items);
 
 } // namespace positions

@@ -1,8 +1,8 @@
 #include "positions/list_lines.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "positions/number_format.h"
-#include "shell/cp1252.h"
-#include "shell/fixed_text.h"
 
 #include <charconv>
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kTypeCodeLength = 3;
 
 std::string fieldUtf8(std::span<const char> field) {
-    return shell::toUtf8(shell::fieldText(field));
+    return core::toUtf8(core::fieldText(field));
 }
 
 void appendColumn(std::string& line, std::string_view text) {

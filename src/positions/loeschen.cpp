@@ -3,9 +3,9 @@
 #include "positions/price_deletion.h"
 #include "resources/dialogs/loeschen.h"
 #include "resources/string_table.h"
-#include "shell/date_edit.h"
-#include "shell/dialog_services.h"
-#include "shell/program.h"
+#include "ui/date_edit.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 namespace positions {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
-using shell::program;
+using ui::program;
 
 constexpr int kDay = 111;
 constexpr int kDelete = platform::kIdOk;
@@ -23,21 +23,21 @@ constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 212;
 
 void deleteUpTo(Dialog& dialog) {
-    const auto lastDay = shell::readDateFields(dialog, kDay);
+    const auto lastDay = ui::readDateFields(dialog, kDay);
     if (!lastDay) {
-        shell::warn(9503);
+        ui::warn(9503);
         dialog.setFocus(kDay);
         return;
     }
-    if (!shell::askQuestion(resources::loadString(501)))
+    if (!ui::askQuestion(resources::loadString(501)))
         return;
-    const PriceDeletion deletion = deletePricesUpTo(program().dir, *lastDay);
-    shell::showInformation(std::to_string(deletion.removed) + "  Einträge wurden gelöscht");
+    const PriceDeletion deletion = deletePricesUpTo(ui::program().dir, *lastDay);
+    ui::showInformation(std::to_string(deletion.removed) + "  Einträge wurden gelöscht");
     if (!deletion.failedFiles.empty()) {
         std::string names;
         for (const std::string& name : deletion.failedFiles)
             names += (names.empty() ? "" : ", ") + name;
-        shell::showWarning("Diese Kursdateien blieben unverändert: " + names);
+        ui::showWarning("Diese Kursdateien blieben unverändert: " + names);
     }
     dialog.end(1);
 }
@@ -51,7 +51,7 @@ bool LOESCHENMSGPROC(Dialog& dialog, const Message& message) {
             dialog.setTextLimit(id, 2);
         return true;
     case MessageKind::Paint:
-        shell::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+        ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
         return true;
     case MessageKind::Close:
         dialog.end(0);
@@ -64,7 +64,7 @@ bool LOESCHENMSGPROC(Dialog& dialog, const Message& message) {
         deleteUpTo(dialog);
         return true;
     case kHelp:
-        shell::showHelpOn(kHelpTopic);
+        ui::showHelpOn(kHelpTopic);
         return true;
     case kBack:
         dialog.end(0);
@@ -75,7 +75,7 @@ bool LOESCHENMSGPROC(Dialog& dialog, const Message& message) {
 }
 
 int openDeletionByDate() {
-    return program().host->runModal(resources::loeschenTemplate(), LOESCHENMSGPROC, nullptr);
+    return ui::program().host->runModal(resources::loeschenTemplate(), LOESCHENMSGPROC, nullptr);
 }
 
 } // namespace positions

@@ -1,8 +1,8 @@
 #include "positions/position_file.h"
 
+#include "core/atomic_file.h"
+#include "core/file_io.h"
 #include "positions/price_file.h"
-#include "shell/atomic_file.h"
-#include "shell/file_io.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,6 @@
 namespace positions {
 namespace {
 
-using shell::FileStatus;
 
 constexpr std::size_t kKeyTypeBytes = 3;
 constexpr std::size_t kKeyNameBytes = 8;
@@ -40,17 +39,17 @@ int compareKeys(const char* record, const PositionRecord& other) {
 }
 
 // The raw bytes of every whole record, at most the loop limit; `complete` is false when more lie beyond it.
-FileStatus readRawRecords(const std::filesystem::path& path, std::vector<char>& raw, bool& complete) {
-    const long size = shell::fileSize(path);
+core::FileStatus readRawRecords(const std::filesystem::path& path, std::vector<char>& raw, bool& complete) {
+    const long size = core::fileSize(path);
     const std::size_t records = size > 0 ? static_cast<std::size_t>(size) / kPositionRecordSize : 0;
-    complete = records <= static_cast<std::size_t>(shell::kMaxLoopRecords);
+    complete = records <= static_cast<std::size_t>(core::kMaxLoopRecords);
     raw.clear();
-    raw.reserve(std::min<std::size_t>(records, shell::kMaxLoopRecords) * kPositionRecordSize);
-    return shell::readRecordBlocks(path, kPositionRecordSize, shell::kMaxLoopRecords,
-                                   [&](const char* block, std::size_t count) {
-                                       raw.insert(raw.end(), block, block + count * kPositionRecordSize);
-                                       return true;
-                                   });
+    raw.reserve(std::min<std::size_t>(records, core::kMaxLoopRecords) * kPositionRecordSize);
+    return core::readRecordBlocks(path, kPositionRecordSize, core::kMaxLoopRecords,
+                                  [&](const char* block, std::size_t count) {
+                                      raw.insert(raw.end(), block, block + count * kPositionRecordSize);
+                                      return true;
+                                  });
 }
 
 } // namespace
@@ -75,16 +74,16 @@ PositionRecord decodePosition(std::span<const char, kPositionRecordSize> in) {
     return record;
 }
 
-std::int32_t positionCount(const shell::DataDir& dir) {
-    const long size = shell::fileSize(*dir.find(kPositionFileName));
+std::int32_t positionCount(const core::DataDir& dir) {
+    const long size = core::fileSize(*dir.find(kPositionFileName));
     return size > 0 ? static_cast<std::int32_t>(size / static_cast<long>(kPositionRecordSize)) : 0;
 }
 
-std::optional<PositionRecord> readPosition(const shell::DataDir& dir, std::int32_t index) {
+std::optional<PositionRecord> readPosition(const core::DataDir& dir, std::int32_t index) {
     if (index < 0) {
         return std::nullopt;
     }
-    shell::FileHandle file(*dir.find(kPositionFileName), O_RDONLY);
+    core::FileHandle file(*dir.find(kPositionFileName), O_RDONLY);
     std::array<char, kPositionRecordSize> bytes{};
     const long offset = static_cast<long>(index) * static_cast<long>(kPositionRecordSize);
     if (!file.isOpen() ||
@@ -94,32 +93,32 @@ std::optional<PositionRecord> readPosition(const shell::DataDir& dir, std::int32
     return decodePosition(bytes);
 }
 
-FileStatus readPositions(const shell::DataDir& dir, std::vector<PositionRecord>& out) {
+core::FileStatus readPositions(const core::DataDir& dir, std::vector<PositionRecord>& out) {
     out.clear();
-    return shell::readRecordBlocks(*dir.find(kPositionFileName), kPositionRecordSize, shell::kMaxLoopRecords,
-                                   [&](const char* block, std::size_t count) {
-                                       for (std::size_t i = 0; i < count; ++i) {
-                                           out.push_back(decodePosition(std::span<const char, kPositionRecordSize>(
-                                               block + i * kPositionRecordSize, kPositionRecordSize)));
-                                       }
-                                       return true;
-                                   });
+    return core::readRecordBlocks(*dir.find(kPositionFileName), kPositionRecordSize, core::kMaxLoopRecords,
+                                  [&](const char* block, std::size_t count) {
+                                      for (std::size_t i = 0; i < count; ++i) {
+                                          out.push_back(decodePosition(std::span<const char, kPositionRecordSize>(
+                                              block + i * kPositionRecordSize, kPositionRecordSize)));
+                                      }
+                                      return true;
+                                  });
 }
 
-InsertResult insertPosition(const shell::DataDir& dir, const PositionRecord& record) {
-    if (!shell::isSafeFileName(priceFileName(record))) {
-        return {FileStatus::unsafeName};
+InsertResult insertPosition(const core::DataDir& dir, const PositionRecord& record) {
+    if (!core::isSafeFileName(priceFileName(record))) {
+        return {core::FileStatus::unsafeName};
     }
     const auto path = *dir.find(kPositionFileName);
     std::vector<char> raw;
     bool complete = true;
-    const FileStatus read = readRawRecords(path, raw, complete);
-    if (read == FileStatus::ioError) {
+    const core::FileStatus read = readRawRecords(path, raw, complete);
+    if (read == core::FileStatus::ioError) {
         return {read};
     }
     const std::size_t count = raw.size() / kPositionRecordSize;
-    if (!complete || count >= static_cast<std::size_t>(shell::kMaxLoopRecords)) {
-        return {FileStatus::tooManyRecords};
+    if (!complete || count >= static_cast<std::size_t>(core::kMaxLoopRecords)) {
+        return {core::FileStatus::tooManyRecords};
     }
     std::size_t place = 0;
     while (place < count && compareKeys(raw.data() + place * kPositionRecordSize, record) <= 0) {
@@ -128,41 +127,41 @@ InsertResult insertPosition(const shell::DataDir& dir, const PositionRecord& rec
     std::array<char, kPositionRecordSize> bytes{};
     encodePosition(record, bytes);
     raw.insert(raw.begin() + static_cast<std::ptrdiff_t>(place * kPositionRecordSize), bytes.begin(), bytes.end());
-    const FileStatus written = shell::rewriteAtomically(dir, path, raw);
-    return {written, written == FileStatus::ok ? static_cast<int>(place) + 1 : 0};
+    const core::FileStatus written = core::rewriteAtomically(dir, path, raw);
+    return {written, written == core::FileStatus::ok ? static_cast<int>(place) + 1 : 0};
 }
 
-FileStatus deletePosition(const shell::DataDir& dir, int number, bool deletePriceFile) {
+core::FileStatus deletePosition(const core::DataDir& dir, int number, bool deletePriceFile) {
     const auto path = *dir.find(kPositionFileName);
     std::vector<char> raw;
     bool complete = true;
-    const FileStatus read = readRawRecords(path, raw, complete);
-    if (read != FileStatus::ok) {
+    const core::FileStatus read = readRawRecords(path, raw, complete);
+    if (read != core::FileStatus::ok) {
         return read;
     }
     if (!complete) {
-        return FileStatus::tooManyRecords;
+        return core::FileStatus::tooManyRecords;
     }
     const std::size_t count = raw.size() / kPositionRecordSize;
     if (number < 1 || static_cast<std::size_t>(number) > count) {
-        return FileStatus::notFound;
+        return core::FileStatus::notFound;
     }
     const auto first = raw.begin() + static_cast<std::ptrdiff_t>((number - 1) * kPositionRecordSize);
     const PositionRecord gone =
         decodePosition(std::span<const char, kPositionRecordSize>(&*first, kPositionRecordSize));
     raw.erase(first, first + kPositionRecordSize);
-    if (const FileStatus written = shell::rewriteAtomically(dir, path, raw); written != FileStatus::ok) {
+    if (const core::FileStatus written = core::rewriteAtomically(dir, path, raw); written != core::FileStatus::ok) {
         return written;
     }
     if (!deletePriceFile) {
-        return FileStatus::ok;
+        return core::FileStatus::ok;
     }
     // A name that would leave the directory names no price file of ours.
     const auto priceFile = dir.find(priceFileName(gone));
     if (priceFile && ::unlink(priceFile->c_str()) != 0 && errno != ENOENT) {
-        return FileStatus::ioError;
+        return core::FileStatus::ioError;
     }
-    return FileStatus::ok;
+    return core::FileStatus::ok;
 }
 
 } // namespace positions

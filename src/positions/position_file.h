@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/data_dir.h"
-#include "shell/file_status.h"
+#include "core/data_dir.h"
+#include "core/file_status.h"
 
 #include <array>
 #include <cstddef>
@@ -30,27 +30,27 @@ void encodePosition(const PositionRecord& record, std::span<char, kPositionRecor
 PositionRecord decodePosition(std::span<const char, kPositionRecordSize> in);
 
 // File length / 190; 0 when the file is missing.
-std::int32_t positionCount(const shell::DataDir& dir);
+std::int32_t positionCount(const core::DataDir& dir);
 
 // The record at 0-based `index`; nothing when the file is missing or holds no whole record there.
-std::optional<PositionRecord> readPosition(const shell::DataDir& dir, std::int32_t index);
+std::optional<PositionRecord> readPosition(const core::DataDir& dir, std::int32_t index);
 
 // All records in file order (at most the loop limit); notFound when the file is missing.
-shell::FileStatus readPositions(const shell::DataDir& dir, std::vector<PositionRecord>& out);
+core::FileStatus readPositions(const core::DataDir& dir, std::vector<PositionRecord>& out);
 
 struct InsertResult {
-    shell::FileStatus status;
+    core::FileStatus status;
     int place = 0; // 1-based place of the new record when status is ok
 };
 
 // Stores `record` at its sorted place: by type code and the first 8 name bytes, bytewise unsigned, a new
 // record after older ones with the same key. Refuses a record whose price file name would be unsafe, and a
 // file that already holds as many records as a loop can see.
-InsertResult insertPosition(const shell::DataDir& dir, const PositionRecord& record);
+InsertResult insertPosition(const core::DataDir& dir, const PositionRecord& record);
 
 // Removes the record with 1-based `number`; with `deletePriceFile` its price file goes too. notFound when
 // there is no such record. ioError before anything changed, or, with the record already removed, when the
 // price file could not be deleted.
-shell::FileStatus deletePosition(const shell::DataDir& dir, int number, bool deletePriceFile);
+core::FileStatus deletePosition(const core::DataDir& dir, int number, bool deletePriceFile);
 
 } // namespace positions

@@ -1,7 +1,7 @@
 #include "positions/position_names.h"
 
+#include "core/fixed_text.h"
 #include "positions/price_file.h"
-#include "shell/fixed_text.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,7 @@ std::string upperAscii(std::string_view text) {
 
 bool sameLeadingName(std::string_view name, const PositionRecord& other) {
     std::array<char, kLeadingChars> typed{};
-    shell::setFieldText(typed, name);
+    core::setFieldText(typed, name);
     return equalNoCase({typed.data(), typed.size()}, {other.name.data(), kLeadingChars});
 }
 

@@ -1,42 +1,41 @@
 #include "positions/price_deletion.h"
 
+#include "core/atomic_file.h"
+#include "core/file_io.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
-#include "shell/atomic_file.h"
-#include "shell/file_io.h"
 
 #include <filesystem>
 
 namespace positions {
 namespace {
 
-using shell::FileStatus;
 
 // Entries kept in `kept`; returns how many went, or -1 when the file could not be handled.
-int filterFile(const std::filesystem::path& path, shell::CalendarDay lastDay, std::vector<char>& kept) {
-    const long size = shell::fileSize(path);
-    if (size < 0 || static_cast<std::size_t>(size) / kPriceEntrySize > static_cast<std::size_t>(shell::kMaxLoopRecords))
+int filterFile(const std::filesystem::path& path, core::CalendarDay lastDay, std::vector<char>& kept) {
+    const long size = core::fileSize(path);
+    if (size < 0 || static_cast<std::size_t>(size) / kPriceEntrySize > static_cast<std::size_t>(core::kMaxLoopRecords))
         return -1;
     kept.clear();
     kept.reserve(static_cast<std::size_t>(size));
     int removed = 0;
-    const FileStatus read = shell::readRecordBlocks(path, kPriceEntrySize, shell::kMaxLoopRecords,
-                                                    [&](const char* entries, std::size_t count) {
-                                                        for (std::size_t i = 0; i < count; ++i) {
-                                                            const char* entry = entries + i * kPriceEntrySize;
-                                                            if (rawEntryDate(entry) <= lastDay)
-                                                                ++removed;
-                                                            else
-                                                                kept.insert(kept.end(), entry, entry + kPriceEntrySize);
-                                                        }
-                                                        return true;
-                                                    });
-    return read == FileStatus::ok ? removed : -1;
+    const core::FileStatus read = core::readRecordBlocks(
+        path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* entries, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const char* entry = entries + i * kPriceEntrySize;
+                if (rawEntryDate(entry) <= lastDay)
+                    ++removed;
+                else
+                    kept.insert(kept.end(), entry, entry + kPriceEntrySize);
+            }
+            return true;
+        });
+    return read == core::FileStatus::ok ? removed : -1;
 }
 
 } // namespace
 
-PriceDeletion deletePricesUpTo(const shell::DataDir& dir, shell::CalendarDay lastDay) {
+PriceDeletion deletePricesUpTo(const core::DataDir& dir, core::CalendarDay lastDay) {
     PriceDeletion result;
     std::vector<PositionRecord> records;
     readPositions(dir, records);
@@ -47,7 +46,7 @@ PriceDeletion deletePricesUpTo(const shell::DataDir& dir, shell::CalendarDay las
         if (!path || !std::filesystem::exists(*path))
             continue;
         const int removed = filterFile(*path, lastDay, kept);
-        if (removed > 0 && shell::rewriteAtomically(dir, *path, kept) == FileStatus::ok)
+        if (removed > 0 && core::rewriteAtomically(dir, *path, kept) == core::FileStatus::ok)
             result.removed += removed;
         else if (removed != 0)
             result.failedFiles.push_back(name);

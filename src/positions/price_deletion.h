@@ -1,8 +1,8 @@
 #pragma once
 // Removing old prices of all positions at once.
 
-#include "shell/data_dir.h"
-#include "shell/dates.h"
+#include "core/data_dir.h"
+#include "core/dates.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +17,6 @@ struct PriceDeletion {
 // Takes out of every position's price file the entries dated on or before `lastDay` (full years on both
 // sides); the other entries keep their order. A file that loses every entry stays as an empty file. A file
 // with more entries than a loop can see is left alone, since rewriting it would drop the entries beyond.
-PriceDeletion deletePricesUpTo(const shell::DataDir& dir, shell::CalendarDay lastDay);
+PriceDeletion deletePricesUpTo(const core::DataDir& dir, core::CalendarDay lastDay);
 
 } // namespace positions

@@ -1,9 +1,9 @@
 #include "positions/price_file.h"
 
+#include "core/century.h"
+#include "core/file_io.h"
+#include "core/file_name_rules.h"
 #include "positions/number_format.h"
-#include "shell/century.h"
-#include "shell/file_io.h"
-#include "shell/file_name_rules.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,6 @@
 namespace positions {
 namespace {
 
-using shell::FileStatus;
 
 constexpr std::size_t kPriceOffset = 6;
 constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
@@ -78,8 +77,8 @@ PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
     return entry;
 }
 
-std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, std::string_view sign) {
-    if (shell::isValidDate(date.day, date.month, date.year) != 0 || !(price >= 0) ||
+std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, std::string_view sign) {
+    if (core::isValidDate(date.day, date.month, date.year) != 0 || !(price >= 0) ||
         (!sign.empty() && sign.size() != 2)) {
         return std::nullopt;
     }
@@ -92,27 +91,27 @@ std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, 
     PriceEntry entry;
     entry.day = twoDigitText(date.day);
     entry.month = twoDigitText(date.month);
-    entry.year = twoDigitText(shell::twoDigitYear(date.year));
+    entry.year = twoDigitText(core::twoDigitYear(date.year));
     std::copy(text.begin(), text.end(), entry.price.begin());
     std::copy(sign.begin(), sign.end(), entry.sign.begin());
     return entry;
 }
 
-shell::CalendarDay rawEntryDate(const char* entry) {
-    return {twoDigits(entry), twoDigits(entry + 2), static_cast<std::int16_t>(shell::fullYear(twoDigits(entry + 4)))};
+core::CalendarDay rawEntryDate(const char* entry) {
+    return {twoDigits(entry), twoDigits(entry + 2), static_cast<std::int16_t>(core::fullYear(twoDigits(entry + 4)))};
 }
 
 std::int32_t slowEntryDateKey(const char* entry) {
-    const shell::CalendarDay day = rawEntryDate(entry);
+    const core::CalendarDay day = rawEntryDate(entry);
     return day.year * 10000 + day.month * 100 + day.day;
 }
 
-shell::CalendarDay dayOfDateKey(std::int32_t key) {
+core::CalendarDay dayOfDateKey(std::int32_t key) {
     return {static_cast<std::int16_t>(key % 100), static_cast<std::int16_t>(key / 100 % 100),
             static_cast<std::int16_t>(key / 10000)};
 }
 
-shell::CalendarDay entryDate(const PriceEntry& entry) {
+core::CalendarDay entryDate(const PriceEntry& entry) {
     std::array<char, kPriceEntrySize> bytes{};
     encodePriceEntry(entry, bytes);
     return rawEntryDate(bytes.data());
@@ -138,35 +137,35 @@ std::string priceFileName(const PositionRecord& record) {
     std::string name(record.name.begin(), record.name.begin() + 8);
     name += '.';
     name.append(record.type.begin(), record.type.begin() + 3);
-    std::transform(name.begin(), name.end(), name.begin(), shell::fileNameCharacter);
+    std::transform(name.begin(), name.end(), name.begin(), core::fileNameCharacter);
     return name;
 }
 
-FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, const PriceEntry& entry) {
+core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry) {
     const auto path = dir.find(fileName);
     if (!path) {
-        return FileStatus::unsafeName;
+        return core::FileStatus::unsafeName;
     }
     std::array<char, kPriceEntrySize> bytes{};
     encodePriceEntry(entry, bytes);
     const bool zeroPrice = std::equal(entry.price.begin(), entry.price.end(), kZeroPrice.begin());
-    shell::FileHandle file(*path, O_RDWR);
+    core::FileHandle file(*path, O_RDWR);
     if (!file.isOpen() && errno == ENOENT) {
         if (zeroPrice) {
-            return FileStatus::ok;
+            return core::FileStatus::ok;
         }
-        file = shell::FileHandle(*path, O_RDWR | O_CREAT);
+        file = core::FileHandle(*path, O_RDWR | O_CREAT);
     }
     if (!file.isOpen()) {
-        return FileStatus::ioError;
+        return core::FileStatus::ioError;
     }
     // dates compared as one masked 64-bit word each; an entry has 16 bytes, so reading 8 stays inside it
     constexpr std::uint64_t kDateMask = 0x0000'FFFF'FFFF'FFFF;
     const std::uint64_t date = loadWord(bytes.data()) & kDateMask;
     long match = -1;
     long seen = 0;
-    const FileStatus read = shell::readRecordBlocks(
-        file.fd(), kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+    const core::FileStatus read = core::readRecordBlocks(
+        file.fd(), kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i, ++seen) {
                 if ((loadWord(block + i * kPriceEntrySize) & kDateMask) == date) {
                     match = seen;
@@ -175,34 +174,34 @@ FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, c
             }
             return true;
         });
-    if (read != FileStatus::ok) {
-        return FileStatus::ioError;
+    if (read != core::FileStatus::ok) {
+        return core::FileStatus::ioError;
     }
     if (match >= 0) {
-        const bool written = shell::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize));
-        return written && file.close() ? FileStatus::ok : FileStatus::ioError;
+        const bool written = core::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize));
+        return written && file.close() ? core::FileStatus::ok : core::FileStatus::ioError;
     }
     if (zeroPrice) {
-        return FileStatus::ok;
+        return core::FileStatus::ok;
     }
-    if (seen >= shell::kMaxLoopRecords) {
-        return FileStatus::tooManyRecords;
+    if (seen >= core::kMaxLoopRecords) {
+        return core::FileStatus::tooManyRecords;
     }
     const long end = ::lseek(file.fd(), 0, SEEK_END);
     // A partial entry at the end would shift every later entry: the new one starts at a whole-entry boundary.
     const long at = end - end % static_cast<long>(kPriceEntrySize);
-    const bool written = end >= 0 && shell::writeFullyAt(file.fd(), bytes, at);
-    return written && file.close() ? FileStatus::ok : FileStatus::ioError;
+    const bool written = end >= 0 && core::writeFullyAt(file.fd(), bytes, at);
+    return written && file.close() ? core::FileStatus::ok : core::FileStatus::ioError;
 }
 
-FileStatus readPriceEntries(const shell::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out) {
+core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out) {
     out.clear();
     const auto path = dir.find(fileName);
     if (!path) {
-        return FileStatus::unsafeName;
+        return core::FileStatus::unsafeName;
     }
-    return shell::readRecordBlocks(
-        *path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+    return core::readRecordBlocks(
+        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 out.push_back(decodePriceEntry(
                     std::span<const char, kPriceEntrySize>(block + i * kPriceEntrySize, kPriceEntrySize)));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/century.h"
+#include "core/dates.h"
 #include "positions/position_file.h"
-#include "shell/century.h"
-#include "shell/dates.h"
 
 #include <array>
 #include <bit>
@@ -36,14 +36,14 @@ PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in);
 
 // Nothing when the date is not a valid date the file can hold, the price is not within 0 to 99999.99, or the
 // sign is neither empty nor two characters.
-std::optional<PriceEntry> makePriceEntry(shell::CalendarDay date, double price, std::string_view sign);
+std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, std::string_view sign);
 
 // The date of an entry with its full year.
-shell::CalendarDay entryDate(const PriceEntry& entry);
+core::CalendarDay entryDate(const PriceEntry& entry);
 // Reads the six date characters of a raw entry with the full year, without allocating.
-shell::CalendarDay rawEntryDate(const char* entry);
+core::CalendarDay rawEntryDate(const char* entry);
 std::int32_t slowEntryDateKey(const char* entry);
-shell::CalendarDay dayOfDateKey(std::int32_t key);
+core::CalendarDay dayOfDateKey(std::int32_t key);
 
 // year * 10000 + month * 100 + day of a raw entry, full year: orders dates as the calendar does. Inline and
 // branch-light, since start-up runs it over every entry of every price file: the six date characters are
@@ -63,7 +63,7 @@ inline std::int32_t rawEntryDateKey(const char* entry) {
     const auto day = static_cast<int>(pairs & 0xFF);
     const auto month = static_cast<int>((pairs >> 16) & 0xFF);
     const auto yy = static_cast<int>((pairs >> 32) & 0xFF);
-    return shell::fullYear(yy) * 10000 + month * 100 + day;
+    return core::fullYear(yy) * 10000 + month * 100 + day;
 }
 
 double priceOf(const PriceEntry& entry);
@@ -73,9 +73,9 @@ std::string priceFileName(const PositionRecord& record);
 
 // Overwrites the entry of the same date in place, else appends; a new entry with price "00000000" is not
 // appended. tooManyRecords when the file already holds as many entries as a loop can see.
-shell::FileStatus storeDayPrice(const shell::DataDir& dir, std::string_view fileName, const PriceEntry& entry);
+core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry);
 
 // The entries in file order, at most the loop limit; notFound when the file is missing.
-shell::FileStatus readPriceEntries(const shell::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out);
+core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out);
 
 } // namespace positions

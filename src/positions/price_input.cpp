@@ -1,7 +1,7 @@
 #include "positions/price_input.h"
 
+#include "core/cp1252.h"
 #include "positions/number_format.h"
-#include "shell/cp1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -81,7 +81,7 @@ std::string withChosenSign(std::string_view line, std::string_view sign) {
 }
 
 std::string signFromBox(std::string_view typed) {
-    std::string sign = shell::toCp1252(typed).substr(0, 2);
+    std::string sign = core::toCp1252(typed).substr(0, 2);
     sign.resize(2, ' ');
     return sign;
 }

@@ -1,8 +1,8 @@
 #include "positions/price_inventory.h"
 
+#include "core/file_io.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
-#include "shell/file_io.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,7 +10,7 @@
 
 namespace positions {
 
-PriceInventory countPriceInventory(const shell::DataDir& dir) {
+PriceInventory countPriceInventory(const core::DataDir& dir) {
     PriceInventory inventory;
     std::vector<PositionRecord> records;
     readPositions(dir, records);
@@ -22,22 +22,22 @@ PriceInventory countPriceInventory(const shell::DataDir& dir) {
         if (!path) {
             continue;
         }
-        shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords,
-                                [&](const char* block, std::size_t count) {
-                                    // locals, so that the compiler need not reload them after every read through the
-                                    // char pointer
-                                    std::int32_t low = earliest;
-                                    std::int32_t high = latest;
-                                    for (std::size_t i = 0; i < count; ++i) {
-                                        const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
-                                        low = std::min(low, key);
-                                        high = std::max(high, key);
-                                    }
-                                    earliest = low;
-                                    latest = high;
-                                    inventory.priceEntries += static_cast<std::int32_t>(count);
-                                    return true;
-                                });
+        core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords,
+                               [&](const char* block, std::size_t count) {
+                                   // locals, so that the compiler need not reload them after every read through the
+                                   // char pointer
+                                   std::int32_t low = earliest;
+                                   std::int32_t high = latest;
+                                   for (std::size_t i = 0; i < count; ++i) {
+                                       const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
+                                       low = std::min(low, key);
+                                       high = std::max(high, key);
+                                   }
+                                   earliest = low;
+                                   latest = high;
+                                   inventory.priceEntries += static_cast<std::int32_t>(count);
+                                   return true;
+                               });
     }
     if (inventory.priceEntries > 0) {
         inventory.earliest = dayOfDateKey(earliest);

@@ -1,10 +1,10 @@
 #include "positions/price_lists.h"
 
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "core/fixed_text.h"
 #include "positions/day_entries.h"
 #include "positions/number_format.h"
-#include "shell/cp1252.h"
-#include "shell/file_io.h"
-#include "shell/fixed_text.h"
 
 #include <array>
 #include <cmath>
@@ -32,12 +32,12 @@ PriceEntry entryAt(const char* bytes) {
 }
 
 // Reads the price file until the first entry of each day has been seen.
-void findDayEntries(const shell::DataDir& dir, DayPriceRow& row, const DateKey& day, const DateKey& previous) {
+void findDayEntries(const core::DataDir& dir, DayPriceRow& row, const DateKey& day, const DateKey& previous) {
     const auto path = dir.find(row.priceFile);
     if (!path) {
         return;
     }
-    shell::readRecordBlocks(*path, kPriceEntrySize, shell::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+    core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             const char* entry = block + i * kPriceEntrySize;
             if (!row.day && matches(entry, day)) {
@@ -59,7 +59,7 @@ long hundredths(const PriceEntry& entry) {
 }
 
 std::string fieldUtf8(std::span<const char> field, std::size_t maxBytes) {
-    return shell::toUtf8(shell::fieldText(field.first(std::min(maxBytes, field.size()))));
+    return core::toUtf8(core::fieldText(field.first(std::min(maxBytes, field.size()))));
 }
 
 std::string priceColumn(const std::optional<PriceEntry>& entry, int maxUnderscores) {
@@ -73,15 +73,14 @@ void appendHiddenNumber(std::string& line, int number) {
 
 } // namespace
 
-shell::FileStatus readDayPrices(const shell::DataDir& dir, const shell::TradingDays& days,
-                                std::vector<DayPriceRow>& out) {
+core::FileStatus readDayPrices(const core::DataDir& dir, const core::TradingDays& days, std::vector<DayPriceRow>& out) {
     out.clear();
     std::vector<PositionRecord> records;
-    const shell::FileStatus status = readPositions(dir, records);
-    if (status == shell::FileStatus::notFound) {
-        return shell::FileStatus::ok;
+    const core::FileStatus status = readPositions(dir, records);
+    if (status == core::FileStatus::notFound) {
+        return core::FileStatus::ok;
     }
-    if (status != shell::FileStatus::ok) {
+    if (status != core::FileStatus::ok) {
         return status;
     }
     const DateKey day = entryDateKey(days.displayedDay);
@@ -94,10 +93,10 @@ shell::FileStatus readDayPrices(const shell::DataDir& dir, const shell::TradingD
         row.priceFile = priceFileName(records[i]);
         findDayEntries(dir, row, day, previous);
     }
-    return shell::FileStatus::ok;
+    return core::FileStatus::ok;
 }
 
-std::string dayText(shell::CalendarDay day) {
+std::string dayText(core::CalendarDay day) {
     return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
 }
 
@@ -109,7 +108,7 @@ std::string storedPriceText(const PriceEntry& entry, int maxUnderscores) {
     text += '.';
     text.append(entry.price.begin() + 6, entry.price.end());
     text += "  ";
-    text += shell::toUtf8(shell::fieldText(entry.sign));
+    text += core::toUtf8(core::fieldText(entry.sign));
     return text;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The lines of the price entry and the price overview: one line per position for a displayed day.
 
+#include "core/data_dir.h"
+#include "core/dates.h"
+#include "core/file_status.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
-#include "shell/data_dir.h"
-#include "shell/dates.h"
-#include "shell/file_status.h"
 
 #include <optional>
 #include <string>
@@ -26,11 +26,10 @@ struct DayPriceRow {
 // Every position in file order with the first entry of each of the two days in its price file (entries are
 // matched by their six date characters, as storing a price matches them). A missing position file gives no
 // rows; a missing price file gives no entries.
-shell::FileStatus readDayPrices(const shell::DataDir& dir, const shell::TradingDays& days,
-                                std::vector<DayPriceRow>& out);
+core::FileStatus readDayPrices(const core::DataDir& dir, const core::TradingDays& days, std::vector<DayPriceRow>& out);
 
 // "5.3.1993": no leading zeros, four-digit year.
-std::string dayText(shell::CalendarDay day);
+std::string dayText(core::CalendarDay day);
 
 // The six integer digits of a stored price with up to `maxUnderscores` leading '0' turned into '_', a point,
 // the two decimals, two blanks and the stored sign (nothing for an unset sign).

@@ -1,28 +1,28 @@
 #include "positions/price_paging.h"
 
-#include "shell/akttag.h"
-#include "shell/program.h"
+#include "settings/akttag.h"
+#include "ui/program.h"
 
 #include <algorithm>
 
 namespace positions {
 
-void showDisplayedDay(shell::CalendarDay day) {
-    const shell::TradingDays days = shell::setDisplayedDay(day);
-    shell::program().displayedDay = days.displayedDay;
-    shell::program().previousTradingDay = days.previousTradingDay;
+void showDisplayedDay(core::CalendarDay day) {
+    const core::TradingDays days = core::setDisplayedDay(day);
+    ui::program().displayedDay = days.displayedDay;
+    ui::program().previousTradingDay = days.previousTradingDay;
 }
 
 bool pageDisplayedDay(platform::Dialog& owner, PagingStep step) {
-    shell::Program& p = shell::program();
-    shell::CalendarDay day = p.displayedDay;
+    ui::Program& p = ui::program();
+    core::CalendarDay day = p.displayedDay;
     switch (step) {
     case PagingStep::next:
         // Paging may leave the evaluation period: the bound is not looked at.
-        shell::nextDay(day, p.settings.period);
+        core::nextDay(day, p.settings.period);
         break;
     case PagingStep::previous:
-        shell::previousDay(day, p.settings.period);
+        core::previousDay(day, p.settings.period);
         break;
     case PagingStep::periodEnd:
         day = p.settings.period.to;
@@ -31,7 +31,7 @@ bool pageDisplayedDay(platform::Dialog& owner, PagingStep step) {
         day = p.settings.period.from;
         break;
     case PagingStep::chosenDay:
-        if (shell::openAkttag(&owner) != 1) {
+        if (settings::openAkttag(&owner) != 1) {
             return false;
         }
         day = p.currentDay;

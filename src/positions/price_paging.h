@@ -1,8 +1,8 @@
 #pragma once
 // Paging the displayed day of the price dialogs.
 
+#include "core/dates.h"
 #include "platform/dialog.h"
-#include "shell/dates.h"
 
 #include <functional>
 
@@ -21,7 +21,7 @@ enum class PagingStep {
 bool pageDisplayedDay(platform::Dialog& owner, PagingStep step);
 
 // Shows `day`, a Saturday as the following Monday and a Sunday as the preceding Friday.
-void showDisplayedDay(shell::CalendarDay day);
+void showDisplayedDay(core::CalendarDay day);
 
 // Rebuilds list `listId` with `build`, keeping its first visible line, and selects line `selected` (the last
 // line when the list got shorter).

@@ -1,16 +1,16 @@
 #include "printing/drumenu.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
+#include "core/settings_store.h"
 #include "platform/printer.h"
 #include "platform/text_utf8.h"
 #include "printing/print_primitives.h"
 #include "printing/print_run.h"
 #include "resources/dialogs/drumenu.h"
 #include "resources/string_table.h"
-#include "shell/cp1252.h"
-#include "shell/dialog_services.h"
-#include "shell/fixed_text.h"
-#include "shell/program.h"
-#include "shell/settings_store.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 #include <array>
 #include <charconv>
@@ -96,7 +96,7 @@ void initialise(platform::Dialog& dialog) {
     dialog.addItem(kLetterFormat, "C4");
     dialog.addItem(kLetterFormat, "A5");
 
-    const shell::PersistedSettings& settings = shell::program().settings;
+    const core::PersistedSettings& settings = ui::program().settings;
     selectNumber(dialog, kLinesPerPage, settings.linesPerPage);
     selectNumber(dialog, kLabelCount, settings.labelCount);
     selectNumber(dialog, kLabelLength, settings.labelLength);
@@ -129,9 +129,9 @@ void compose(platform::Dialog& dialog) {
 }
 
 void assignRole(platform::Dialog& dialog, std::size_t role) {
-    shell::FontRecord& record = shell::program().settings.fonts.at(role);
+    core::FontRecord& record = ui::program().settings.fonts.at(role);
     record = {};
-    shell::setFieldText(record.face, shell::toCp1252(platform::firstCharacters(gComposed.face, kFaceLimit)), 1);
+    core::setFieldText(record.face, core::toCp1252(platform::firstCharacters(gComposed.face, kFaceLimit)), 1);
     record.height = static_cast<std::int16_t>(gComposed.height);
     record.width = static_cast<std::int16_t>(gComposed.width);
     record.weight = static_cast<std::int16_t>(gComposed.weight);
@@ -141,38 +141,39 @@ void assignRole(platform::Dialog& dialog, std::size_t role) {
 }
 
 void restoreFactoryFonts(platform::Dialog& dialog) {
-    shell::program().settings.fonts = shell::shippedSettings().fonts;
+    ui::program().settings.fonts = core::shippedSettings().fonts;
     applyRoleFonts(dialog);
     dialog.invalidate();
-    shell::showInformation(resources::loadString(925));
+    ui::showInformation(resources::loadString(925));
 }
 
 void storeAll(platform::Dialog& dialog) {
-    shell::PersistedSettings& settings = shell::program().settings;
+    core::PersistedSettings& settings = ui::program().settings;
     settings.linesPerPage = chosenOr(dialog, kLinesPerPage, settings.linesPerPage);
     settings.labelCount = chosenOr(dialog, kLabelCount, settings.labelCount);
     settings.labelLength = chosenOr(dialog, kLabelLength, settings.labelLength);
     settings.leftMargin = chosenOr(dialog, kLeftMargin, settings.leftMargin);
     settings.topMargin = chosenOr(dialog, kTopMargin, settings.topMargin);
     settings.letterFormat = dialog.text(kLetterFormat) == "C4" ? 0 : 1;
-    using shell::SettingField;
-    if (shell::storeSetting(shell::program().dir, settings,
-                            {SettingField::linesPerPage, SettingField::labelCount, SettingField::labelLength,
-                             SettingField::topMargin, SettingField::leftMargin, SettingField::letterFormat,
-                             SettingField::fonts}) != shell::FileStatus::ok)
-        shell::warn(8005);
-    shell::showInformation(resources::loadString(922));
+    using core::SettingField;
+    if (core::storeSetting(ui::program().dir, settings,
+                           {core::SettingField::linesPerPage, core::SettingField::labelCount,
+                            core::SettingField::labelLength, core::SettingField::topMargin,
+                            core::SettingField::leftMargin, core::SettingField::letterFormat,
+                            core::SettingField::fonts}) != core::FileStatus::ok)
+        ui::warn(8005);
+    ui::showInformation(resources::loadString(922));
     dialog.end(1);
 }
 
 void leave(platform::Dialog& dialog) {
-    shell::showInformation(resources::loadString(923));
+    ui::showInformation(resources::loadString(923));
     dialog.end(0);
 }
 
 void paint(platform::Dialog& dialog, platform::Surface& surface, const platform::Rect& client) {
-    shell::paintDialogFrame(client, surface, kFrameColour);
-    shell::paintHeaderBand(client, surface, kBandHeight, {"Druckereinstellung, Schriftarten, Schriftgrößen..."});
+    ui::paintDialogFrame(client, surface, kFrameColour);
+    ui::paintHeaderBand(client, surface, kBandHeight, {"Druckereinstellung, Schriftarten, Schriftgrößen..."});
     const platform::Rect sample = dialog.controlRect(kSample);
     // A white card, so that the sample reads on any frame colour.
     const platform::BrushSpec previousBrush = surface.selectBrush({false, {255, 255, 255}});
@@ -211,7 +212,7 @@ bool command(platform::Dialog& dialog, int id, platform::Notification notificati
         storeAll(dialog);
         return true;
     case kHelp:
-        shell::showHelpQuietly(kHelpTopic);
+        ui::showHelpQuietly(kHelpTopic);
         return true;
     case platform::kIdCancel:
         leave(dialog);
@@ -224,9 +225,9 @@ bool command(platform::Dialog& dialog, int id, platform::Notification notificati
 } // namespace
 
 void applyRoleFonts(platform::Dialog& dialog) {
-    const auto& fonts = shell::program().settings.fonts;
+    const auto& fonts = ui::program().settings.fonts;
     for (std::size_t role = 0; role < kRoleButtons.size(); ++role)
-        dialog.setControlFont(kRoleButtons[role], shell::fontOfRecord(fonts.at(role), 1));
+        dialog.setControlFont(kRoleButtons[role], ui::fontOfRecord(fonts.at(role), 1));
 }
 
 int FONTFUNC1(std::string_view face, FaceEnumeration& enumeration) {
@@ -256,7 +257,7 @@ bool DRUMENUMSGPROC(platform::Dialog& dialog, const platform::Message& message) 
 }
 
 int openPrintLayout() {
-    return shell::program().host->runModal(resources::drumenuTemplate(), DRUMENUMSGPROC, nullptr);
+    return ui::program().host->runModal(resources::drumenuTemplate(), DRUMENUMSGPROC, nullptr);
 }
 
 } // namespace printing

@@ -2,7 +2,7 @@
 
 #include "printing/page_model.h"
 #include "printing/print_primitives.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 namespace printing {
 namespace {
@@ -29,7 +29,7 @@ void drawHeader(const ListHeader& header) {
 
 void beginListRow(int reserve, const ListHeader& header) {
     PrintState& state = printState();
-    if (!startsPage(state.lineCounter, reserve, shell::program().settings.linesPerPage))
+    if (!startsPage(state.lineCounter, reserve, ui::program().settings.linesPerPage))
         return;
     if (state.lineCounter != 0) {
         state.job->newFrame();

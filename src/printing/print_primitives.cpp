@@ -2,8 +2,8 @@
 
 #include "platform/text_utf8.h"
 #include "printing/page_model.h"
-#include "shell/dialog_services.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 namespace printing {
 namespace {
@@ -14,10 +14,10 @@ constexpr std::size_t kCaptionValueLimit = 199;
 constexpr int kCaptionValueCentimetres = 6;
 
 int leftOffset() {
-    return marginOffset(shell::program().settings.leftMargin, printState().centimetreX);
+    return marginOffset(ui::program().settings.leftMargin, printState().centimetreX);
 }
 int topOffset() {
-    return marginOffset(shell::program().settings.topMargin, printState().centimetreY);
+    return marginOffset(ui::program().settings.topMargin, printState().centimetreY);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void printText(int x, int y, std::string_view text, Role role, bool separator) {
     PrintState& state = printState();
     platform::Surface& surface = state.job->surface();
     const platform::FontSpec previous = surface.selectFont(
-        shell::fontOfRecord(shell::program().settings.fonts.at(static_cast<std::size_t>(role)), state.scale));
+        ui::fontOfRecord(ui::program().settings.fonts.at(static_cast<std::size_t>(role)), state.scale));
     const platform::TextMetrics metrics = surface.textMetrics();
     state.lineHeight = metrics.height + metrics.externalLeading;
     const int px = x + leftOffset();

@@ -2,9 +2,9 @@
 // Drawing on the printed page. Positions are printer pixels before the margins; the margins of the print
 // layout are added here, to every text and line.
 
+#include "core/persisted_settings.h"
 #include "platform/dialog.h"
 #include "printing/print_state.h"
-#include "shell/persisted_settings.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,6 @@ void printTextAdvance(std::string_view text, int x, int advance, Role role);
 
 // The text of a control of `dialog`, at most 499 characters.
 std::string readItemText(const platform::Dialog& dialog, int controlId);
-
 
 // The x of a column: the left start plus `inches`.
 int atInches(double inches);

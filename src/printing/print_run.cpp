@@ -2,27 +2,23 @@
 
 #include "platform/headless/transcript.h"
 #include "platform/printer.h"
-#include "positions/price_lists.h"
 #include "printing/drucken.h"
 #include "printing/page_model.h"
 #include "printing/print_kinds.h"
 #include "printing/print_primitives.h"
 #include "printing/printer_choice.h"
-#include "printing/printouts_positions.h"
 #include "resources/dialogs/drucken.h"
-#include "shell/dialog_services.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
-#include <functional>
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace printing {
 namespace {
 
 // Loops over records and list lines stop after this many rows.
 constexpr int kRowLimit = 32000;
-constexpr int kPriceEntryList = 101;
 
 platform::Printer* gPrinter = nullptr;
 
@@ -30,7 +26,7 @@ platform::Printer* gPrinter = nullptr;
 std::unique_ptr<platform::PrintJob> openDefaultPrinter(int printKind) {
     if (gPrinter == nullptr)
         return nullptr;
-    const auto request = printRequest(shell::program().dir, printKind);
+    const auto request = printRequest(ui::program().dir, printKind);
     if (!request)
         return nullptr;
     auto job = gPrinter->open(*request);
@@ -42,7 +38,7 @@ std::unique_ptr<platform::PrintJob> openDefaultPrinter(int printKind) {
     const platform::Size page = job->pageSize();
     const platform::Size resolution = job->resolution();
     state.scale = printScale(resolution.width, kScreenPixelsPerInch);
-    shell::program().printerScale = state.scale;
+    ui::program().printerScale = state.scale;
     state.pageWidth = page.width;
     state.chartHeight = page.height * 3 / 4;
     return job;
@@ -61,33 +57,39 @@ void prepareJobMetrics(platform::PrintJob& job) {
     state.rightAligned = false;
 }
 
-// Prints `count` rows, counting them and letting the abort box react between them.
+std::map<int, Printout>& printouts() {
+    static std::map<int, Printout> table;
+    return table;
+}
+
+// Draws the pages of the print kind; false for a kind that has no printout.
+bool printPages(int printKind, const platform::Dialog* owner) {
+    const auto found = printouts().find(printKind);
+    return found != printouts().end() && found->second(owner);
+}
+
+void reportProduced(int printKind, const std::string& title, const platform::PrintJob& job) {
+    const std::string file = job.outputFile().string();
+    ui::program().host->transcript(platform::printLine(printKind, title, job.pageCount(), file));
+    if (!file.empty())
+        ui::showInformation("Der Ausdruck wurde in die Datei \"" + file + "\" geschrieben.");
+}
+
+} // namespace
+
+void registerPrintout(int printKind, Printout printout) {
+    printouts()[printKind] = std::move(printout);
+}
+
 void printRows(int count, const std::function<void(int)>& printRow) {
     PrintState& state = printState();
     for (int i = 0; i < count && i < kRowLimit; ++i) {
         printRow(i);
         ++state.lineCounter;
-        shell::program().host->pumpMessages();
+        ui::program().host->pumpMessages();
         if (!state.continuing)
             return;
     }
-}
-
-void printPositions() {
-    std::vector<positions::PositionRecord> records;
-    positions::readPositions(shell::program().dir, records);
-    printRows(static_cast<int>(records.size()), [&](int i) { printPositionRow(records[static_cast<std::size_t>(i)]); });
-}
-
-// Every position, whatever type the overview dialog shows.
-void printPriceOverview() {
-    const shell::Program& p = shell::program();
-    std::vector<positions::DayPriceRow> rows;
-    positions::readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows);
-    printRows(static_cast<int>(rows.size()), [&](int i) {
-        const positions::DayPriceRow& row = rows[static_cast<std::size_t>(i)];
-        printPriceOverviewRow(positions::overviewLine(row, positions::priceChange(row)));
-    });
 }
 
 void printListLines(const platform::Dialog* owner, int listId, void (*printLine)(std::string_view)) {
@@ -95,34 +97,6 @@ void printListLines(const platform::Dialog* owner, int listId, void (*printLine)
         return;
     printRows(owner->itemCount(listId), [&](int i) { printLine(owner->itemText(listId, i).value_or("")); });
 }
-
-// Draws the pages of the print kind; false for a kind that has no printout yet.
-bool printPages(int printKind, const platform::Dialog* owner) {
-    switch (printKind) {
-    case kind::kPositionsOverview:
-        printPositions();
-        return true;
-    case kind::kPriceOverview:
-        if (shell::program().chartDisplay != 0)
-            return false;
-        printPriceOverview();
-        return true;
-    case kind::kPriceEntries:
-        printListLines(owner, kPriceEntryList, printPriceEntryRow);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void reportProduced(int printKind, const std::string& title, const platform::PrintJob& job) {
-    const std::string file = job.outputFile().string();
-    shell::program().host->transcript(platform::printLine(printKind, title, job.pageCount(), file));
-    if (!file.empty())
-        shell::showInformation("Der Ausdruck wurde in die Datei \"" + file + "\" geschrieben.");
-}
-
-} // namespace
 
 void installPrinter(platform::Printer* printer) {
     gPrinter = printer;
@@ -133,7 +107,7 @@ platform::Printer* installedPrinter() {
 
 void printRun(platform::Dialog* owner) {
     PrintState& state = printState();
-    shell::Program& p = shell::program();
+    ui::Program& p = ui::program();
     // The main window stays live while a run pumps messages; a command that asks for another run then would
     // print over this one's job and state.
     if (state.printing)
@@ -142,7 +116,7 @@ void printRun(platform::Dialog* owner) {
     state.printing = true;
     std::unique_ptr<platform::PrintJob> job = openDefaultPrinter(printKind);
     if (!job) {
-        shell::warn(602);
+        ui::warn(602);
         state.printing = false;
         return;
     }
@@ -161,7 +135,7 @@ void printRun(platform::Dialog* owner) {
     state.lineCounter = 0;
     bool produced = false;
     if (!job->startDocument(kDocumentName)) {
-        shell::warn(603);
+        ui::warn(603);
     } else {
         job->surface().setBackgroundMode(platform::BackgroundMode::Transparent);
         job->surface().setTextColor({0, 0, 0});
@@ -169,7 +143,7 @@ void printRun(platform::Dialog* owner) {
             job->newFrame();
             produced = job->endDocument();
             if (!produced)
-                shell::warn(603);
+                ui::warn(603);
         } else {
             // Nothing of an aborted job comes out.
             job->abortDocument();

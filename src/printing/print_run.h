@@ -3,6 +3,9 @@
 
 #include "platform/dialog.h"
 
+#include <functional>
+#include <string_view>
+
 namespace platform {
 class Printer;
 }
@@ -13,6 +16,20 @@ namespace printing {
 // for runs started from the menu); it is disabled while the run lasts. Failures are reported to the user. A
 // request while a run is active is ignored.
 void printRun(platform::Dialog* owner);
+
+// A printout draws the pages of its print kind while the job is open; false when it has nothing to print
+// (the run then aborts the job, so no empty document comes out). `owner` is the dialog that asked for the run.
+using Printout = std::function<bool(const platform::Dialog* owner)>;
+
+// Makes `printout` serve print kind `printKind`; the program's top connects every printout at start.
+void registerPrintout(int printKind, Printout printout);
+
+// Prints `count` rows, counting them and letting the abort box react between them; stops when the user
+// cancels or at the loop limit.
+void printRows(int count, const std::function<void(int)>& printRow);
+
+// Prints the lines of the owner's list `listId`, one row each.
+void printListLines(const platform::Dialog* owner, int listId, void (*printLine)(std::string_view));
 
 // The printer service the runs use; set once at start (the executable gives the Qt printer, tests a
 // recording one). Without one, every run reports that no printer is installed.

@@ -1,7 +1,8 @@
 #include "printing/printer_choice.h"
 
+#include "core/profile.h"
 #include "printing/profile.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,7 @@ platform::PrinterTarget targetNamed(std::string_view name, std::string port) {
 }
 
 std::string fileStem(int printKind) {
-    const platform::Date today = shell::program().host->clock().today();
+    const platform::Date today = ui::program().host->clock().today();
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -41,8 +42,8 @@ std::string fileStem(int printKind) {
 
 } // namespace
 
-std::optional<platform::PrinterTarget> choosePrinterTarget(const shell::DataDir& dir) {
-    if (const auto file = dir.find(kProfileFileName)) {
+std::optional<platform::PrinterTarget> choosePrinterTarget(const core::DataDir& dir) {
+    if (const auto file = dir.find(core::kProfileFileName)) {
         if (const auto entry = readProfileString(*file, "windows", "device")) {
             if (entry->empty())
                 return std::nullopt;
@@ -55,7 +56,7 @@ std::optional<platform::PrinterTarget> choosePrinterTarget(const shell::DataDir&
     return platform::PrinterTarget{};
 }
 
-std::optional<platform::PrintRequest> printRequest(const shell::DataDir& dir, int printKind) {
+std::optional<platform::PrintRequest> printRequest(const core::DataDir& dir, int printKind) {
     auto target = choosePrinterTarget(dir);
     if (!target)
         return std::nullopt;

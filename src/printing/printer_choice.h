@@ -2,8 +2,8 @@
 // Which printer a print run uses: the profile's "device" entry, else TICKORA_PRINTER, else the system's
 // default printer, else PDF files in "Druck" below the program directory.
 
+#include "core/data_dir.h"
 #include "platform/printer.h"
-#include "shell/data_dir.h"
 
 #include <optional>
 
@@ -13,10 +13,10 @@ inline constexpr char kPdfDirectoryName[] = "Druck";
 inline constexpr char kPrinterVariable[] = "TICKORA_PRINTER";
 
 // Nothing when the profile names no printer by an empty "device" entry.
-std::optional<platform::PrinterTarget> choosePrinterTarget(const shell::DataDir& dir);
+std::optional<platform::PrinterTarget> choosePrinterTarget(const core::DataDir& dir);
 
 // The request for a job of `printKind`: the target, the PDF fallback directory and a file name made of the
 // date, the time and the kind.
-std::optional<platform::PrintRequest> printRequest(const shell::DataDir& dir, int printKind);
+std::optional<platform::PrintRequest> printRequest(const core::DataDir& dir, int printKind);
 
 } // namespace printing

@@ -8,8 +8,6 @@
 
 namespace printing {
 
-inline constexpr char kProfileFileName[] = "tickora.ini";
-
 // The value of `key` in `section` (both without regard to case), blanks around it removed, at most 80
 // characters; nothing when the file, the section or the key is missing.
 std::optional<std::string> profileString(std::string_view content, std::string_view section, std::string_view key);

@@ -2,8 +2,8 @@
 
 #include "resources/bitmaps.h"
 #include "resources/dialogs/about.h"
-#include "shell/dialog_services.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 namespace shell {
 namespace {
@@ -17,7 +17,7 @@ bool ABOUTMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
     case platform::MessageKind::Init:
         return true;
     case platform::MessageKind::Paint:
-        paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
+        ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
         message.surface->drawBitmap(resources::kAboutIconX, resources::kAboutIconY, resources::programIcon());
         return true;
     case platform::MessageKind::Close:
@@ -36,7 +36,7 @@ bool ABOUTMSGPROC(platform::Dialog& dialog, const platform::Message& message) {
 }
 
 int openAbout(platform::Dialog* owner) {
-    return program().host->runModal(resources::aboutTemplate(), ABOUTMSGPROC, owner);
+    return ui::program().host->runModal(resources::aboutTemplate(), ABOUTMSGPROC, owner);
 }
 
 } // namespace shell

@@ -1,19 +1,22 @@
 #include "shell/application.h"
 
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "core/fixed_text.h"
+#include "core/password_digest.h"
+#include "core/settings_store.h"
+#include "core/standard_password.h"
+#include "depots/depot_record_fields.h"
 #include "depots/entry_file_name.h"
-#include "shell/cp1252.h"
-#include "shell/depot_record_fields.h"
-#include "shell/dialog_services.h"
-#include "shell/file_io.h"
-#include "shell/fixed_text.h"
+#include "positions/position_count.h"
+#include "positions/printouts.h"
+#include "settings/password.h"
+#include "settings/pwabfrag.h"
+#include "shell/inventory.h"
 #include "shell/main_window.h"
-#include "shell/password.h"
-#include "shell/password_digest.h"
-#include "shell/program.h"
-#include "shell/pwabfrag.h"
-#include "shell/settings_store.h"
-#include "shell/standard_password.h"
 #include "shell/version1_conversion.h"
+#include "ui/dialog_services.h"
+#include "ui/program.h"
 
 #include <array>
 
@@ -24,35 +27,43 @@ constexpr int kDialogBackgroundImpossibleHeight = 348;
 
 // The first depot of the depot file becomes the current depot.
 void takeFirstDepot() {
-    program().currentDepot = {};
-    const auto path = program().dir.find(depots::kDepotFileName);
+    ui::program().currentDepot = {};
+    const auto path = ui::program().dir.find(depots::kDepotFileName);
     if (!path)
         return;
-    readRecordBlocks(*path, depots::kDepotRecordSize, 1, [](const char* record, std::size_t) {
-        const std::string_view number = fieldText({record, depots::kDepotNumberSize});
-        program().currentDepot = {toUtf8(number), toUtf8(fieldText({record + kDepotNameOffset, kDepotNameSize})),
-                                  depots::entryFileName(number)};
+    core::readRecordBlocks(*path, depots::kDepotRecordSize, 1, [](const char* record, std::size_t) {
+        const std::string_view number = core::fieldText({record, depots::kDepotNumberSize});
+        ui::program().currentDepot = {
+            core::toUtf8(number),
+            core::toUtf8(core::fieldText({record + depots::kDepotNameOffset, depots::kDepotNameSize})),
+            depots::entryFileName(number)};
         return false;
     });
 }
 
 void convertVersion1Files() {
-    if (convertVersion1DepotEntries(program().dir) != FileStatus::ok)
-        showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
+    if (convertVersion1DepotEntries(ui::program().dir) != core::FileStatus::ok)
+        ui::showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
     takeFirstDepot();
-    if (convertVersion1Positions(program().dir) != FileStatus::ok)
-        showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
-    refreshPositionCount();
+    if (convertVersion1Positions(ui::program().dir) != core::FileStatus::ok)
+        ui::showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
+    positions::refreshPositionCount();
+}
+
+// Each subsystem's printouts serve their print kinds; the print engine knows none of them.
+void connectSubsystems() {
+    positions::registerPrintouts();
 }
 
 } // namespace
 
-void initialiseProgram(platform::Host& host, const DataDir& dir) {
-    Program& p = program();
-    p = Program{};
+void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
+    ui::Program& p = ui::program();
+    p = ui::Program{};
     p.host = &host;
     p.dir = dir;
-    p.settings = loadSettings(dir).settings;
+    connectSubsystems();
+    p.settings = core::loadSettings(dir).settings;
 
     const platform::Date today = host.clock().today();
     p.systemDay = {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
@@ -60,36 +71,36 @@ void initialiseProgram(platform::Host& host, const DataDir& dir) {
     p.currentDay = p.systemDay;
     p.dialogBackgroundPossible = host.screenSize().height != kDialogBackgroundImpossibleHeight;
     p.inventory = countInventory(dir);
-    const TradingDays days = setDisplayedDay(p.settings.period.from);
+    const core::TradingDays days = core::setDisplayedDay(p.settings.period.from);
     p.displayedDay = days.displayedDay;
     p.previousTradingDay = days.previousTradingDay;
-    refreshPositionCount();
+    positions::refreshPositionCount();
     takeFirstDepot();
 }
 
 int TickoraApplication::run(platform::Host& host) {
     initialiseProgram(host, dir_);
-    program().standardPassword = configuredStandardPassword(dir_);
+    ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
-    program().mainWindow = window.get();
+    ui::program().mainWindow = window.get();
     syncMenuChecks(*window);
     host.showMainWindow(*window);
 
-    if (passwordDefined(program().settings.password)) {
-        if (askStartupPassword() != kPasswordAccepted) {
-            program().mainWindow = nullptr;
+    if (core::passwordDefined(ui::program().settings.password)) {
+        if (settings::askStartupPassword() != settings::kPasswordAccepted) {
+            ui::program().mainWindow = nullptr;
             return 0;
         }
     } else {
-        warn(8015);
-        program().dialogMode = mode::kPasswordDefinition;
-        openPassword();
+        ui::warn(8015);
+        ui::program().dialogMode = ui::mode::kPasswordDefinition;
+        settings::openPassword();
         convertVersion1Files();
     }
     if (host.ending())
         return 0;
     const int exitCode = host.runMainLoop(*window);
-    program().mainWindow = nullptr;
+    ui::program().mainWindow = nullptr;
     return exitCode;
 }
 

@@ -1,8 +1,9 @@
 #include "shell/inventory.h"
 
+#include "core/file_io.h"
+#include "core/fixed_text.h"
 #include "depots/entry_file_name.h"
-#include "shell/file_io.h"
-#include "shell/fixed_text.h"
+#include "positions/price_inventory.h"
 
 #include <string_view>
 
@@ -16,33 +17,34 @@ constexpr std::size_t kBankRecordSize = 105;
 constexpr std::size_t kBankSlots = 10;
 constexpr std::string_view kEmptyBankSlot = "Kein Eintrag";
 
-std::int32_t recordCount(const DataDir& dir, std::string_view name, std::size_t recordSize) {
+std::int32_t recordCount(const core::DataDir& dir, std::string_view name, std::size_t recordSize) {
     const auto path = dir.find(name);
-    const long size = path ? fileSize(*path) : -1;
+    const long size = path ? core::fileSize(*path) : -1;
     return size > 0 ? static_cast<std::int32_t>(size / static_cast<long>(recordSize)) : 0;
 }
 
-void countDepots(const DataDir& dir, InventoryCounts& counts) {
+void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
     const auto path = dir.find(depots::kDepotFileName);
     if (!path)
         return;
-    readRecordBlocks(*path, depots::kDepotRecordSize, kMaxLoopRecords, [&](const char* records, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string_view number =
-                fieldText({records + i * depots::kDepotRecordSize, depots::kDepotNumberSize});
-            counts.depotEntries += recordCount(dir, depots::entryFileName(number), depots::kDepotEntrySize);
-            ++counts.depots;
-        }
-        return true;
-    });
+    core::readRecordBlocks(
+        *path, depots::kDepotRecordSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string_view number =
+                    core::fieldText({records + i * depots::kDepotRecordSize, depots::kDepotNumberSize});
+                counts.depotEntries += recordCount(dir, depots::entryFileName(number), depots::kDepotEntrySize);
+                ++counts.depots;
+            }
+            return true;
+        });
 }
 
-std::int32_t countBankConnections(const DataDir& dir) {
+std::int32_t countBankConnections(const core::DataDir& dir) {
     std::int32_t filled = 0;
     const auto path = dir.find(kBankFileName);
     if (!path)
         return 0;
-    readRecordBlocks(*path, kBankRecordSize, kBankSlots, [&](const char* records, std::size_t count) {
+    core::readRecordBlocks(*path, kBankRecordSize, kBankSlots, [&](const char* records, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i)
             if (!std::string_view(records + i * kBankRecordSize, kBankRecordSize).starts_with(kEmptyBankSlot))
                 ++filled;
@@ -53,7 +55,7 @@ std::int32_t countBankConnections(const DataDir& dir) {
 
 } // namespace
 
-InventoryCounts countInventory(const DataDir& dir) {
+InventoryCounts countInventory(const core::DataDir& dir) {
     InventoryCounts counts;
     counts.prices = positions::countPriceInventory(dir);
     countDepots(dir, counts);

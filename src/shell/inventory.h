@@ -1,21 +1,15 @@
 #pragma once
-// The inventory figures: counted at start and again before the inventory dialog opens.
+// Counts the inventory figures from every subsystem's files.
 
-#include "positions/price_inventory.h"
-#include "shell/data_dir.h"
+#include "core/data_dir.h"
+#include "core/inventory_counts.h"
 
 #include <cstdint>
 
 namespace shell {
 
-struct InventoryCounts {
-    positions::PriceInventory prices;
-    std::int32_t depots = 0;
-    std::int32_t depotEntries = 0;
-    std::int32_t addresses = 0;
-    std::int32_t bankConnections = 0;
-};
+using core::InventoryCounts;
 
-InventoryCounts countInventory(const DataDir& dir);
+InventoryCounts countInventory(const core::DataDir& dir);
 
 } // namespace shell

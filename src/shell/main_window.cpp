@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "core/settings_store.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
@@ -10,17 +11,16 @@
 #include "resources/bitmaps.h"
 #include "resources/menu.h"
 #include "resources/string_table.h"
+#include "settings/akttag.h"
+#include "settings/akttyp.h"
+#include "settings/hingrund.h"
+#include "settings/password.h"
+#include "settings/zeitraum.h"
 #include "shell/about.h"
-#include "shell/akttag.h"
-#include "shell/akttyp.h"
-#include "shell/dialog_services.h"
-#include "shell/drawing_resources.h"
-#include "shell/hingrund.h"
 #include "shell/inventory.h"
-#include "shell/password.h"
-#include "shell/program.h"
-#include "shell/settings_store.h"
-#include "shell/zeitraum.h"
+#include "ui/dialog_services.h"
+#include "ui/drawing_resources.h"
+#include "ui/program.h"
 
 #include <array>
 #include <filesystem>
@@ -43,7 +43,7 @@ struct CommandSpec {
 };
 
 bool fileExists(std::string_view name) {
-    const auto path = program().dir.find(name);
+    const auto path = ui::program().dir.find(name);
     return path && std::filesystem::exists(*path);
 }
 
@@ -54,15 +54,15 @@ bool preconditionHolds(Needs needs) {
     case Needs::positions:
         if (fileExists(positions::kPositionFileName))
             return true;
-        warn(601);
+        ui::warn(601);
         return false;
     case Needs::depot:
         if (!fileExists("depdef.000")) {
-            warn(601);
+            ui::warn(601);
             return false;
         }
-        if (program().currentDepot.number.empty()) {
-            warn(1014);
+        if (ui::program().currentDepot.number.empty()) {
+            ui::warn(1014);
             return false;
         }
         return true;
@@ -71,48 +71,47 @@ bool preconditionHolds(Needs needs) {
 }
 
 void showDisplayedDayFromCurrentDay() {
-    const TradingDays days = setDisplayedDay(program().currentDay);
-    program().displayedDay = days.displayedDay;
-    program().previousTradingDay = days.previousTradingDay;
+    const core::TradingDays days = core::setDisplayedDay(ui::program().currentDay);
+    ui::program().displayedDay = days.displayedDay;
+    ui::program().previousTradingDay = days.previousTradingDay;
 }
 
 void endProgram() {
-    if (askQuestion(resources::loadString(502)))
-        program().mainWindow->quit(0);
+    if (ui::askQuestion(resources::loadString(502)))
+        ui::program().mainWindow->quit(0);
 }
 
-void toggle(int item, std::int16_t& flag, SettingField field) {
-    platform::MainWindow& window = *program().mainWindow;
+void toggle(int item, std::int16_t& flag, core::SettingField field) {
+    platform::MainWindow& window = *ui::program().mainWindow;
     const bool on = !window.isChecked(item);
     window.setChecked(item, on);
     flag = on ? 1 : 0;
-    if (storeSetting(program().dir, program().settings, {field}) != FileStatus::ok)
-        warn(8005);
+    if (core::storeSetting(ui::program().dir, ui::program().settings, {field}) != core::FileStatus::ok)
+        ui::warn(8005);
 }
 
 void toggleDialogBackground() {
-    toggle(kToggleDialogBackground, program().settings.dialogBackground, SettingField::dialogBackground);
+    toggle(kToggleDialogBackground, ui::program().settings.dialogBackground, core::SettingField::dialogBackground);
 }
 
 void toggleConfirmations() {
-    toggle(kToggleConfirmations, program().settings.confirmationMessages, SettingField::confirmationMessages);
+    toggle(kToggleConfirmations, ui::program().settings.confirmationMessages, core::SettingField::confirmationMessages);
 }
 
 void startCalculator() {
     static constexpr std::array<const char*, 6> kCalculators{"gnome-calculator", "kcalc",         "mate-calc",
                                                              "galculator",       "qalculate-gtk", "xcalc"};
     for (const char* calculator : kCalculators)
-        if (program().host->launchDetached(calculator, {}))
+        if (ui::program().host->launchDetached(calculator, {}))
             return;
 }
 
 void recountInventory() {
-    program().inventory = countInventory(program().dir);
+    ui::program().inventory = countInventory(ui::program().dir);
 }
 
-template <int Topic>
-void helpTopic() {
-    showHelpOn(Topic);
+template <int Topic> void helpTopic() {
+    ui::showHelpOn(Topic);
 }
 
 void nothingYet() {}
@@ -130,7 +129,8 @@ const CommandSpec kCommands[] = {
          showDisplayedDayFromCurrentDay();
          positions::openPriceEntry(nullptr, 0);
      }},
-    {1120, Needs::positions, 301, [] {
+    {1120, Needs::positions, 301,
+     [] {
          showDisplayedDayFromCurrentDay();
          printing::printRun(nullptr);
      }},
@@ -164,14 +164,14 @@ const CommandSpec kCommands[] = {
     {6060, Needs::nothing, 454, nothingYet},
     {6100, Needs::nothing, 452, nothingYet},
     {6250, Needs::nothing, std::nullopt, startCalculator},
-    {4050, Needs::nothing, std::nullopt, [] { openZeitraum(); }},
-    {4060, Needs::nothing, std::nullopt, [] { openAkttag(); }},
-    {4100, Needs::nothing, std::nullopt, [] { openAkttyp(); }},
-    {4150, Needs::nothing, 401, [] { openPassword(); }},
-    {4200, Needs::nothing, std::nullopt, setStandardPassword},
+    {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
+    {4060, Needs::nothing, std::nullopt, [] { settings::openAkttag(); }},
+    {4100, Needs::nothing, std::nullopt, [] { settings::openAkttyp(); }},
+    {4150, Needs::nothing, 401, [] { settings::openPassword(); }},
+    {4200, Needs::nothing, std::nullopt, settings::setStandardPassword},
     {4210, Needs::nothing, std::nullopt, [] { printing::openPrintLayout(); }},
     {4220, Needs::nothing, std::nullopt, nothingYet},
-    {4230, Needs::nothing, std::nullopt, [] { openHingrund(); }},
+    {4230, Needs::nothing, std::nullopt, [] { settings::openHingrund(); }},
     {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
     {4250, Needs::nothing, std::nullopt, toggleConfirmations},
     {5050, Needs::nothing, std::nullopt, [] { openAbout(); }},
@@ -186,14 +186,15 @@ const CommandSpec kCommands[] = {
     {5400, Needs::nothing, std::nullopt, helpTopic<106>},
 };
 
-std::string dayText(const CalendarDay& day) {
+std::string dayText(const core::CalendarDay& day) {
     return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(day.year);
 }
 
 } // namespace
 
 std::unique_ptr<platform::MainWindow> createMainWindow() {
-    auto window = std::make_unique<platform::MainWindow>("TICKORA", resources::mainMenu(), resources::mainAccelerators());
+    auto window =
+        std::make_unique<platform::MainWindow>("TICKORA", resources::mainMenu(), resources::mainAccelerators());
     window->setCommandProc(WNDPROC);
     window->setPaintProc([](platform::MainWindow&, platform::Surface& surface, const platform::Rect& client) {
         paintMainWindow(surface, client);
@@ -208,41 +209,42 @@ void WNDPROC(platform::MainWindow&, int command) {
         if (!preconditionHolds(row.needs))
             return;
         if (row.dialogMode)
-            program().dialogMode = *row.dialogMode;
+            ui::program().dialogMode = *row.dialogMode;
         row.action();
         return;
     }
 }
 
 void paintMainWindow(platform::Surface& surface, const platform::Rect& client) {
-    const platform::Bitmap& tile = resources::backgroundTile(program().settings.backgroundTile);
+    const platform::Bitmap& tile = resources::backgroundTile(ui::program().settings.backgroundTile);
     for (int x = 0; x < client.right; x += resources::kTileSize)
         for (int y = 0; y < client.bottom; y += resources::kTileSize)
             surface.drawBitmap(x, y, tile);
 
     const int bottom = client.bottom;
-    const platform::BrushSpec oldBrush = surface.selectBrush({false, kHeaderBrush});
+    const platform::BrushSpec oldBrush = surface.selectBrush({false, ui::kHeaderBrush});
     surface.rectangle({client.left, bottom - 130, client.right, bottom - 75});
     surface.drawBitmap(client.left + 10, bottom - 110, resources::programIcon());
-    paintText(surface, " TICKORA,  Version 2.0", client.right - 30, bottom - 120, kBannerText, false, kAlignRight);
+    ui::paintText(surface, " TICKORA,  Version 2.0", client.right - 30, bottom - 120, ui::kBannerText, false,
+                  ui::kAlignRight);
 
-    surface.selectBrush({false, kBrushB});
+    surface.selectBrush({false, ui::kBrushB});
     surface.rectangle({client.left, bottom - 75, client.right, bottom - 50});
-    paintText(surface, "Aktuelles Depot: Nr. " + program().currentDepot.number, client.right - 30, bottom - 70,
-              kStatusText, false, kAlignRight);
+    ui::paintText(surface, "Aktuelles Depot: Nr. " + ui::program().currentDepot.number, client.right - 30, bottom - 70,
+                  ui::kStatusText, false, ui::kAlignRight);
 
     surface.rectangle({client.left, bottom - 50, client.right, bottom - 25});
-    paintText(surface, "Aktueller Tag: " + dayText(program().currentDay), client.right - 30, bottom - 45, kStatusText,
-              false, kAlignRight);
+    ui::paintText(surface, "Aktueller Tag: " + dayText(ui::program().currentDay), client.right - 30, bottom - 45,
+                  ui::kStatusText, false, ui::kAlignRight);
 
     surface.rectangle({client.left, bottom - 25, client.right, bottom});
     surface.selectBrush(oldBrush);
 }
 
 void syncMenuChecks(platform::MainWindow& window) {
-    if (program().settings.confirmationMessages == 0)
+    if (ui::program().settings.confirmationMessages == 0)
         window.setChecked(kToggleConfirmations, false);
-    if (program().settings.dialogBackground == 0)
+    if (ui::program().settings.dialogBackground == 0)
         window.setChecked(kToggleDialogBackground, false);
 }
 

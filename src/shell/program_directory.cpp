@@ -1,8 +1,8 @@
 #include "shell/program_directory.h"
 
+#include "core/data_dir.h"
+#include "core/settings_store.h"
 #include "positions/position_file.h"
-#include "shell/data_dir.h"
-#include "shell/settings_store.h"
 
 #include <unistd.h>
 
@@ -13,8 +13,8 @@ namespace shell {
 namespace {
 
 bool holdsProgramData(const std::filesystem::path& dir) {
-    const DataDir data(dir);
-    for (const char* name : {kSettingsFileName, positions::kPositionFileName}) {
+    const core::DataDir data(dir);
+    for (const char* name : {core::kSettingsFileName, positions::kPositionFileName}) {
         const auto path = data.find(name);
         if (path && std::filesystem::exists(*path))
             return true;

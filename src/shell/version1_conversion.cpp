@@ -1,11 +1,11 @@
 #include "shell/version1_conversion.h"
 
+#include "core/atomic_file.h"
+#include "core/file_io.h"
+#include "core/fixed_text.h"
+#include "depots/depot_record_fields.h"
 #include "depots/entry_file_name.h"
 #include "positions/position_file.h"
-#include "shell/atomic_file.h"
-#include "shell/depot_record_fields.h"
-#include "shell/file_io.h"
-#include "shell/fixed_text.h"
 
 #include <algorithm>
 #include <array>
@@ -55,115 +55,117 @@ bool convertEntry(const char* old, char* entry) {
 }
 
 bool beyondLoopLimit(const std::filesystem::path& path, std::size_t size) {
-    return fileSize(path) / static_cast<long>(size) > kMaxLoopRecords;
+    return core::fileSize(path) / static_cast<long>(size) > core::kMaxLoopRecords;
 }
 
 // The whole records of a file, or nothing when it is missing. A file with more records than a loop may take
 // is refused, as rewriting it would drop the rest.
-FileStatus appendRecords(const std::filesystem::path& path, std::size_t size, std::string& out) {
+core::FileStatus appendRecords(const std::filesystem::path& path, std::size_t size, std::string& out) {
     if (beyondLoopLimit(path, size))
-        return FileStatus::tooManyRecords;
-    const FileStatus status = readRecordBlocks(path, size, kMaxLoopRecords, [&](const char* records, std::size_t n) {
-        out.append(records, n * size);
-        return true;
-    });
-    return status == FileStatus::notFound ? FileStatus::ok : status;
+        return core::FileStatus::tooManyRecords;
+    const core::FileStatus status =
+        core::readRecordBlocks(path, size, core::kMaxLoopRecords, [&](const char* records, std::size_t n) {
+            out.append(records, n * size);
+            return true;
+        });
+    return status == core::FileStatus::notFound ? core::FileStatus::ok : status;
 }
 
 std::string_view entryFileKey(const char* record) {
-    return fieldText({record, depots::kDepotNumberSize}).substr(0, 11);
+    return core::fieldText({record, depots::kDepotNumberSize}).substr(0, 11);
 }
 
 // The depot file in order of depot number with the depot of the converted entries added.
-FileStatus addVersion1Depot(const DataDir& dir) {
+core::FileStatus addVersion1Depot(const core::DataDir& dir) {
     const auto path = dir.find(depots::kDepotFileName);
     if (!path)
-        return FileStatus::unsafeName;
+        return core::FileStatus::unsafeName;
     std::array<char, depots::kDepotRecordSize> depot{};
-    setFieldText(std::span(depot).first(depots::kDepotNumberSize), kVersion1DepotNumber, 1);
-    setFieldText(std::span(depot).subspan(kDepotNameOffset, kDepotNameSize), kVersion1DepotName, 1);
+    core::setFieldText(std::span(depot).first(depots::kDepotNumberSize), kVersion1DepotNumber, 1);
+    core::setFieldText(std::span(depot).subspan(depots::kDepotNameOffset, depots::kDepotNameSize), kVersion1DepotName,
+                       1);
     const std::string_view key = entryFileKey(depot.data());
 
     std::string old;
-    if (const FileStatus read = appendRecords(*path, depots::kDepotRecordSize, old); read != FileStatus::ok)
+    if (const core::FileStatus read = appendRecords(*path, depots::kDepotRecordSize, old); read != core::FileStatus::ok)
         return read;
     std::size_t at = old.size();
     for (std::size_t offset = 0; offset < old.size(); offset += depots::kDepotRecordSize) {
         const std::string_view other = entryFileKey(old.data() + offset);
         if (other == key)
-            return FileStatus::ok;
+            return core::FileStatus::ok;
         if (other > key && at == old.size())
             at = offset;
     }
     old.insert(at, depot.data(), depot.size());
-    return rewriteAtomically(dir, *path, old);
+    return core::rewriteAtomically(dir, *path, old);
 }
 
 } // namespace
 
-FileStatus convertVersion1Positions(const DataDir& dir) {
+core::FileStatus convertVersion1Positions(const core::DataDir& dir) {
     const auto path = dir.find(positions::kPositionFileName);
     if (!path)
-        return FileStatus::unsafeName;
-    const long size = fileSize(*path);
+        return core::FileStatus::unsafeName;
+    const long size = core::fileSize(*path);
     if (size <= 0 || size % static_cast<long>(positions::kPositionRecordSize) == 0)
-        return FileStatus::ok;
+        return core::FileStatus::ok;
     // A current file with a torn last record is no old file: reading it in old records would garble it.
     if (size % static_cast<long>(kVersion1PositionSize) != 0)
-        return FileStatus::invalid;
+        return core::FileStatus::invalid;
     if (beyondLoopLimit(*path, kVersion1PositionSize))
-        return FileStatus::tooManyRecords;
+        return core::FileStatus::tooManyRecords;
 
-    ScratchFile scratch(dir);
-    const FileStatus read = readRecordBlocks(*path, kVersion1PositionSize, kMaxLoopRecords,
-                                             [&](const char* records, std::size_t count) {
-                                                 std::array<char, positions::kPositionRecordSize> record{};
-                                                 for (std::size_t i = 0; i < count; ++i) {
-                                                     std::copy_n(records + i * kVersion1PositionSize,
-                                                                 kVersion1PositionSize, record.begin());
-                                                     scratch.write(record);
-                                                 }
-                                                 return true;
-                                             });
-    if (read != FileStatus::ok)
+    core::ScratchFile scratch(dir);
+    const core::FileStatus read = core::readRecordBlocks(
+        *path, kVersion1PositionSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
+            std::array<char, positions::kPositionRecordSize> record{};
+            for (std::size_t i = 0; i < count; ++i) {
+                std::copy_n(records + i * kVersion1PositionSize, kVersion1PositionSize, record.begin());
+                scratch.write(record);
+            }
+            return true;
+        });
+    if (read != core::FileStatus::ok)
         return read;
     return scratch.commitOver(*path);
 }
 
-FileStatus convertVersion1DepotEntries(const DataDir& dir) {
+core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir) {
     const auto oldPath = dir.find(kVersion1DepotEntryFileName);
     if (!oldPath || !std::filesystem::exists(*oldPath))
-        return FileStatus::ok;
+        return core::FileStatus::ok;
     const auto entryPath = dir.find(depots::entryFileName(kVersion1DepotNumber));
     if (!entryPath)
-        return FileStatus::unsafeName;
+        return core::FileStatus::unsafeName;
     if (beyondLoopLimit(*oldPath, kVersion1DepotEntrySize))
-        return FileStatus::tooManyRecords;
+        return core::FileStatus::tooManyRecords;
 
     std::string entries;
-    if (const FileStatus read = appendRecords(*entryPath, depots::kDepotEntrySize, entries); read != FileStatus::ok)
+    if (const core::FileStatus read = appendRecords(*entryPath, depots::kDepotEntrySize, entries);
+        read != core::FileStatus::ok)
         return read;
     bool fits = true;
-    const FileStatus read = readRecordBlocks(*oldPath, kVersion1DepotEntrySize, kMaxLoopRecords,
-                                             [&](const char* records, std::size_t count) {
-                                                 for (std::size_t i = 0; i < count && fits; ++i) {
-                                                     std::array<char, depots::kDepotEntrySize> entry{};
-                                                     fits = convertEntry(records + i * kVersion1DepotEntrySize,
-                                                                         entry.data());
-                                                     entries.append(entry.data(), entry.size());
-                                                 }
-                                                 return fits;
-                                             });
-    if (read != FileStatus::ok)
+    const core::FileStatus read = core::readRecordBlocks(
+        *oldPath, kVersion1DepotEntrySize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
+            for (std::size_t i = 0; i < count && fits; ++i) {
+                std::array<char, depots::kDepotEntrySize> entry{};
+                fits = convertEntry(records + i * kVersion1DepotEntrySize, entry.data());
+                entries.append(entry.data(), entry.size());
+            }
+            return fits;
+        });
+    if (read != core::FileStatus::ok)
         return read;
     if (!fits)
-        return FileStatus::invalid;
-    if (const FileStatus written = rewriteAtomically(dir, *entryPath, entries); written != FileStatus::ok)
+        return core::FileStatus::invalid;
+    if (const core::FileStatus written = core::rewriteAtomically(dir, *entryPath, entries);
+        written != core::FileStatus::ok)
         return written;
-    if (const FileStatus added = addVersion1Depot(dir); added != FileStatus::ok)
+    if (const core::FileStatus added = addVersion1Depot(dir); added != core::FileStatus::ok)
         return added;
     std::error_code error;
-    return std::filesystem::remove(*oldPath, error) ? FileStatus::ok : FileStatus::ioError;
+    return std::filesystem::remove(*oldPath, error) ? core::FileStatus::ok : core::FileStatus::ioError;
 }
 
 } // namespace shell

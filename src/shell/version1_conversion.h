@@ -1,8 +1,8 @@
 #pragma once
 // Data files of program version 1.0, converted once at a start without a password.
 
-#include "shell/data_dir.h"
-#include "shell/file_status.h"
+#include "core/data_dir.h"
+#include "core/file_status.h"
 
 #include <cstddef>
 
@@ -17,13 +17,13 @@ inline constexpr char kVersion1DepotName[] = "unbenamtes Depot aus V 1.0";
 // A position file whose length is not a multiple of the record size holds version-1.0 records of 52 bytes:
 // each becomes a full record with empty dividend and remark. A length that fits neither record size is left
 // alone and reported (invalid); any other file (or none) is left alone.
-FileStatus convertVersion1Positions(const DataDir& dir);
+core::FileStatus convertVersion1Positions(const core::DataDir& dir);
 
 // The old depot entries become the entries of the depot kVersion1DepotNumber (after any entries its file
 // already holds), that depot is added to the depot file in order of depot number unless a depot of the same
 // entry file is there already, and the old file is deleted last, so that a failure loses nothing. A quantity
 // that the eight-character field cannot hold (negative or above 999999) refuses the conversion (invalid)
 // before any file is touched. No old file: ok, nothing done.
-FileStatus convertVersion1DepotEntries(const DataDir& dir);
+core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir);
 
 } // namespace shell

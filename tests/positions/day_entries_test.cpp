@@ -13,15 +13,20 @@ class DayEntries : public TempDirTest {};
 
 struct EndsCase {
     std::string bytes;
-    std::optional<shell::CalendarDay> first;
-    std::optional<shell::CalendarDay> last;
+    std::optional<core::CalendarDay> first;
+    std::optional<core::CalendarDay> last;
 };
 
 TEST_F(DayEntries, FirstAndLastInFileOrder) {
     const EndsCase cases[] = {
-        {"0803930000100000" "0103930000100000" "0503930000100000", day(8, 3, 1993), day(5, 3, 1993)},
+        {"0803930000100000"
+         "0103930000100000"
+         "0503930000100000",
+         day(8, 3, 1993), day(5, 3, 1993)},
         {"0201050000100000", day(2, 1, 2005), day(2, 1, 2005)},
-        {"0803930000100000" "05039300001", day(8, 3, 1993), day(8, 3, 1993)}, // a partial entry is none
+        {"0803930000100000"
+         "05039300001",
+         day(8, 3, 1993), day(8, 3, 1993)}, // a partial entry is none
         {"", std::nullopt, std::nullopt},
         {"3102930000100000", std::nullopt, std::nullopt},
     };
@@ -35,44 +40,49 @@ TEST_F(DayEntries, FirstAndLastInFileOrder) {
 }
 
 TEST_F(DayEntries, RemovesEveryEntryOfTheDayKeepingTheOrder) {
-    writeBytes(kFile, "0803930000100000" "0503930000200000" "0105930000300000" "0503930000400000");
-    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), shell::FileStatus::ok);
-    EXPECT_EQ(readBytes(kFile), "0803930000100000" "0105930000300000");
+    writeBytes(kFile, "0803930000100000"
+                      "0503930000200000"
+                      "0105930000300000"
+                      "0503930000400000");
+    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), core::FileStatus::ok);
+    EXPECT_EQ(readBytes(kFile), "0803930000100000"
+                                "0105930000300000");
 }
 
 TEST_F(DayEntries, TheCenturyDecidesTheYearDigits) {
-    writeBytes(kFile, "0503930000100000" "0503330000200000");
-    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 2033)), shell::FileStatus::ok);
+    writeBytes(kFile, "0503930000100000"
+                      "0503330000200000");
+    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 2033)), core::FileStatus::ok);
     EXPECT_EQ(readBytes(kFile), "0503930000100000");
 }
 
 TEST_F(DayEntries, ADayOutsideTheFilesYearsRemovesNothing) {
     writeBytes(kFile, "3112790000100000");
-    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(31, 12, 1979)), shell::FileStatus::ok);
+    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(31, 12, 1979)), core::FileStatus::ok);
     EXPECT_EQ(readBytes(kFile), "3112790000100000");
 }
 
 TEST_F(DayEntries, TheFileGoesWithItsOnlyDay) {
     writeBytes(kFile, "0503930000100000");
-    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), shell::FileStatus::ok);
+    ASSERT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), core::FileStatus::ok);
     EXPECT_FALSE(std::filesystem::exists(path(kFile)));
 }
 
 TEST_F(DayEntries, ADayNotInTheFileChangesNothing) {
     writeBytes(kFile, "0503930000100000");
-    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(6, 3, 1993)), shell::FileStatus::ok);
+    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(6, 3, 1993)), core::FileStatus::ok);
     EXPECT_EQ(readBytes(kFile), "0503930000100000");
-    EXPECT_EQ(positions::removeDayEntries(dir(), "MISSINGF.AKT", day(6, 3, 1993)), shell::FileStatus::notFound);
+    EXPECT_EQ(positions::removeDayEntries(dir(), "MISSINGF.AKT", day(6, 3, 1993)), core::FileStatus::notFound);
 }
 
 TEST_F(DayEntries, RefusesToDropEntriesBeyondTheLoopLimit) {
     const std::string one = "0503930000100000";
     std::string bytes;
-    for (int i = 0; i <= shell::kMaxLoopRecords; ++i) {
+    for (int i = 0; i <= core::kMaxLoopRecords; ++i) {
         bytes += one;
     }
     writeBytes(kFile, bytes);
-    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), shell::FileStatus::tooManyRecords);
+    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), core::FileStatus::tooManyRecords);
     EXPECT_EQ(readBytes(kFile).size(), bytes.size());
 }
 

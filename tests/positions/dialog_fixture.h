@@ -10,7 +10,7 @@
 #include "resources/string_table.h"
 #include "script_fixture.h"
 #include "shell/application.h"
-#include "shell/dialog_services.h"
+#include "ui/dialog_services.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +37,19 @@ inline std::string positionBytes(const std::vector<PositionRecord>& records) {
 }
 
 inline std::string warningLine(std::string_view text) {
-    return platform::boxLine(platform::BoxIcon::Warning, shell::kWarningCaption, text, platform::BoxResult::Ok);
+    return platform::boxLine(platform::BoxIcon::Warning, ui::kWarningCaption, text, platform::BoxResult::Ok);
 }
 inline std::string warningLine(int id) {
     return warningLine(resources::loadString(id));
 }
 inline std::string informationLine(std::string_view text) {
-    return platform::boxLine(platform::BoxIcon::Information, shell::kInformationCaption, text, platform::BoxResult::Ok);
+    return platform::boxLine(platform::BoxIcon::Information, ui::kInformationCaption, text, platform::BoxResult::Ok);
 }
 inline std::string informationLine(int id) {
     return informationLine(resources::loadString(id));
 }
 inline std::string questionLine(bool ok) {
-    return platform::boxLine(platform::BoxIcon::Question, shell::kQuestionCaption, resources::loadString(501),
+    return platform::boxLine(platform::BoxIcon::Question, ui::kQuestionCaption, resources::loadString(501),
                              ok ? platform::BoxResult::Ok : platform::BoxResult::Cancel);
 }
 
@@ -78,7 +78,7 @@ protected:
         void transcript(std::string_view) override {}
     };
 
-    void SetUp() override { shell::initialiseProgram(host, shell::DataDir(dir.path())); }
+    void SetUp() override { shell::initialiseProgram(host, core::DataDir(dir.path())); }
 
     void then(std::function<void(platform::Dialog&)> action) { driver.actions.push_back(std::move(action)); }
 

@@ -3,5 +3,4 @@ tickora_test(tickora_positions_files_tests
     ${CMAKE_CURRENT_LIST_DIR}/position_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/price_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/price_inventory_test.cpp)
-target_include_directories(tickora_positions_files_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../shell)
-target_link_libraries(tickora_positions_files_tests PRIVATE tickora_files)
+target_link_libraries(tickora_positions_files_tests PRIVATE tickora_positions_files)

@@ -1,7 +1,7 @@
 #include "dialog_fixture.h"
 #include "positions/aktdef.h"
 #include "records.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST(PositionDefinition, StoringNewPositions) {
          {{"aktdef.000",
            [] {
                PositionRecord record = position("A@B", "FON Fond");
-               shell::setFieldText(record.dividend, "1,50", 1);
+               core::setFieldText(record.dividend, "1,50", 1);
                return positionBytes({record});
            }()}}},
         {"the first 8 characters decide, whatever the type",
@@ -138,7 +138,7 @@ TEST(PositionDefinition, FiveHundredPositionsAreTheLimitForNewOnesOnly) {
         records.push_back(position(name, "AKT Aktie"));
     }
     std::vector<PositionRecord> changed = records;
-    shell::setFieldText(changed[0].dividend, "X", 1);
+    core::setFieldText(changed[0].dividend, "X", 1);
     runCases({
         {"the 501st is refused",
          {{"aktdef.000", positionBytes(records)}},

@@ -9,8 +9,8 @@
 
 namespace {
 
+using core::FileStatus;
 using positions::PositionRecord;
-using shell::FileStatus;
 
 std::string bytesOf(const PositionRecord& record) {
     std::array<char, positions::kPositionRecordSize> bytes{};
@@ -20,7 +20,7 @@ std::string bytesOf(const PositionRecord& record) {
 
 TEST(PositionRecord, LayoutIsByteExact) {
     PositionRecord record = position("ALPHA", "AKT Aktie", "Zeile 1\r\nZeile 2");
-    shell::setFieldText(record.dividend, "2,50 DM", 1);
+    core::setFieldText(record.dividend, "2,50 DM", 1);
     std::string expected(190, '\0');
     expected.replace(0, 5, "ALPHA");
     expected.replace(26, 9, "AKT Aktie");
@@ -34,7 +34,7 @@ TEST(PositionRecord, LayoutIsByteExact) {
     std::copy(expected.begin(), expected.end(), raw.begin());
     const PositionRecord decoded = positions::decodePosition(raw);
     EXPECT_EQ(bytesOf(decoded), expected);
-    EXPECT_EQ(shell::fieldText(decoded.remark), "Zeile 1\r\nZeile 2");
+    EXPECT_EQ(core::fieldText(decoded.remark), "Zeile 1\r\nZeile 2");
 }
 
 TEST(PositionRecord, FullFieldsCarryNoTerminator) {
@@ -54,7 +54,7 @@ protected:
         positions::readPositions(dir(), records);
         std::vector<std::string> out;
         for (const auto& r : records) {
-            out.emplace_back(shell::fieldText(r.name));
+            out.emplace_back(core::fieldText(r.name));
         }
         return out;
     }
@@ -94,7 +94,7 @@ TEST_F(PositionFileTest, EqualKeysKeepTheirAge) {
     insert("SAME", "AKT Aktie", "new");
     ASSERT_EQ(insert("SAME", "AKT Aktie", "newest"), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(shell::fieldText(positions::readPosition(dir(), i)->remark),
+        EXPECT_EQ(core::fieldText(positions::readPosition(dir(), i)->remark),
                   (std::vector<std::string>{"old", "new", "newest"})[static_cast<std::size_t>(i)]);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(PositionFileTest, ReadPositionByIndex) {
     EXPECT_EQ(positions::positionCount(dir()), 0);
     insert("B", "AKT Aktie");
     insert("A", "AKT Aktie");
-    EXPECT_EQ(shell::fieldText(positions::readPosition(dir(), 1)->name), "B");
+    EXPECT_EQ(core::fieldText(positions::readPosition(dir(), 1)->name), "B");
     EXPECT_FALSE(positions::readPosition(dir(), 2));
     EXPECT_FALSE(positions::readPosition(dir(), -1));
 }
@@ -149,7 +149,7 @@ TEST_F(PositionFileTest, DeleteOfAMissingNumberChangesNothing) {
 
 TEST_F(PositionFileTest, RewritesThatWouldDropRecordsAreRefused) {
     std::string full;
-    for (int i = 0; i <= shell::kMaxLoopRecords; ++i) {
+    for (int i = 0; i <= core::kMaxLoopRecords; ++i) {
         full += bytesOf(position("P" + std::to_string(i), "AKT Aktie"));
     }
     writeBytes("aktdef.000", full);

@@ -90,9 +90,9 @@ TEST(ListLines, RecordNumberIsReadBehindTheMarker) {
 
 TEST(ListLines, LinesOfTheThreeLists) {
     PositionRecord full = position("ZINC", "AKI Aktienindex", "Zeile 1\r\nZeile 2");
-    shell::setFieldText(full.dividend, "2,50 DM", 1);
+    core::setFieldText(full.dividend, "2,50 DM", 1);
     PositionRecord umlaut = position("MuNCHEN", "WGS W\xE4hrungsschein");
-    shell::setFieldText(umlaut.dividend, "\xFC", 1);
+    core::setFieldText(umlaut.dividend, "\xFC", 1);
     const PriceEntry entry{{'0', '5'}, {'0', '3'}, {'9', '3'}, {'0', '0', '0', '1', '2', '3', '4', '5'}, {'G', ' '}};
 
     EXPECT_EQ(nameLine(full, 3), "ZINC\t\x05"

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PriceDeletionTest, RemovesEntriesOnOrBeforeTheDayAndKeepsTheOrderOfTheRest) {
     const struct {
-        shell::CalendarDay lastDay;
+        core::CalendarDay lastDay;
         int removed;
         std::string alphaAfter;
         std::string gammaAfter;
@@ -44,7 +44,7 @@ TEST_F(PriceDeletionTest, RemovesEntriesOnOrBeforeTheDayAndKeepsTheOrderOfTheRes
     };
     for (const auto& c : cases) {
         SetUp();
-        const PriceDeletion deletion = deletePricesUpTo(shell::DataDir(dir.path()), c.lastDay);
+        const PriceDeletion deletion = deletePricesUpTo(core::DataDir(dir.path()), c.lastDay);
         EXPECT_EQ(deletion.removed, c.removed) << c.lastDay.day << "." << c.lastDay.month << "." << c.lastDay.year;
         EXPECT_TRUE(deletion.failedFiles.empty());
         EXPECT_EQ(dir.read("ALPHAFFF.AKT"), c.alphaAfter);
@@ -56,11 +56,11 @@ TEST_F(PriceDeletionTest, RemovesEntriesOnOrBeforeTheDayAndKeepsTheOrderOfTheRes
 
 TEST_F(PriceDeletionTest, AFileLongerThanALoopCanSeeIsLeftWholeAndNamed) {
     std::string longFile;
-    for (int i = 0; i < shell::kMaxLoopRecords + 1; ++i)
+    for (int i = 0; i < core::kMaxLoopRecords + 1; ++i)
         longFile += entry("010193");
     dir.write("BETAFFFF.AKT", longFile);
 
-    const PriceDeletion deletion = deletePricesUpTo(shell::DataDir(dir.path()), {31, 12, 1993});
+    const PriceDeletion deletion = deletePricesUpTo(core::DataDir(dir.path()), {31, 12, 1993});
 
     EXPECT_EQ(deletion.failedFiles, std::vector<std::string>{"BETAFFFF.AKT"});
     EXPECT_EQ(dir.read("BETAFFFF.AKT").size(), longFile.size());

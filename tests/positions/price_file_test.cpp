@@ -8,9 +8,9 @@
 
 namespace {
 
+using core::CalendarDay;
+using core::FileStatus;
 using positions::PriceEntry;
-using shell::CalendarDay;
-using shell::FileStatus;
 
 std::string bytesOf(const PriceEntry& entry) {
     std::array<char, positions::kPriceEntrySize> bytes{};
@@ -205,13 +205,13 @@ TEST_F(PriceFileTest, AppendsAfterWholeEntriesOnly) {
 TEST_F(PriceFileTest, ReadingStopsAtTheLoopLimitAndAppendingBeyondItIsRefused) {
     const std::string one = bytesOf(entry(day(5, 3, 1993), 10));
     std::string full;
-    for (int i = 0; i < shell::kMaxLoopRecords + 1; ++i) {
+    for (int i = 0; i < core::kMaxLoopRecords + 1; ++i) {
         full += one;
     }
     writeBytes("ALPHAFFF.AKT", full);
     std::vector<PriceEntry> read;
     ASSERT_EQ(positions::readPriceEntries(dir(), "ALPHAFFF.AKT", read), FileStatus::ok);
-    EXPECT_EQ(read.size(), static_cast<std::size_t>(shell::kMaxLoopRecords));
+    EXPECT_EQ(read.size(), static_cast<std::size_t>(core::kMaxLoopRecords));
     EXPECT_EQ(store(entry(day(6, 3, 1993), 1)), FileStatus::tooManyRecords);
     EXPECT_EQ(file().size(), full.size());
 }

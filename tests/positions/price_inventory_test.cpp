@@ -6,13 +6,13 @@
 
 namespace {
 
-using shell::CalendarDay;
+using core::CalendarDay;
 
 class PriceInventoryTest : public TempDirTest {
 protected:
     void store(const std::string& file, CalendarDay date, double price) {
         ASSERT_EQ(positions::storeDayPrice(dir(), file, *positions::makePriceEntry(date, price, "")),
-                  shell::FileStatus::ok);
+                  core::FileStatus::ok);
     }
 };
 
@@ -26,7 +26,7 @@ TEST_F(PriceInventoryTest, NothingWithoutFiles) {
 
 TEST_F(PriceInventoryTest, CountsEveryEntryAndFindsTheDateRangeAcrossCenturies) {
     for (const char* name : {"ALPHA", "BETA", "GAMMA"}) {
-        ASSERT_EQ(positions::insertPosition(dir(), position(name, "AKT Aktie")).status, shell::FileStatus::ok);
+        ASSERT_EQ(positions::insertPosition(dir(), position(name, "AKT Aktie")).status, core::FileStatus::ok);
     }
     store("ALPHAFFF.AKT", day(3, 1, 2000), 1);
     store("ALPHAFFF.AKT", day(31, 12, 1999), 2);

@@ -6,7 +6,7 @@
 #include "positions/auswahl.h"
 #include "positions/loeschen.h"
 #include "records.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +131,9 @@ class DialogPaint : public test::DialogTest {};
 TEST_F(DialogPaint, FrameColourAndHeaderBand) {
     dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie"), position("BETA", "AKT Aktie")}));
     dir.write("ALPHAFFF.AKT", entry("050393"));
-    shell::program().dialogBackgroundPossible = true;
-    shell::program().settings.dialogBackground = 1;
-    shell::program().positionCount = 2;
+    ui::program().dialogBackgroundPossible = true;
+    ui::program().settings.dialogBackground = 1;
+    ui::program().positionCount = 2;
     const struct {
         const char* name;
         std::function<int()> open;
@@ -145,7 +145,7 @@ TEST_F(DialogPaint, FrameColourAndHeaderBand) {
         {"AKTDEF", openPositionDefinition, 150, {0, 128, 128}, 40, {"Anzahl Positionen: 2", "Aktuelle Position: 1"}},
         {"AUSWAHL",
          [] {
-             shell::program().dialogMode = 300;
+             ui::program().dialogMode = 300;
              return openPositionSelection(nullptr);
          },
          2,
@@ -194,7 +194,7 @@ TEST_F(DialogPaint, FrameColourAndHeaderBand) {
 class DepotSelection : public test::DialogTest {};
 
 TEST_F(DepotSelection, ListsDepotsByNameAndReturnsTheRecordIndex) {
-    shell::program().dialogMode = 321;
+    ui::program().dialogMode = 321;
     const std::vector<DepotChoice> depots{{"Zeta", "1", "100"}, {"Alpha", "2", "200"}};
     std::vector<std::string> seen;
     then([&](platform::Dialog& dialog) {
@@ -214,7 +214,7 @@ TEST_F(DepotSelection, ListsDepotsByNameAndReturnsTheRecordIndex) {
 }
 
 TEST_F(DepotSelection, ChoosingFromAnEmptyListChoosesNothing) {
-    shell::program().dialogMode = 321;
+    ui::program().dialogMode = 321;
     then([](platform::Dialog& dialog) { dialog.userClick(102); });
     EXPECT_EQ(openDepotSelection(nullptr, {}), -1);
 }

@@ -24,7 +24,7 @@ DayPriceRow row(int number, const std::string& name, std::optional<PriceEntry> t
     DayPriceRow r;
     r.number = number;
     r.position = position(name, "AKT Aktie");
-    shell::setFieldText(r.position.dividend, "5,50 DM", 1);
+    core::setFieldText(r.position.dividend, "5,50 DM", 1);
     r.day = today;
     r.previous = before;
     return r;
@@ -51,14 +51,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredPriceText,
 
 TEST(PriceEntryLine, ShowsFifteenNameCharactersAndTheHiddenNumber) {
     EXPECT_EQ(positions::priceEntryLine(row(3, "ALPHA BETA GAMMA DELTA", entry("05039300012345G "))),
-              "3\t| ALPHA BETA GAMM\t| ___123.45  G \t\x05" "3");
-    EXPECT_EQ(positions::priceEntryLine(row(12, "ZINC", std::nullopt)), "12\t| ZINC\t| _____0.00\t\x05" "12");
+              "3\t| ALPHA BETA GAMM\t| ___123.45  G \t\x05"
+              "3");
+    EXPECT_EQ(positions::priceEntryLine(row(12, "ZINC", std::nullopt)), "12\t| ZINC\t| _____0.00\t\x05"
+                                                                        "12");
 }
 
 struct ChangeCase {
     const char* today; // price field, or nullptr for no entry
     const char* before;
-    const char* tail;  // the line from the previous day's column on
+    const char* tail; // the line from the previous day's column on
 };
 
 class OverviewLine : public ::testing::TestWithParam<ChangeCase> {};
@@ -79,19 +81,35 @@ TEST_P(OverviewLine, DifferenceDirectionAndPercentage) {
     EXPECT_EQ(line.substr(previousColumn), c.tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OverviewLine,
-    ::testing::Values(
-        ChangeCase{"00010000", "00008000", "\t| ____80.00  G \t| ___20.00 +\t 25.00\t\x05" "7"},
-        ChangeCase{"00008000", "00010000", "\t| ___100.00  G \t| ___20.00 -\t 25.00\t\x05" "7"},
-        ChangeCase{"00005000", "00010000", "\t| ___100.00  G \t| ___50.00 -\t 100.00\t\x05" "7"},
-        ChangeCase{"00010000", "00000001", "\t| ______.01  G \t| ___99.99 +\t >9999\t\x05" "7"},
-        ChangeCase{"00010000", "00010000", "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05" "7"},
-        ChangeCase{"00010000", nullptr, "\t| _____0.00\t| ____0.00\t 0.00\t\x05" "7"},
-        ChangeCase{nullptr, "00010000", "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05" "7"},
-        // Differences are exact: single-precision arithmetic would show 65432.10.
-        ChangeCase{"06543311", "00000100", "\t| _____1.00  G \t| 65432.11 +\t >9999\t\x05" "7"},
-        ChangeCase{"00001234", "00001000", "\t| ____10.00  G \t| ____2.34 +\t 23.40\t\x05" "7"}));
+INSTANTIATE_TEST_SUITE_P(Cases, OverviewLine,
+                         ::testing::Values(ChangeCase{"00010000", "00008000",
+                                                      "\t| ____80.00  G \t| ___20.00 +\t 25.00\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00008000", "00010000",
+                                                      "\t| ___100.00  G \t| ___20.00 -\t 25.00\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00005000", "00010000",
+                                                      "\t| ___100.00  G \t| ___50.00 -\t 100.00\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00010000", "00000001",
+                                                      "\t| ______.01  G \t| ___99.99 +\t >9999\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00010000", "00010000",
+                                                      "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00010000", nullptr,
+                                                      "\t| _____0.00\t| ____0.00\t 0.00\t\x05"
+                                                      "7"},
+                                           ChangeCase{nullptr, "00010000",
+                                                      "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05"
+                                                      "7"},
+                                           // Differences are exact: single-precision arithmetic would show 65432.10.
+                                           ChangeCase{"06543311", "00000100",
+                                                      "\t| _____1.00  G \t| 65432.11 +\t >9999\t\x05"
+                                                      "7"},
+                                           ChangeCase{"00001234", "00001000",
+                                                      "\t| ____10.00  G \t| ____2.34 +\t 23.40\t\x05"
+                                                      "7"}));
 
 TEST(OverviewLine, LeadingColumns) {
     const DayPriceRow r = row(2, "BETA ST", std::nullopt);
@@ -120,13 +138,13 @@ protected:
 
 TEST_F(ReadDayPrices, FindsTheFirstEntryOfEachDayInFileOrder) {
     writePositions({position("ALPHA", "AKT Aktie"), position("NOFILE", "AKT Aktie"), position("Y2K", "FON Fond")});
-    writeBytes("ALPHAFFF.AKT", "03019900001000b "  // 3.1.1999: a year before
-                               "03010000002000G "  // the displayed day
-                               "31129900001500~~"  // the trading day before
+    writeBytes("ALPHAFFF.AKT", "03019900001000b "   // 3.1.1999: a year before
+                               "03010000002000G "   // the displayed day
+                               "31129900001500~~"   // the trading day before
                                "03010000003000B "); // a later entry of the same day is not seen
     writeBytes("Y2KFFFFF.FON", "31129900000700  ");
     std::vector<DayPriceRow> rows;
-    ASSERT_EQ(positions::readDayPrices(dir(), {day(3, 1, 2000), day(31, 12, 1999)}, rows), shell::FileStatus::ok);
+    ASSERT_EQ(positions::readDayPrices(dir(), {day(3, 1, 2000), day(31, 12, 1999)}, rows), core::FileStatus::ok);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].priceFile, "ALPHAFFF.AKT");
     ASSERT_TRUE(rows[0].day && rows[0].previous);
@@ -146,7 +164,7 @@ TEST_F(ReadDayPrices, ADayBeforeTheFirstYearMatchesNoEntry) {
     writeBytes("ALPHAFFF.AKT", "31127900001000b "
                                "01018000002000G ");
     std::vector<DayPriceRow> rows;
-    ASSERT_EQ(positions::readDayPrices(dir(), {day(1, 1, 1980), day(31, 12, 1979)}, rows), shell::FileStatus::ok);
+    ASSERT_EQ(positions::readDayPrices(dir(), {day(1, 1, 1980), day(31, 12, 1979)}, rows), core::FileStatus::ok);
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_TRUE(rows[0].day);
     EXPECT_EQ(positions::priceOf(*rows[0].day), 20.0);
@@ -155,7 +173,7 @@ TEST_F(ReadDayPrices, ADayBeforeTheFirstYearMatchesNoEntry) {
 
 TEST_F(ReadDayPrices, NoPositionFileGivesNoRows) {
     std::vector<DayPriceRow> rows(1);
-    EXPECT_EQ(positions::readDayPrices(dir(), {day(5, 3, 1993), day(4, 3, 1993)}, rows), shell::FileStatus::ok);
+    EXPECT_EQ(positions::readDayPrices(dir(), {day(5, 3, 1993), day(4, 3, 1993)}, rows), core::FileStatus::ok);
     EXPECT_TRUE(rows.empty());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/fixed_text.h"
 #include "positions/position_file.h"
-#include "shell/fixed_text.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 inline positions::PositionRecord position(const std::string& name, const std::string& type,
                                           const std::string& remark = "") {
     positions::PositionRecord record;
-    shell::setFieldText(record.name, name, 1);
-    shell::setFieldText(record.type, type, 1);
-    shell::setFieldText(record.remark, remark, 1);
+    core::setFieldText(record.name, name, 1);
+    core::setFieldText(record.type, type, 1);
+    core::setFieldText(record.remark, remark, 1);
     return record;
 }

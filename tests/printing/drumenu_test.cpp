@@ -1,3 +1,4 @@
+#include "core/settings_store.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/recording_printer.h"
 #include "platform/headless/script_runner.h"
@@ -5,8 +6,7 @@
 #include "printing/print_run.h"
 #include "resources/dialogs/drumenu.h"
 #include "run_fixture.h"
-#include "shell/program.h"
-#include "shell/settings_store.h"
+#include "ui/program.h"
 
 namespace printing {
 namespace {
@@ -27,7 +27,7 @@ protected:
     testing_support::ScriptResult run(std::string_view commands) {
         return testing_support::runScript(dir_, std::string(kFreshStart) + std::string(commands));
     }
-    shell::PersistedSettings stored() const { return shell::loadSettings(shell::DataDir(dir_.path())).settings; }
+    core::PersistedSettings stored() const { return core::loadSettings(core::DataDir(dir_.path())).settings; }
 
     testing_support::ProgramDirectory dir_;
     platform::RecordingPrinter printer_{{.faces = {"Terminal", "Helv", kLongFace, "Roman"}}};
@@ -53,26 +53,26 @@ TEST_F(PrintLayout, StoringKeepsTheAssignedFontCutTo23Characters) {
                             "\nselect 121 20\ncheck 120 on\nclick 115\nselect 107 20\nselect 137 A5\nclick 128\n");
     EXPECT_TRUE(result.contains(information("Die Druckereinstellungen wurden geändert!"))) << result.transcript;
     EXPECT_TRUE(result.contains("end DRUMENU 1")) << result.transcript;
-    const shell::PersistedSettings settings = stored();
-    const shell::FontRecord& coordinates = settings.fonts[3];
-    EXPECT_EQ(shell::fieldText(coordinates.face), std::string(kLongFace).substr(0, 23));
+    const core::PersistedSettings settings = stored();
+    const core::FontRecord& coordinates = settings.fonts[3];
+    EXPECT_EQ(core::fieldText(coordinates.face), std::string(kLongFace).substr(0, 23));
     EXPECT_EQ(coordinates.height, 20);
     EXPECT_EQ(coordinates.width, 10);
     EXPECT_EQ(coordinates.weight, 400);
     EXPECT_EQ(coordinates.italic, 1);
     EXPECT_EQ(coordinates.underline, 0);
-    EXPECT_EQ(settings.fonts[0], shell::shippedSettings().fonts[0]);
+    EXPECT_EQ(settings.fonts[0], core::shippedSettings().fonts[0]);
     EXPECT_EQ(settings.linesPerPage, 20);
     EXPECT_EQ(settings.letterFormat, 1);
 }
 
 TEST_F(PrintLayout, AValueNoListOffersIsKeptWhenStoring) {
-    shell::PersistedSettings settings = shell::shippedSettings();
+    core::PersistedSettings settings = core::shippedSettings();
     settings.linesPerPage = 100;
     settings.topMargin = 101;
-    ASSERT_EQ(shell::storeSetting(shell::DataDir(dir_.path()), settings,
-                                  {shell::SettingField::linesPerPage, shell::SettingField::topMargin}),
-              shell::FileStatus::ok);
+    ASSERT_EQ(core::storeSetting(core::DataDir(dir_.path()), settings,
+                                 {core::SettingField::linesPerPage, core::SettingField::topMargin}),
+              core::FileStatus::ok);
     const auto result = run("menu 4210\nselect 111 20\nclick 128\n");
     EXPECT_TRUE(result.contains("end DRUMENU 1")) << result.transcript;
     EXPECT_EQ(stored().linesPerPage, 100);
@@ -84,7 +84,7 @@ TEST_F(PrintLayout, FactoryFontsReplaceAssignedOnes) {
     const auto result = run("menu 4210\nselect 126 Terminal\nclick 110\nclick 112\nclick 138\nclick 128\n");
     EXPECT_TRUE(result.contains(information("Die Standard-Font-Einstellungen wurden eingestellt!")))
         << result.transcript;
-    EXPECT_EQ(stored().fonts, shell::shippedSettings().fonts);
+    EXPECT_EQ(stored().fonts, core::shippedSettings().fonts);
 }
 
 TEST_F(PrintLayout, BackKeepsAssignedFontsForThisRunOnly) {
@@ -103,8 +103,8 @@ TEST_F(PrintLayout, BackKeepsAssignedFontsForThisRunOnly) {
             EXPECT_EQ(text->font.height, 20 * 3);
         }
     EXPECT_TRUE(found);
-    const shell::PersistedSettings settings = stored();
-    EXPECT_EQ(settings.fonts, shell::shippedSettings().fonts);
+    const core::PersistedSettings settings = stored();
+    EXPECT_EQ(settings.fonts, core::shippedSettings().fonts);
     EXPECT_EQ(settings.linesPerPage, 60);
 }
 
@@ -115,8 +115,8 @@ TEST(RoleButtons, ShowTheirRoleFonts) {
     platform::HeadlessHost host{runner, clock};
     platform::RecordingPrinter printer;
     installPrinter(&printer);
-    shell::program().host = &host;
-    shell::program().settings = shell::shippedSettings();
+    ui::program().host = &host;
+    ui::program().settings = core::shippedSettings();
 
     platform::Dialog dialog(host, resources::drumenuTemplate(), DRUMENUMSGPROC);
     dialog.start();
@@ -151,11 +151,11 @@ namespace {
 
 TEST_F(PrintLayout, ASettingsFileThatCannotBeWrittenIsReported) {
     // A directory in the file's place cannot be opened for writing, not even by root.
-    std::filesystem::create_directory(dir_.file(shell::kSettingsFileName));
+    std::filesystem::create_directory(dir_.file(core::kSettingsFileName));
     const auto result = run("menu 4210\nselect 107 20\nclick 128\n");
     const auto lines = result.lines();
-    const auto opened =
-        std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("open DRUMENU"); });
+    const auto opened = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.starts_with("open DRUMENU"); });
     ASSERT_NE(opened, lines.end()) << result.transcript;
     const std::string warning = R"(box warning "Meldung an den Benutzer von TICKORA..." "TICKORX.EXE konnte nicht )"
                                 R"(gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";

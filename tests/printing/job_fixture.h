@@ -2,11 +2,11 @@
 // A started job on the recording printer with the print state set up as a run at 300 pixels per inch
 // leaves it, and the shipped print layout.
 
+#include "core/persisted_settings.h"
 #include "platform/headless/recording_printer.h"
 #include "printing/page_model.h"
 #include "printing/print_state.h"
-#include "shell/persisted_settings.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ public:
 
 protected:
     void SetUp() override {
-        shell::program().settings = shell::shippedSettings();
+        ui::program().settings = core::shippedSettings();
         job_ = printer_.open({});
         job_->startDocument("test");
         PrintState& state = printState();

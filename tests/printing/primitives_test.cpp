@@ -3,7 +3,7 @@
 #include "platform/headless/script_runner.h"
 #include "printing/page_model.h"
 #include "printing/print_primitives.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST_F(Primitives, TextIsShiftedByTheMarginsInWholeCentimetres) {
                  {100, 0, 10 * kCentimetre, 0}};
     for (const auto& c : cases) {
         surface().clear();
-        shell::program().settings.leftMargin = c.left;
-        shell::program().settings.topMargin = c.top;
+        ui::program().settings.leftMargin = c.left;
+        ui::program().settings.topMargin = c.top;
         printText(100, 200, "abc", Role::normal, false);
         ASSERT_EQ(texts().size(), 1u);
         EXPECT_EQ(texts()[0].x, 100 + c.dx) << c.left;
@@ -35,7 +35,7 @@ TEST_F(Primitives, TextIsShiftedByTheMarginsInWholeCentimetres) {
 }
 
 TEST_F(Primitives, RoleFontsAreScaledAndSetTheLineHeight) {
-    shell::program().settings.fonts[1].height = 18;
+    ui::program().settings.fonts[1].height = 18;
     printText(0, 0, "Titel", Role::heading, false);
     const platform::FontSpec font = texts().at(0).font;
     EXPECT_EQ(font.face, "Roman");

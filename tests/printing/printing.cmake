@@ -1,5 +1,5 @@
 tickora_test(printing_pure_test ${CMAKE_CURRENT_LIST_DIR}/page_model_test.cpp)
-target_link_libraries(printing_pure_test PRIVATE tickora_files)
+target_link_libraries(printing_pure_test PRIVATE tickora_printing_files)
 
 tickora_test(printing_test
     ${CMAKE_CURRENT_LIST_DIR}/drumenu_test.cpp

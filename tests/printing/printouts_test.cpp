@@ -1,6 +1,6 @@
 #include "job_fixture.h"
+#include "positions/printouts.h"
 #include "printing/list_page.h"
-#include "printing/printouts_positions.h"
 
 #include <algorithm>
 
@@ -16,9 +16,9 @@ const platform::TextRecord* textAt(const std::vector<platform::TextRecord>& text
 }
 
 TEST_F(Printouts, PriceEntryRowAndHeader) {
-    shell::program().displayedDay = {3, 5, 2026};
-    printPriceEntryRow("7\t| Alpha\t| ___12.50  b\t\x05"
-                       "7");
+    ui::program().displayedDay = {3, 5, 2026};
+    positions::printPriceEntryRow("7\t| Alpha\t| ___12.50  b\t\x05"
+                                  "7");
     const auto drawn = texts();
     const int lineHeight = 10 * kScale;
     const int rowY = 17 * lineHeight / 2 + kCentimetre; // line counter 0

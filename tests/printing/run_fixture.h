@@ -1,11 +1,11 @@
 #pragma once
 // A program directory with positions and prices, for print runs through the whole program.
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 #include "script_fixture.h"
-#include "shell/cp1252.h"
-#include "shell/fixed_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ struct NewPosition {
 
 inline positions::PositionRecord positionRecord(const NewPosition& position) {
     positions::PositionRecord record;
-    shell::setFieldText(record.name, shell::toCp1252(position.name), 1);
-    shell::setFieldText(record.type, shell::toCp1252(position.type), 1);
-    shell::setFieldText(record.dividend, shell::toCp1252(position.dividend), 1);
-    shell::setFieldText(record.remark, shell::toCp1252(position.remark), 1);
+    core::setFieldText(record.name, core::toCp1252(position.name), 1);
+    core::setFieldText(record.type, core::toCp1252(position.type), 1);
+    core::setFieldText(record.dividend, core::toCp1252(position.dividend), 1);
+    core::setFieldText(record.remark, core::toCp1252(position.remark), 1);
     return record;
 }
 
@@ -44,13 +44,13 @@ inline void writePositions(const testing_support::ProgramDirectory& dir,
     dir.write(positions::kPositionFileName, bytes);
 }
 
-inline void writePrice(const testing_support::ProgramDirectory& dir, const NewPosition& position,
-                       shell::CalendarDay day, double price) {
+inline void writePrice(const testing_support::ProgramDirectory& dir, const NewPosition& position, core::CalendarDay day,
+                       double price) {
     const auto entry = positions::makePriceEntry(day, price, "");
     ASSERT_TRUE(entry);
-    ASSERT_EQ(positions::storeDayPrice(shell::DataDir(dir.path()), positions::priceFileName(positionRecord(position)),
-                                       *entry),
-              shell::FileStatus::ok);
+    ASSERT_EQ(
+        positions::storeDayPrice(core::DataDir(dir.path()), positions::priceFileName(positionRecord(position)), *entry),
+        core::FileStatus::ok);
 }
 
 } // namespace printing

@@ -1,16 +1,16 @@
 // Painting services drawn on the recording surface.
 
+#include "core/persisted_settings.h"
 #include "platform/clock.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/recording_surface.h"
 #include "program_directory.h"
 #include "resources/dialogs/pwabfrag.h"
 #include "shell/application.h"
-#include "shell/dialog_services.h"
-#include "shell/drawing_resources.h"
 #include "shell/main_window.h"
-#include "shell/persisted_settings.h"
-#include "shell/program.h"
+#include "ui/dialog_services.h"
+#include "ui/drawing_resources.h"
+#include "ui/program.h"
 
 #include <gtest/gtest.h>
 
@@ -23,42 +23,42 @@ using platform::TextRecord;
 class PaintServices : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::program() = shell::Program{};
-        shell::program().settings = shell::shippedSettings();
+        ui::program() = ui::Program{};
+        ui::program().settings = core::shippedSettings();
     }
     RecordingSurface surface;
 };
 
 TEST_F(PaintServices, DialogFrameIsTwoInsetRectangles) {
-    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    ui::paintDialogFrame({0, 0, 200, 100}, surface, 3);
     const auto shapes = surface.only<ShapeRecord>();
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(shapes[0].rect, (platform::Rect{2, 2, 198, 98}));
-    EXPECT_EQ(shapes[0].brush.color, shell::kBrushB);
+    EXPECT_EQ(shapes[0].brush.color, ui::kBrushB);
     EXPECT_EQ(shapes[1].rect, (platform::Rect{4, 4, 196, 96}));
     EXPECT_EQ(shapes[1].brush.color, (platform::Color{0, 0, 127}));
 }
 
 TEST_F(PaintServices, NoFrameWhenSwitchedOffOrImpossible) {
-    shell::program().settings.dialogBackground = 0;
-    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
-    shell::program().settings.dialogBackground = 1;
-    shell::program().dialogBackgroundPossible = false; // a screen 348 pixels high
-    shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    ui::program().settings.dialogBackground = 0;
+    ui::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+    ui::program().settings.dialogBackground = 1;
+    ui::program().dialogBackgroundPossible = false; // a screen 348 pixels high
+    ui::paintDialogFrame({0, 0, 200, 100}, surface, 3);
     EXPECT_TRUE(surface.records().empty());
 }
 
 TEST_F(PaintServices, HeaderBandAndItsLines) {
-    shell::paintHeaderBand({0, 0, 300, 200}, surface, 65, {"Eins", "Zwei", "Drei"});
+    ui::paintHeaderBand({0, 0, 300, 200}, surface, 65, {"Eins", "Zwei", "Drei"});
     const auto shapes = surface.only<ShapeRecord>();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0].rect, (platform::Rect{0, 0, 300, 65}));
-    EXPECT_EQ(shapes[0].brush.color, shell::kHeaderBrush);
+    EXPECT_EQ(shapes[0].brush.color, ui::kHeaderBrush);
     const auto texts = surface.only<TextRecord>();
     ASSERT_EQ(texts.size(), 3u);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ((platform::Point{texts[i].x, texts[i].y}), (platform::Point{5, 5 + 20 * static_cast<int>(i)}));
-        EXPECT_EQ(texts[i].font, shell::kStatusFont);
+        EXPECT_EQ(texts[i].font, ui::kStatusFont);
         EXPECT_EQ(texts[i].hAlign, platform::HAlign::Left);
     }
 }
@@ -68,18 +68,18 @@ TEST_F(PaintServices, FrameColoursFollowTheirNumbers) {
                                      {255, 255, 255}, {127, 255, 255}, {127, 127, 0},  {0, 127, 127},
                                      {0, 128, 128},   {128, 128, 128}, {255, 127, 127}};
     for (int colour = 1; colour <= 11; ++colour)
-        EXPECT_EQ(shell::dialogColour(colour), fills[colour - 1]) << colour;
+        EXPECT_EQ(ui::dialogColour(colour), fills[colour - 1]) << colour;
 }
 
 TEST_F(PaintServices, TextFontsAlignmentAndBackground) {
-    shell::program().printerScale = 2;
-    shell::paintText(surface, "Kopf", 10, 20, shell::kStatusText, false, shell::kAlignLeft);
-    shell::paintText(surface, "Rolle", 300, 40, 1, true, shell::kAlignRight);
-    shell::paintText(surface, "Muster", 5, 5, shell::kPreviewText, false, 7);
+    ui::program().printerScale = 2;
+    ui::paintText(surface, "Kopf", 10, 20, ui::kStatusText, false, ui::kAlignLeft);
+    ui::paintText(surface, "Rolle", 300, 40, 1, true, ui::kAlignRight);
+    ui::paintText(surface, "Muster", 5, 5, ui::kPreviewText, false, 7);
     const auto texts = surface.only<TextRecord>();
     ASSERT_EQ(texts.size(), 3u);
 
-    EXPECT_EQ(texts[0].font, shell::kStatusFont);
+    EXPECT_EQ(texts[0].font, ui::kStatusFont);
     EXPECT_EQ(texts[0].backgroundMode, platform::BackgroundMode::Transparent);
     EXPECT_EQ(texts[0].hAlign, platform::HAlign::Left);
 
@@ -95,8 +95,8 @@ TEST_F(PaintServices, TextFontsAlignmentAndBackground) {
 }
 
 TEST_F(PaintServices, MainWindowTilesTheShippedBitmapAndPaintsTheBands) {
-    shell::program().currentDay = {5, 3, 1993};
-    shell::program().currentDepot.number = "DEP1";
+    ui::program().currentDay = {5, 3, 1993};
+    ui::program().currentDepot.number = "DEP1";
     shell::paintMainWindow(surface, {0, 0, 100, 200});
 
     const auto bitmaps = surface.only<platform::BitmapRecord>();
@@ -119,9 +119,9 @@ TEST_F(PaintServices, MainWindowTilesTheShippedBitmapAndPaintsTheBands) {
     const auto bands = surface.only<ShapeRecord>();
     ASSERT_EQ(bands.size(), 4u);
     EXPECT_EQ(bands[0].rect, (platform::Rect{0, 70, 100, 125}));
-    EXPECT_EQ(bands[0].brush.color, shell::kHeaderBrush);
+    EXPECT_EQ(bands[0].brush.color, ui::kHeaderBrush);
     EXPECT_EQ(bands[3].rect, (platform::Rect{0, 175, 100, 200}));
-    EXPECT_EQ(bands[3].brush.color, shell::kBrushB);
+    EXPECT_EQ(bands[3].brush.color, ui::kBrushB);
 }
 
 // A host whose main window has a menu bar: its client area is lower than the screen.
@@ -146,15 +146,15 @@ TEST(DialogPlacement, CentreLiesAtTheCentreOfTheMainWindowsClientArea) {
     NoInput input;
     const platform::FixedClock clock({1, 1, 1993});
     HostWithMenuBar host(input, clock);
-    shell::program() = shell::Program{};
-    shell::program().host = &host;
+    ui::program() = ui::Program{};
+    ui::program().host = &host;
     platform::Dialog dialog(host, resources::pwabfragTemplate(),
                             [](platform::Dialog&, const platform::Message&) { return false; });
     const int width = dialog.rect().width();
     const int height = dialog.rect().height();
 
     for (const int offset : {0, 30}) {
-        shell::centreDialog(dialog, offset);
+        ui::centreDialog(dialog, offset);
         EXPECT_EQ(dialog.rect(), (platform::Rect{(1000 - width) / 2, (700 - height) / 2 + offset,
                                                  (1000 - width) / 2 + width, (700 - height) / 2 + offset + height}))
             << offset;
@@ -169,12 +169,12 @@ TEST(DialogPlacement, OnlyAScreen348PixelsHighForbidsDialogFrames) {
         const platform::FixedClock clock({1, 1, 1993});
         platform::HeadlessHost host(input, clock, screen);
         testing_support::ProgramDirectory dir;
-        shell::initialiseProgram(host, shell::DataDir(dir.path()));
-        ASSERT_EQ(shell::program().settings.dialogBackground, 1);
+        shell::initialiseProgram(host, core::DataDir(dir.path()));
+        ASSERT_EQ(ui::program().settings.dialogBackground, 1);
         RecordingSurface surface;
-        shell::paintDialogFrame({0, 0, 200, 100}, surface, 3);
+        ui::paintDialogFrame({0, 0, 200, 100}, surface, 3);
         EXPECT_EQ(surface.records().empty(), !framed) << screen.width << "x" << screen.height;
-        shell::program().host = nullptr;
+        ui::program().host = nullptr;
     }
 }
 

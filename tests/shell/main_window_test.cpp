@@ -1,11 +1,11 @@
 // The main window's commands, preconditions and toggles, through scripted runs of the whole program.
 
+#include "core/persisted_settings.h"
+#include "core/settings_store.h"
 #include "platform/keys.h"
 #include "positions/position_file.h"
 #include "resources/menu.h"
 #include "script_fixture.h"
-#include "shell/persisted_settings.h"
-#include "shell/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -87,23 +87,23 @@ TEST(MainWindowCommands, EndingAsksFirstAndAltF4AlwaysMeansEnd) {
 TEST(MainWindowCommands, TogglesAreStoredAndSurviveARestart) {
     ProgramDirectory dir;
     ASSERT_EQ(runScript(dir, withStart("menu 4250\nmenu 4240\n")).exitStatus, 0);
-    const std::string bytes = dir.read(shell::kSettingsFileName);
-    ASSERT_GE(bytes.size(), shell::kSettingsBlockSize);
+    const std::string bytes = dir.read(core::kSettingsFileName);
+    ASSERT_GE(bytes.size(), core::kSettingsBlockSize);
     EXPECT_EQ(bytes.substr(58, 4), std::string(4, '\0')); // confirmationMessages, dialogBackground
 
-    const auto settings = shell::loadSettings(shell::DataDir(dir.path())).settings;
+    const auto settings = core::loadSettings(core::DataDir(dir.path())).settings;
     EXPECT_EQ(settings.confirmationMessages, 0);
     EXPECT_EQ(settings.dialogBackground, 0);
 
     // Toggling once more switches them back on.
     ASSERT_EQ(runScript(dir, std::string(kRestart) + "menu 4250\n").exitStatus, 0);
-    EXPECT_EQ(shell::loadSettings(shell::DataDir(dir.path())).settings.confirmationMessages, 1);
+    EXPECT_EQ(core::loadSettings(core::DataDir(dir.path())).settings.confirmationMessages, 1);
 }
 
 TEST(MainWindowCommands, UnwritableSettingsFileWarnsAndKeepsTheValueForTheRun) {
     ProgramDirectory dir;
     // A directory in the file's place cannot be opened for writing, not even by root.
-    std::filesystem::create_directory(dir.file(shell::kSettingsFileName));
+    std::filesystem::create_directory(dir.file(core::kSettingsFileName));
     const auto result = runScript(dir, withStart("menu 4250\n"));
     EXPECT_TRUE(result.contains(kWarning + "\"TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in "
                                            "nächsten Programmlauf übernommen!\" -> ok"))

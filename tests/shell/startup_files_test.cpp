@@ -28,7 +28,7 @@ using Version1Conversion = TempDirTest;
 TEST_F(Version1Conversion, OldRecordsBecomeFullRecordsWithEmptyTail) {
     writeBytes("aktdef.000", oldPosition("ALPHA", "AKT Aktie") + oldPosition("BETA", "AKI Aktienindex") +
                                  oldPosition("GAMMA", "SON Sonstige"));
-    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::ok);
 
     const std::string bytes = readBytes("aktdef.000");
     ASSERT_EQ(bytes.size(), 3 * positions::kPositionRecordSize);
@@ -40,16 +40,16 @@ TEST_F(Version1Conversion, OldRecordsBecomeFullRecordsWithEmptyTail) {
 TEST_F(Version1Conversion, LeavesCurrentFilesAndMissingFilesAlone) {
     const std::string current = padded("ALPHA", 26) + padded("AKT Aktie", 164);
     writeBytes("AKTDEF.000", current); // found regardless of case
-    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::ok);
     EXPECT_EQ(readBytes("AKTDEF.000"), current);
 
     const std::string torn = current + current.substr(0, 30); // fits neither record size
     writeBytes("AKTDEF.000", torn);
-    EXPECT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::invalid);
+    EXPECT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::invalid);
     EXPECT_EQ(readBytes("AKTDEF.000"), torn);
 
     std::filesystem::remove(path("AKTDEF.000"));
-    ASSERT_EQ(shell::convertVersion1Positions(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::ok);
     EXPECT_FALSE(std::filesystem::exists(path("aktdef.000")));
 }
 
@@ -71,7 +71,7 @@ TEST_F(Version1Conversion, OldDepotEntriesBecomeEntriesOfANewDepotInNumberOrder)
     writeBytes("AKTDEP.000", oldDepotEntry("ALPHA", "05039300012345", 7, std::string(14, '0'), 0) +
                                  oldDepotEntry("BETA", "01019200000100", 50, "02029300000250", 123456));
     writeBytes("DEPDEF.000", padded("0ALT", 226) + padded("A1", 226)); // digits sort before letters
-    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::ok);
 
     const std::string entries = readBytes("11111111.111");
     ASSERT_EQ(entries.size(), 2 * depots::kDepotEntrySize);
@@ -91,7 +91,7 @@ TEST_F(Version1Conversion, OldDepotEntriesBecomeEntriesOfANewDepotInNumberOrder)
     EXPECT_EQ(depots, padded("0ALT", 226) + depot + padded("A1", 226));
 
     // Once converted, nothing is left to convert.
-    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::ok);
     EXPECT_EQ(readBytes("11111111.111"), entries);
     EXPECT_EQ(readBytes("DEPDEF.000"), depots);
 }
@@ -100,7 +100,7 @@ TEST_F(Version1Conversion, DepotFileIsCreatedAndEntriesAlreadyThereAreKept) {
     const std::string kept = padded("KEPT", 298);
     writeBytes("11111111.111", kept);
     writeBytes("AKTDEP.000", oldDepotEntry("ALPHA", "05039300012345", 1, std::string(14, '0'), 0));
-    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::ok);
+    ASSERT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::ok);
     EXPECT_EQ(readBytes("11111111.111").substr(0, 298), kept);
     EXPECT_EQ(readBytes("11111111.111").size(), 2 * depots::kDepotEntrySize);
     EXPECT_EQ(readBytes("DEPDEF.000"), padded("111111111111111", 155) + padded("unbenamtes Depot aus V 1.0", 71));
@@ -110,7 +110,7 @@ TEST_F(Version1Conversion, QuantityBeyondTheFieldTouchesNoFile) {
     for (const std::int32_t quantity : {1000000, -1}) {
         const std::string old = oldDepotEntry("ALPHA", "05039300012345", 3, "06039300012345", quantity);
         writeBytes("AKTDEP.000", old);
-        EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::invalid) << quantity;
+        EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::invalid) << quantity;
         EXPECT_EQ(readBytes("AKTDEP.000"), old);
         EXPECT_FALSE(std::filesystem::exists(path("11111111.111")));
         EXPECT_FALSE(std::filesystem::exists(path("DEPDEF.000")));
@@ -119,10 +119,10 @@ TEST_F(Version1Conversion, QuantityBeyondTheFieldTouchesNoFile) {
 
 TEST_F(Version1Conversion, MoreOldEntriesThanALoopTakesAreNotDropped) {
     std::string old;
-    for (int i = 0; i <= shell::kMaxLoopRecords; ++i)
+    for (int i = 0; i <= core::kMaxLoopRecords; ++i)
         old += oldDepotEntry("ALPHA", "05039300012345", 1, std::string(14, '0'), 0);
     writeBytes("AKTDEP.000", old);
-    EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), shell::FileStatus::tooManyRecords);
+    EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::tooManyRecords);
     EXPECT_EQ(readBytes("AKTDEP.000").size(), old.size());
     EXPECT_FALSE(std::filesystem::exists(path("11111111.111")));
 }
@@ -132,7 +132,9 @@ TEST(EntryFileName, FollowsTheDepotNumber) {
         {"DEP1", "DEP1FFFF.FFF"},
         {"111111111111111", "11111111.111"},
         {"DEPOT-1", "DEPOT-1F.FFF"},
-        {"M\xFC" "LLER 7", "MuLLERF7.FFF"},
+        {"M\xFC"
+         "LLER 7",
+         "MuLLERF7.FFF"},
         {"ABCDEFGHIJKLMNO", "ABCDEFGH.IJK"},
     };
     for (const auto& [number, name] : cases)

@@ -32,7 +32,7 @@ ScriptResult runScript(const ProgramDirectory& dir, std::string_view script, std
     const auto clock = platform::makeClock(today, &error);
     if (!clock)
         throw std::runtime_error("bad date for the test clock: " + error);
-    shell::TickoraApplication app{shell::DataDir(dir.path())};
+    shell::TickoraApplication app{core::DataDir(dir.path())};
     platform::ScriptRunOptions options;
     options.clock = clock.get();
     std::ostringstream transcript;

@@ -1,3 +1,3 @@
-target_sources(tickora_app PRIVATE
+target_sources(tickora_resources PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/aktein.cpp
     ${CMAKE_CURRENT_LIST_DIR}/aktueb.cpp)

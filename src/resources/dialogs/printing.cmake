@@ -1,3 +1,3 @@
-target_sources(tickora_app PRIVATE
+target_sources(tickora_resources PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/drucken.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drumenu.cpp)

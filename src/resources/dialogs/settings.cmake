@@ -1,4 +1,4 @@
-target_sources(tickora_app PRIVATE
+target_sources(tickora_resources PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/about.cpp
     ${CMAKE_CURRENT_LIST_DIR}/akttag.cpp
     ${CMAKE_CURRENT_LIST_DIR}/akttyp.cpp

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Files hold Windows-1252 bytes, the user interface holds UTF-8; these two convert at the file boundary.
+// The five bytes the code page leaves undefined map to the C1 control of the same number, so any byte
+// sequence survives a round trip.
+std::string toUtf8(std::string_view cp1252);
+
+// Characters the code page cannot hold, and malformed UTF-8, become '?'.
+std::string toCp1252(std::string_view utf8);
+
+char32_t cp1252ToUnicode(unsigned char byte);
+
+} // namespace core

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace core {
+
+// Outcome of a file operation; failures are returned, never thrown.
+enum class FileStatus {
+    ok,
+    notFound,       // the file or the record does not exist
+    ioError,        // open, read, write, flush or rename failed; the old content is intact
+    tooManyRecords, // the change would push records beyond the loop limit
+    unsafeName,     // a file name formed from record contents would leave the program directory
+    invalid,        // the value cannot be stored in the record format
+};
+
+// Every loop over the records of one file stops after this many records.
+inline constexpr int kMaxLoopRecords = 32000;
+
+} // namespace core

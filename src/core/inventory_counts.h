@@ -1,0 +1,27 @@
+#pragma once
+// The inventory figures: counted at start and again before the inventory dialog opens.
+
+#include "core/dates.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace core {
+
+// How many positions and price entries the program directory holds, and the range of their dates.
+struct PriceInventory {
+    std::int32_t positions = 0;
+    std::int32_t priceEntries = 0;
+    std::optional<CalendarDay> earliest; // none while there is no entry
+    std::optional<CalendarDay> latest;
+};
+
+struct InventoryCounts {
+    PriceInventory prices;
+    std::int32_t depots = 0;
+    std::int32_t depotEntries = 0;
+    std::int32_t addresses = 0;
+    std::int32_t bankConnections = 0;
+};
+
+} // namespace core

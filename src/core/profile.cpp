@@ -1,0 +1,63 @@
+#include "core/profile.h"
+
+#include "core/cp1252.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace core {
+namespace {
+
+// A profile larger than this is not a profile.
+constexpr std::streamsize kMaxProfileSize = 1 << 20;
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+} // namespace
+
+std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
+    bool inSection = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            inSection = close != std::string_view::npos && sameName(trimmed(line.substr(1, close - 1)), section);
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (inSection && equals != std::string_view::npos && sameName(trimmed(line.substr(0, equals)), key))
+            return toUtf8(trimmed(line.substr(equals + 1)));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readProfileValue(const DataDir& dir, std::string_view section, std::string_view key) {
+    const auto path = dir.find(kProfileFileName);
+    if (!path)
+        return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(kMaxProfileSize), '\0');
+    in.read(text.data(), kMaxProfileSize);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return profileValue(text, section, key);
+}
+
+} // namespace core

@@ -1,2 +1,0 @@
-tickora_test(tickora_evaluation_files_tests ${CMAKE_CURRENT_LIST_DIR}/period_test.cpp)
-target_link_libraries(tickora_evaluation_files_tests PRIVATE tickora_files)

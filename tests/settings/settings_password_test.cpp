@@ -1,0 +1,58 @@
+// The stored password's digest.
+
+#include "core/password_digest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using core::PasswordField;
+
+TEST(SettingsPasswordDigest, MatchesOnlyTheExactPassword) {
+    const auto field = core::digestPassword("Geheim-24");
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(core::passwordDefined(*field));
+    struct Case {
+        const char* typed;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Geheim-24", true},   {"geheim-24", false}, {"GEHEIM-24", false},  {"Geheim-2", false},
+        {"Geheim-245", false}, {"", false},          {"Geheim-24 ", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(core::passwordMatches(*field, c.typed), c.matches) << c.typed;
+}
+
+TEST(SettingsPasswordDigest, EachDigestHasItsOwnSaltAndHoldsNoClearText) {
+    const std::string password = "HALMEK";
+    const auto first = core::digestPassword(password);
+    const auto second = core::digestPassword(password);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    for (const PasswordField& field : {*first, *second}) {
+        EXPECT_TRUE(core::passwordMatches(field, password));
+        EXPECT_EQ(std::search(field.begin(), field.end(), password.begin(), password.end()), field.end());
+    }
+}
+
+TEST(SettingsPasswordDigest, NoPasswordAndForeignFieldsNeverMatch) {
+    const PasswordField none{};
+    EXPECT_FALSE(core::passwordDefined(none));
+    EXPECT_FALSE(core::passwordMatches(none, ""));
+
+    auto field = core::digestPassword("abc");
+    ASSERT_TRUE(field);
+    PasswordField otherVersion = *field;
+    otherVersion[0] = 2;
+    EXPECT_TRUE(core::passwordDefined(otherVersion));
+    EXPECT_FALSE(core::passwordMatches(otherVersion, "abc"));
+    PasswordField changedDigest = *field;
+    changedDigest.back() ^= 1;
+    EXPECT_FALSE(core::passwordMatches(changedDigest, "abc"));
+}
+
+} // namespace

@@ -1,6 +1,0 @@
-tickora_test(tickora_shell_files_tests
-    ${CMAKE_CURRENT_LIST_DIR}/atomic_file_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/cp1252_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dates_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/settings_store_test.cpp)
-target_link_libraries(tickora_shell_files_tests PRIVATE tickora_files)
