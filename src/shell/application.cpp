@@ -1,6 +1,8 @@
 #include "shell/application.h"
 
 #include "core/cp1252.h"
+#include "core/directory_lock.h"
+#include "core/file_change.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/password_digest.h"
@@ -19,6 +21,7 @@
 #include "ui/program.h"
 
 #include <array>
+#include <csignal>
 
 namespace shell {
 namespace {
@@ -55,6 +58,30 @@ void connectSubsystems() {
     positions::registerPrintouts();
 }
 
+// Before anything reads the data files: this instance alone, and no change half done. False when the program
+// has to end.
+bool takeProgramDirectory(const core::DirectoryLock& lock, const core::DataDir& dir) {
+    if (lock.state() == core::DirectoryLock::State::busy) {
+        ui::showWarning("Das Programmverzeichnis " + dir.root().string() +
+                        " wird bereits von einem anderen TICKORA-Programm benutzt. Dieses Programm wird beendet.");
+        return false;
+    }
+    switch (core::recoverFileChanges(dir)) {
+    case core::FileStatus::ok:
+        return true;
+    case core::FileStatus::invalid:
+        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
+                        "abgeschlossen werden, da ihr Protokoll beschädigt ist. Bitte prüfen Sie die zuletzt "
+                        "geänderten Daten.");
+        return true;
+    default:
+        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
+                        "abgeschlossen werden. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist. Das "
+                        "Programm wird beendet.");
+        return false;
+    }
+}
+
 } // namespace
 
 void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
@@ -79,6 +106,12 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
 }
 
 int TickoraApplication::run(platform::Host& host) {
+    // A write beyond the file-size limit fails and is reported like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const core::DirectoryLock lock(dir_.root());
+    ui::program().host = &host;
+    if (!takeProgramDirectory(lock, dir_))
+        return 1;
     initialiseProgram(host, dir_);
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
