@@ -174,7 +174,11 @@ void storeChange(Dialog& dialog) {
         return;
     const InsertResult changed = changePosition(ui::program().dir, current(), *record);
     if (changed.status == core::FileStatus::invalid) {
-        refuse(dialog, 1006, kName);
+        // No position has that price file (the input check saw to it), yet a file of that name is there.
+        ui::showWarning("Die Kursdatei " + core::toUtf8(priceFileName(*record)) +
+                        " gibt es bereits, ohne dass eine Position zu ihr gehört. Bitte benennen Sie sie um oder "
+                        "löschen Sie sie, bevor Sie die Position so ändern.");
+        dialog.setFocus(kName);
         return;
     }
     if (changed.status != core::FileStatus::ok) {

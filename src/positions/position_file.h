@@ -50,7 +50,8 @@ InsertResult insertPosition(const core::DataDir& dir, const PositionRecord& reco
 
 // Replaces the record with 1-based `number` by `record` at the sorted place of its key and renames the price
 // file when its name changes, all or nothing across a crash. notFound when there is no such record; invalid
-// when another position has the new price file name; unsafeName and tooManyRecords as for insertPosition.
+// when another position has the new price file name or a file of that name is there already (it would be
+// lost); unsafeName and tooManyRecords as for insertPosition.
 InsertResult changePosition(const core::DataDir& dir, int number, const PositionRecord& record);
 
 // Removes the record with 1-based `number`, the position file with its last record, and with

@@ -65,7 +65,15 @@ TEST_F(FileChangeTest, ARefusedChangeTouchesNoFile) {
         return change.commit();
     };
     const auto directoryInPlace = [this] {
-        std::filesystem::create_directory(path("DEP2FFFF.FFF"));
+        std::filesystem::remove(path("GONEFFFF.FFF"));
+        std::filesystem::create_directory(path("GONEFFFF.FFF"));
+        const FileStatus status = renameDepot();
+        std::filesystem::remove(path("GONEFFFF.FFF"));
+        writeBytes("GONEFFFF.FFF", kBefore.at("GONEFFFF.FFF"));
+        return status;
+    };
+    const auto ontoAnotherFile = [this] {
+        writeBytes("DEP2FFFF.FFF", "entries of another depot");
         const FileStatus status = renameDepot();
         std::filesystem::remove(path("DEP2FFFF.FFF"));
         return status;
@@ -95,6 +103,7 @@ TEST_F(FileChangeTest, ARefusedChangeTouchesNoFile) {
     } cases[] = {
         {"a file in two steps", twice, FileStatus::invalid},
         {"a directory in a file's place", directoryInPlace, FileStatus::ioError},
+        {"a rename onto another file", ontoAnotherFile, FileStatus::invalid},
         {"a name outside the directory", unsafe, FileStatus::unsafeName},
         {"content beyond the file-size limit", beyondFileSizeLimit, FileStatus::ioError},
     };

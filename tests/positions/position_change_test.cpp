@@ -127,8 +127,8 @@ TEST_F(PositionChangeTest, RefusedChangesTouchNoFile) {
         EXPECT_EQ(positions::changePosition(dir(), c.number, c.record).status, c.expected) << c.what;
         EXPECT_EQ(files(), kStart) << c.what;
     }
-    std::filesystem::create_directory(path("ALPHAFAG.AKT")); // something else in the new price file's place
-    EXPECT_EQ(positions::changePosition(dir(), 1, position("ALPHA AG", "AKT Aktie")).status, FileStatus::ioError);
+    writeBytes("ALPHAFAG.AKT", "prices of no position"); // a rename would lose them
+    EXPECT_EQ(positions::changePosition(dir(), 1, position("ALPHA AG", "AKT Aktie")).status, FileStatus::invalid);
     std::filesystem::remove(path("ALPHAFAG.AKT"));
     EXPECT_EQ(files(), kStart);
     EXPECT_TRUE(leftovers().empty());
