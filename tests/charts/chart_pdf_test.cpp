@@ -1,10 +1,10 @@
 // A chart printed to PDF shows what the chart window shows.
 
 #include "chart_fixture.h"
+#include "command_output.h"
 #include "platform/qt/qt_printer.h"
 #include "printing/print_run.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace charts::test {
@@ -12,18 +12,6 @@ namespace {
 
 using testing_support::kFreshStart;
 using testing_support::runScript;
-
-std::string pdfText(const std::string& file) {
-    std::string out;
-    FILE* pipe = ::popen(("pdftotext -layout '" + file + "' -").c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
 
 TEST(ChartPdf, PrintedChartCarriesTitleScaleLabelsAndNumbers) {
     testing_support::ProgramDirectory dir;
@@ -43,7 +31,7 @@ TEST(ChartPdf, PrintedChartCarriesTitleScaleLabelsAndNumbers) {
     ASSERT_NE(at, std::string::npos) << result.transcript;
     const std::size_t start = at + marker.size();
     const std::string file = result.transcript.substr(start, result.transcript.find('"', start) - start);
-    const std::string text = pdfText(file);
+    const std::string text = testing_support::commandOutput("pdftotext -layout '" + file + "' -");
     // Largest price 25: the scale runs from 150 down to 15.
     for (const char* expected : {"Börsenkurs", "Aktueller Tag", "150", "135", "15", "Nr.", "Position", "Akt. Tag",
                                  "Vortag", "Pos 01", "___10.00", "___11.00", "Pos 16", "___25.00"})
