@@ -2,6 +2,7 @@
 #include "ui/drawing_resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace charts {
@@ -20,10 +21,12 @@ struct Layout {
     bool fromMiddle;
 
     int base() const { return fromMiddle ? area.middle() : area.plotBottom(); }
-    // Pixels above the base line (negative: below), truncated.
+    // Pixels above the base line (negative: below), truncated. Values far beyond the top reach past the plot
+    // but stay within what a pixel count can hold.
     int height(double value) const {
-        const double h = value * area.plotHeight / top;
-        return static_cast<int>(fromMiddle ? h / 2 : h);
+        constexpr double kFar = 1e6;
+        const double h = value * area.plotHeight / top / (fromMiddle ? 2 : 1);
+        return std::isnan(h) ? 0 : static_cast<int>(std::clamp(h, -kFar, kFar));
     }
     int centre(int slot) const { return area.plotLeft + static_cast<int>((slot + 0.5) * area.plotWidth / slots); }
     int barWidth() const {

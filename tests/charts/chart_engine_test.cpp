@@ -134,6 +134,8 @@ TEST_F(ChartEngine, DifferenceChartsMirrorTheirLabelsAroundTheMiddle) {
         {401, {"25", "20", "15", "10", "5", "0", "5", "10", "15", "20", "25"}, true},
         // The quick info's differences: largest magnitude 10 on the count rule.
         {424, {"40", "32", "24", "16", "8", "0", "8", "16", "24", "32", "40"}, false},
+        // The detail information's gains and losses, drawn from the middle too, read the same way.
+        {414, {"40", "32", "24", "16", "8", "0", "8", "16", "24", "32", "40"}, false},
     };
     chartData().overviewRows = {{50, 38, '+', 12, 31.5F}, {40, 44, '-', 4, 10}};
     values({10, 4});
@@ -242,6 +244,15 @@ TEST_F(ChartEngine, BarsStandOnTheBaseLineAtTheirHeight) {
             EXPECT_EQ(ellipses, kind == kCylinders ? valued : 0) << c.name;
         }
     }
+}
+
+TEST_F(ChartEngine, ValuesBeyondTheScaleReachPastThePlot) {
+    values({250000, 3e38F});
+    draw(420, kBars);
+    ASSERT_EQ(bars().size(), 2u);
+    // From 100000 on the top is 100050: the bar is more than twice the plot's height.
+    EXPECT_EQ(bars()[0].rect.top, kBase - static_cast<int>(250000.0 * kHeight / 100050));
+    EXPECT_LT(bars()[1].rect.top, bars()[0].rect.top);
 }
 
 TEST_F(ChartEngine, FallsHangBelowTheZeroLine) {

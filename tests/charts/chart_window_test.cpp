@@ -85,6 +85,29 @@ TEST(ChartWindow, NumbersAppearAtOnceAndMoveWhenThePictureIsRepainted) {
     EXPECT_EQ(findText(textsOf(painted[2]), "Akt. Tag"), nullptr);
 }
 
+TEST(ChartWindow, ARiseFromZeroHasNoPercentageToChart) {
+    ProgramDirectory dir;
+    positions::PositionRecord record;
+    core::setFieldText(record.name, "Neu", 1);
+    core::setFieldText(record.type, "AKT Aktien", 1);
+    std::array<char, positions::kPositionRecordSize> raw{};
+    positions::encodePosition(record, raw);
+    dir.write(positions::kPositionFileName, std::string(raw.data(), raw.size()));
+    const core::DataDir data(dir.path());
+    const std::string file = positions::priceFileName(record);
+    ASSERT_EQ(positions::storeDayPrice(data, file, *positions::makePriceEntry({16, 12, 2026}, 0, "  ")),
+              core::FileStatus::ok);
+    ASSERT_EQ(positions::storeDayPrice(data, file, *positions::makePriceEntry({17, 12, 2026}, 10, "  ")),
+              core::FileStatus::ok);
+    const auto result = runScript(dir, std::string(kFreshStart) + "key F3\nclick 115\npaint\nclick 103\nclose\n");
+    const auto painted = paints(result);
+    ASSERT_EQ(painted.size(), 1u) << result.transcript;
+    // The scale of a chart without values: 15 at the top.
+    EXPECT_NE(findText(textsOf(painted[0]), "15"), nullptr);
+    for (const std::string& line : painted[0])
+        EXPECT_EQ(line.find("brush #7f7f7f"), std::string::npos) << "no bar: " << line;
+}
+
 TEST(ChartLayout, ANewLayoutRedrawsTheChartAndLastsAcrossRestarts) {
     ProgramDirectory dir;
     writeTwentyPositions(dir);
