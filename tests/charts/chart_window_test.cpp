@@ -9,6 +9,8 @@
 #include "platform/headless/recording_printer.h"
 #include "platform/headless/script_runner.h"
 #include "printing/print_run.h"
+#include "resources/dialogs/grafik.h"
+#include "resources/dialogs/grlayout.h"
 #include "ui/program.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,11 @@ bool hasLineWithPen(const std::vector<std::string>& paint, std::string_view pen)
         if (line.rfind("  line ", 0) == 0 && line.find(pen) != std::string::npos)
             return true;
     return false;
+}
+
+TEST(ChartWindow, TemplatesAreSound) {
+    EXPECT_TRUE(platform::templateProblems(resources::grafikTemplate()).empty());
+    EXPECT_TRUE(platform::templateProblems(resources::grlayoutTemplate()).empty());
 }
 
 TEST(ChartWindow, PriceOverviewChartsShowTheSixteenLinesFromTheTopOfTheList) {
