@@ -8,4 +8,5 @@ target_sources(tickora_platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_utf8.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/viewer.cpp
 )

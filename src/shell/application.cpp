@@ -80,6 +80,7 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
 
 int TickoraApplication::run(platform::Host& host) {
     initialiseProgram(host, dir_);
+    ui::program().helpDirs = helpDirs_;
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();
