@@ -2,6 +2,8 @@
 // Starting the desktop's document viewer (the browser that shows the help file).
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,5 +21,17 @@ inline constexpr std::chrono::milliseconds kViewerPatience{1500};
 // later).
 bool startViewer(const std::string& program, const std::vector<std::string>& arguments,
                  std::chrono::milliseconds patience = kViewerPatience);
+
+// Desktop openers hand a local file to the browser as a bare path and so lose its anchor (#topic-204). For a
+// file:// address with an anchor this writes a small page into `dir` (kept private to the user) that forwards
+// the browser to the whole address, and gives that page's path. Nothing when the address has no anchor or the
+// page cannot be written safely.
+std::optional<std::filesystem::path> forwardingPage(const std::string& url, const std::filesystem::path& dir);
+
+// Where forwarding pages go: $XDG_RUNTIME_DIR/tickora, else tickora-<user id> in the temporary directory.
+std::filesystem::path forwardingPageDirectory();
+
+// Opens `url` in the desktop's browser, through a forwarding page when it carries an anchor.
+bool showInBrowser(const std::string& url);
 
 } // namespace platform

@@ -212,7 +212,7 @@ bool QtHost::launchDetached(const std::string& program, const std::vector<std::s
 }
 
 bool QtHost::showDocument(const std::string& url) {
-    return startViewer(kDocumentOpener, {url});
+    return showInBrowser(url);
 }
 
 std::string QtHost::shot(Dialog* active, const std::filesystem::path& file) {
