@@ -1,7 +1,9 @@
 #include "help_page.h"
 
+#include "core/help_file.h"
+#include "platform/html_text.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace help_page {
@@ -20,12 +22,6 @@ std::size_t occurrences(std::string_view text, std::string_view what) {
     for (auto at = text.find(what); at != std::string_view::npos; at = text.find(what, at + what.size()))
         ++count;
     return count;
-}
-
-std::string anchorOf(int topic) {
-    char text[16];
-    std::snprintf(text, sizeof text, "topic-%03d", topic);
-    return text;
 }
 
 // The text of an HTML snippet without its tags, blanks collapsed.
@@ -51,26 +47,6 @@ std::string withoutTags(std::string_view html) {
         }
     }
     return text;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 constexpr std::string_view kBackLink =
@@ -151,7 +127,7 @@ bool parseContents(std::string_view text, std::vector<ContentsEntry>& entries, s
 
 bool parseFragment(int topic, std::string_view html, Fragment& fragment, std::string& error) {
     const std::string_view body = trimmed(html);
-    const std::string opening = "<section id=\"" + anchorOf(topic) + "\"";
+    const std::string opening = "<section id=\"" + core::helpAnchor(topic) + "\"";
     if (!body.starts_with(opening) || !body.ends_with("</section>")) {
         error = "the file must be one " + opening + "> ... </section> and nothing around it";
         return false;
@@ -191,7 +167,7 @@ bool assemblePage(const std::vector<ContentsEntry>& contents, const std::map<int
            "<title>TICKORA \u2013 Hilfe</title>\n<style>\n";
     page += stylesheet;
     page += "</style>\n</head>\n<body>\n<header class=\"kopf\">\n<p class=\"programm\">TICKORA <span>Version ";
-    page += escaped(version);
+    page += platform::htmlText(version);
     page += "</span></p>\n<h1>Hilfe</h1>\n"
             "<p class=\"untertitel\">Elektronisches B\u00f6rsen-Verwaltungsprogramm f\u00fcr Privatanleger</p>\n"
             "</header>\n<nav id=\"inhalt\" class=\"inhalt\" aria-labelledby=\"inhalt-titel\">\n"
@@ -199,21 +175,21 @@ bool assemblePage(const std::vector<ContentsEntry>& contents, const std::map<int
     for (const Group& group : groups) {
         page += "<div class=\"gruppe\">\n";
         if (!group.heading.empty())
-            page += "<h3>" + escaped(group.heading) + "</h3>\n";
+            page += "<h3>" + platform::htmlText(group.heading) + "</h3>\n";
         page += "<ul>\n";
         for (const int topic : group.topics)
-            page += "<li><a href=\"#" + anchorOf(topic) + "\">" + fragments.at(topic).title + "</a></li>\n";
+            page += "<li><a href=\"#" + core::helpAnchor(topic) + "\">" + fragments.at(topic).title + "</a></li>\n";
         page += "</ul>\n</div>\n";
     }
     page += "</div>\n</nav>\n<main>\n";
     for (const Group& group : groups) {
         if (!group.heading.empty())
-            page += "<p class=\"gruppen-titel\">" + escaped(group.heading) + "</p>\n";
+            page += "<p class=\"gruppen-titel\">" + platform::htmlText(group.heading) + "</p>\n";
         for (const int topic : group.topics)
             page += withBackLink(fragments.at(topic));
     }
     page += "</main>\n<footer class=\"fuss\">TICKORA Version ";
-    page += escaped(version);
+    page += platform::htmlText(version);
     page += " \u00b7 Hilfe zum Programm</footer>\n</body>\n</html>\n";
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/viewer.h"
 
+#include "platform/html_text.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -38,29 +40,6 @@ bool isPrivateDirectory(const std::filesystem::path& dir) {
     return (status.st_mode & 077) == 0 || ::chmod(dir.c_str(), 0700) == 0;
 }
 
-std::string attributeText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The page's name comes from the anchor, so that two quick requests for different topics do not overwrite
 // each other's page.
 std::string pageNameFor(const std::string& anchor) {
@@ -90,7 +69,7 @@ std::optional<std::filesystem::path> forwardingPage(const std::string& url, cons
     const auto hash = url.find('#');
     if (!url.starts_with("file://") || hash == std::string::npos || !isPrivateDirectory(dir))
         return std::nullopt;
-    const std::string target = attributeText(url);
+    const std::string target = htmlText(url);
     const std::string page = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\" />\n"
                              "<meta http-equiv=\"refresh\" content=\"0; url=" +
                              target + "\" />\n<title>TICKORA \u2013 Hilfe</title>\n</head>\n<body>\n<p><a href=\"" +

@@ -1,3 +1,4 @@
+#include "core/help_file.h"
 #include "help_page.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,7 @@ using help_page::ContentsEntry;
 using help_page::Fragment;
 
 std::string sectionOf(int topic, const std::string& title) {
-    char id[16];
-    std::snprintf(id, sizeof id, "topic-%03d", topic);
-    return std::string("<section id=\"") + id + "\">\n<h2>" + title + "</h2>\n<p>Text.</p>\n</section>\n";
+    return "<section id=\"" + core::helpAnchor(topic) + "\">\n<h2>" + title + "</h2>\n<p>Text.</p>\n</section>\n";
 }
 
 TEST(HelpContents, ReadsHeadingsAndTopicsAndNamesTheBadLine) {

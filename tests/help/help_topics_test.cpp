@@ -2,7 +2,8 @@
 // has its section, and the page is well-formed. The topics are read from the sources, so that a dialog added
 // later is checked without touching this test.
 
-#include <QFile>
+#include "core/help_file.h"
+
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -225,12 +226,6 @@ Page readPage() {
     return page;
 }
 
-std::string anchorOf(int topic) {
-    char text[16];
-    std::snprintf(text, sizeof text, "topic-%03d", topic);
-    return text;
-}
-
 const Page& page() {
     static const Page assembled = readPage();
     return assembled;
@@ -254,9 +249,10 @@ TEST(HelpTopics, EveryTopicTheProgramAsksForHasItsSection) {
     }
     asked.erase(0); // the whole file, opened at its table of contents
     for (const int topic : asked) {
-        const auto section = page().sectionTitles.find(anchorOf(topic));
-        EXPECT_NE(section, page().sectionTitles.end()) << "help topic " << topic << " is used by the program but "
-                                                       << TICKORA_HELP_PAGE << " has no section " << anchorOf(topic);
+        const auto section = page().sectionTitles.find(core::helpAnchor(topic));
+        EXPECT_NE(section, page().sectionTitles.end())
+            << "help topic " << topic << " is used by the program but " << TICKORA_HELP_PAGE << " has no section "
+            << core::helpAnchor(topic);
     }
     // The topics every part of the program shares must be among those found, or the scan has gone blind.
     for (const int topic : {2, 7, 101, 106, 201, 204, 212, 504})
