@@ -93,6 +93,7 @@ int TickoraApplication::run(platform::Host& host) {
     if (!takeProgramDirectory(lock, dir_))
         return 1;
     const core::SettingsSource settingsSource = initialiseProgram(host, dir_);
+    ui::program().helpDirs = helpDirs_;
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();
