@@ -131,7 +131,7 @@ void shutDown(SetupRun& run) {
 } // namespace
 
 int Installer::run(platform::Host& host) {
-    const auto values = readSlotBlock(options_.slots);
+    const auto values = readSlotBlock(options_.slotBlock);
     SetupRun run(host, readConfiguration(values ? *values : shippedSlotValues()));
     platform::MainWindow window(run.config.title, {}, {});
     window.setFullScreen(true);

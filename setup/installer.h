@@ -12,7 +12,7 @@ namespace setup {
 struct SetupOptions {
     std::filesystem::path programFile; // the running installer; its directory is the source directory
     bool testMode = false;             // "t": the source may be a hard disk
-    SlotBlock slots{};                 // the configuration; shipped values when it holds no slot block
+    SlotBlock slotBlock{};             // the configuration; shipped values when it holds no slot block
 };
 
 class Installer : public platform::Application {

@@ -94,6 +94,8 @@ BackupResult backUpDataFiles(const core::DataDir& program, const std::filesystem
     run.copy(kBankConnectionFileName, kBankConnectionFileName);
     run.copyWithMembers(positions::kPositionFileName, kPositionCopyName, priceFileNames);
     run.copyWithMembers(depots::kDepotFileName, kDepotCopyName, entryFileNames);
+    // The address book is data the user keeps too; it comes last, after the files the backup always held.
+    run.copy(kAddressFileName, kAddressFileName);
     return run.result();
 }
 

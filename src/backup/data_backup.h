@@ -1,6 +1,6 @@
 #pragma once
 // The backup of the data files onto a disk: the bank connections, the positions with every position's price
-// file, the depots with every depot's entry file, in that order, each under its own name.
+// file, the depots with every depot's entry file and the address book, in that order, each under its own name.
 
 #include "core/data_dir.h"
 
@@ -9,8 +9,9 @@
 
 namespace backup {
 
-// The bank connection file; kept here until the bank connection files have a shared name.
+// The bank connection file and the address file; kept here until their subsystems give them a shared name.
 inline constexpr char kBankConnectionFileName[] = "kontnam.000";
+inline constexpr char kAddressFileName[] = "A0000000.000";
 
 struct BackupResult {
     std::int16_t copied = 0; // files written

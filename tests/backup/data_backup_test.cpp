@@ -23,6 +23,20 @@ protected:
 
     backup::BackupResult backUp() { return backup::backUpDataFiles(core::DataDir(program.path()), disk.path()); }
 
+    // A disk that fills up: no file may grow beyond `bytes`.
+    backup::BackupResult backUpOntoADiskThatTakes(rlim_t bytes) {
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto result = backUp();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        return result;
+    }
+
     std::vector<std::string> filesOnDisk() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(disk.path()))
@@ -67,20 +81,26 @@ TEST_F(DataBackupTest, MissingFilesAreSkippedAndNotCounted) {
 TEST_F(DataBackupTest, AFullDiskStopsAtTheFailingCopyAndKeepsTheOldCopy) {
     backup_test::writeDataFiles(program, 5000);
     disk.write("BETAFFFF.AKT", "last time");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 2000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = backUp();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const auto result = backUpOntoADiskThatTakes(2000);
 
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(result.copied, 3);
     EXPECT_EQ(filesOnDisk(), (std::vector<std::string>{"AKTDEF.000", "ALPHAFFF.AKT", "BETAFFFF.AKT", "kontnam.000"}));
     EXPECT_EQ(disk.read("BETAFFFF.AKT"), "last time");
+}
+
+TEST_F(DataBackupTest, TheAddressBookIsCopiedLast) {
+    backup_test::writeDataFiles(program);
+    program.write("A0000000.000", std::string(3 * 475, 'a'));
+    EXPECT_EQ(backUp().copied, 9);
+    EXPECT_EQ(disk.read("A0000000.000"), program.read("A0000000.000"));
+
+    // Too large for the disk: every other file is on it already.
+    fs::remove_all(disk.path());
+    fs::create_directory(disk.path());
+    const auto result = backUpOntoADiskThatTakes(1000);
+    EXPECT_TRUE(result.failed);
+    EXPECT_EQ(result.copied, 8);
 }
 
 // Write protection must hold for the test even when it runs as root, who may write anywhere: the backup then

@@ -34,7 +34,7 @@ protected:
     const fs::path home = tree.path() / "home";
     const fs::path data = tree.path() / "data";
     const fs::path config = tree.path() / "config";
-    setup::SlotBlock slots = setup::shippedSlotBlock();
+    setup::SlotBlock slotBlock = setup::shippedSlotBlock();
 
     void SetUp() override {
         fs::create_directories(disk1);
@@ -63,10 +63,10 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    void configure(char slot, std::string_view value) { ASSERT_EQ(setup::writeSlotValue(slots, slot, value), ""); }
+    void configure(char slot, std::string_view value) { ASSERT_EQ(setup::writeSlotValue(slotBlock, slot, value), ""); }
 
     Transcript install(std::string_view script, bool testMode = true) {
-        setup::Installer installer({disk1 / "SETUP.EXE", testMode, slots});
+        setup::Installer installer({disk1 / "SETUP.EXE", testMode, slotBlock});
         std::ostringstream out;
         platform::FixedClock clock({17, 12, 2026});
         Transcript result;

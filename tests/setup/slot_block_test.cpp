@@ -47,13 +47,13 @@ TEST(SlotBlock, ValuesFillTheirSlotAndNoMore) {
 
 TEST(SlotBlock, FoundOnceInAProgramFile) {
     const SlotBlock block = shippedSlotBlock();
-    const std::string slots(block.begin(), block.end());
+    const std::string image(block.begin(), block.end());
     EXPECT_EQ(findSlotBlock(bytesOf("\x05\xE1\xE2\xE3"
                                     "2 code " +
-                                    slots + " data")),
+                                    image + " data")),
               11u);
-    EXPECT_EQ(findSlotBlock(bytesOf(slots + slots)), std::nullopt); // which one would a tool change?
-    EXPECT_EQ(findSlotBlock(bytesOf(slots.substr(0, slots.size() - 1))), std::nullopt);
+    EXPECT_EQ(findSlotBlock(bytesOf(image + image)), std::nullopt); // which one would a tool change?
+    EXPECT_EQ(findSlotBlock(bytesOf(image.substr(0, image.size() - 1))), std::nullopt);
 }
 
 std::vector<unsigned char> readFile(const std::filesystem::path& path) {
