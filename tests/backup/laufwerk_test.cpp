@@ -1,4 +1,5 @@
 #include "backup_fixture.h"
+#include "resources/dialogs/laufwerk.h"
 #include "script_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,10 @@ protected:
         return std::string(kFreshStart) + "insert A " + target.string() + "\nkey Ctrl+S\n";
     }
 };
+
+TEST(LaufwerkTemplate, IsSound) {
+    EXPECT_EQ(platform::templateProblems(resources::laufwerkTemplate()), std::vector<std::string>{});
+}
 
 TEST_F(LaufwerkTest, BacksUpToTheChosenDriveAndCountsTheFiles) {
     backup_test::writeDataFiles(program);

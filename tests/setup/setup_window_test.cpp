@@ -1,4 +1,5 @@
 #include "platform/headless/recording_surface.h"
+#include "setup/setup_template.h"
 #include "setup/setup_window.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ TEST(SetupWindow, TealAreaAndATitleAsLargeAsTheScreenAllows) {
         EXPECT_EQ(texts[0].textColor, (Color{255, 255, 255}));
         EXPECT_EQ(texts[0].backgroundMode, BackgroundMode::Transparent);
     }
+}
+
+TEST(SetupWindow, DialogTemplateIsSound) {
+    EXPECT_EQ(templateProblems(setup::setupTemplate()), std::vector<std::string>{});
 }
 
 TEST(SetupWindow, PercentageBar) {
