@@ -72,7 +72,7 @@ public:
     void copyWithMembers(std::string_view name, std::string_view copyName,
                          std::vector<std::string> (*members)(const std::filesystem::path&)) {
         const auto path = program_.find(name);
-        if (!path || !std::filesystem::exists(*path) || !copy(name, copyName))
+        if (!path || !core::fileExists(*path) || !copy(name, copyName))
             return;
         for (const std::string& member : members(*path))
             if (!copy(member, member))

@@ -4,11 +4,9 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 
 namespace backup {
 namespace {
@@ -22,7 +20,7 @@ bool writeCopy(int source, const std::filesystem::path& scratch) {
         return false;
     std::array<char, kBlockSize> buffer;
     const bool written = core::copyBlocks(source, out.fd(), buffer) == core::CopyError::none;
-    const bool flushed = written && ::fsync(out.fd()) == 0;
+    const bool flushed = written && core::syncFile(out.fd());
     return out.close() && flushed;
 }
 
@@ -40,8 +38,8 @@ CopyOutcome copyIntoDirectory(const core::DataDir& from, std::string_view name, 
     if (!target)
         return CopyOutcome::failed;
     const std::filesystem::path scratch = to.root() / kScratchName;
-    if (!writeCopy(in.fd(), scratch) || std::rename(scratch.c_str(), target->c_str()) != 0) {
-        std::remove(scratch.c_str());
+    if (!writeCopy(in.fd(), scratch) || !core::renameFile(scratch, *target)) {
+        core::removeFile(scratch);
         return CopyOutcome::failed;
     }
     return CopyOutcome::copied;
