@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "charts/chart_printout.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
@@ -56,6 +57,7 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    charts::registerPrintouts();
 }
 
 } // namespace

@@ -27,6 +27,7 @@ int run(std::vector<ScriptLine> lines, std::ostream& transcript, Application& ap
     ScriptRunner runner(std::move(lines), transcript);
     HeadlessHost host(runner, clock, scriptScreen(options.screen));
     runner.setDrives(&host.drives());
+    runner.setMainClient([&host] { return host.mainWindowClientRect(); });
     app.run(host);
     runner.programEnded();
     return runner.exitStatus();

@@ -26,6 +26,7 @@ enum class ScriptVerb {
     Dump,
     Shot,
     Insert,
+    Paint,
 };
 
 struct ScriptLine {

@@ -23,6 +23,8 @@ public:
     void setShotHandler(ShotHandler handler) { shot_ = std::move(handler); }
     // The drive table that "insert" changes (the host's).
     void setDrives(Drives* drives) { drives_ = drives; }
+    // The main window's client area, which `paint` draws on when no dialog is open (1024 x 768 unless set).
+    void setMainClient(std::function<Rect()> client) { mainClient_ = std::move(client); }
 
     bool step(Dialog* active, MainWindow* main) override;
     void pump(Dialog& modeless) override;
@@ -44,6 +46,7 @@ private:
     ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow* main);
     ActionResult applyToDialog(const ScriptLine& line, Dialog& dialog);
     void checkUnusedAnswers();
+    ActionResult paint(Dialog* active, MainWindow* main);
 
     std::vector<ScriptLine> lines_;
     std::size_t next_ = 0;
@@ -54,6 +57,7 @@ private:
     bool closedOut_ = false;
     ShotHandler shot_;
     Drives* drives_ = nullptr;
+    std::function<Rect()> mainClient_;
 };
 
 } // namespace platform
