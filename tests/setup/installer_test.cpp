@@ -105,7 +105,7 @@ TEST_F(InstallerTest, TwoDisksWithAWrongDiskInBetween) {
     const timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ::utimensat(AT_FDCWD, (disk2 / "tickorax").c_str(), old, 0);
 
-    const auto run = install("type 103 C:\\\\INST\nclick 1\ndump 101\n"
+    const auto run = install("type 103 C:\\\\INST\nclick 1\ndump 101\npaint\n"
                              "insert A " +
                              wrong.string() +
                              "\nclick 1\ndump 101\n"
@@ -118,6 +118,8 @@ TEST_F(InstallerTest, TwoDisksWithAWrongDiskInBetween) {
         run.has("control 101 static enabled visible \"Sie haben eine falsche Diskette eingelegt. Bitte legen Sie "
                 "die Diskette Nummer 2 ein ...\""));
     EXPECT_TRUE(run.has(kFinished));
+    // Each disk counts as 1,400,000 bytes when a hard disk stands in for the drive: disk 1 is half.
+    EXPECT_NE(run.text.find("\"50%\""), std::string::npos);
     EXPECT_EQ(read(home / "INST/README.TXT"), "Lies mich");
     EXPECT_EQ(read(home / "INST/SUB/DATEN.DAT"), std::string(70000, 'd'));
     EXPECT_EQ(read(home / "INST/tickorax"), "#!/bin/sh\n");
