@@ -20,7 +20,7 @@ DialogTemplate testTemplate() {
     add(101, ControlKind::Edit, "", {.tabStop = true}, 24);
     add(102, ControlKind::Edit, "", {.upperCase = true, .tabStop = true});
     add(103, ControlKind::Edit, "", {.password = true, .tabStop = true}, 3);
-    add(104, ControlKind::ListBox, "", {.sorted = true, .tabStop = true}, 0, 30); // 3 lines of 16 pixels
+    add(104, ControlKind::ListBox, "", {.sorted = true, .tabStop = true}, 0, 31); // 3 lines inside the border
     add(105, ControlKind::ComboDropDownList, "", {.tabStop = true});
     add(106, ControlKind::ComboDropDown, "", {.tabStop = true}, 2);
     add(107, ControlKind::CheckBox, "Check", {.tabStop = true, .autoCheck = true, .group = true});

@@ -4,6 +4,7 @@
 
 #include "platform/headless/input_driver.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_input.h"
 
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,8 @@ public:
     // Takes an image of the active window into the file; returns an error text, empty on success.
     using ShotHandler = std::function<std::string(Dialog* active, MainWindow* main, const std::filesystem::path&)>;
     void setShotHandler(ShotHandler handler) { shot_ = std::move(handler); }
+    // Where the lines go; the model's own user actions unless set.
+    void setInput(ScriptInput& input) { input_ = &input; }
 
     bool step(Dialog* active, MainWindow* main) override;
     void pump(Dialog& modeless) override;
@@ -40,6 +43,7 @@ public:
 private:
     ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow* main);
     ActionResult applyToDialog(const ScriptLine& line, Dialog& dialog);
+    void dump(const Dialog& dialog, const ControlState& control);
     void checkUnusedAnswers();
 
     std::vector<ScriptLine> lines_;
@@ -50,6 +54,8 @@ private:
     bool failed_ = false;
     bool closedOut_ = false;
     ShotHandler shot_;
+    ScriptInput modelInput_;
+    ScriptInput* input_ = &modelInput_;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // Grabs the active dialog, or the main window when none is open, into a PNG file; error text or empty.
     std::string shot(Dialog* active, const std::filesystem::path& file);
 
+    // With an input driver: show each message box and press the button of the driver's answer on it, instead
+    // of only taking the answer.
+    void setClickBoxes(bool on) { clickBoxes_ = on; }
+
 private:
     struct Modeless;
 
@@ -65,6 +70,7 @@ private:
     std::vector<DialogWidget*> modal_;
     std::vector<std::unique_ptr<Modeless>> modeless_;
     bool ending_ = false;
+    bool clickBoxes_ = false;
 };
 
 } // namespace platform::qt

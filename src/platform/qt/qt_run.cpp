@@ -4,6 +4,7 @@
 #include "platform/headless/script_runner.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_script_input.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -21,6 +22,9 @@ int runWithScript(Application& app, const Clock& clock, const std::filesystem::p
         return 3;
     ScriptRunner runner(std::move(*lines), out);
     QtHost host(clock, &runner);
+    QtScriptInput input(host);
+    runner.setInput(input);
+    host.setClickBoxes(true);
     runner.setShotHandler(
         [&host](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
     app.run(host);

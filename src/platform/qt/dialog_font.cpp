@@ -1,0 +1,51 @@
+#include "platform/qt/dialog_font.h"
+
+#include "platform/dialog_template.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace platform::qt {
+namespace {
+
+QFont sized(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont chooseDialogFont() {
+    // Wider faces (Liberation Sans, DejaVu Sans) measure a unit too wide: wide capitals then push list columns
+    // past their tab stops.
+    const QStringList families = QFontDatabase::families();
+    for (const char* face : {"DejaVu Sans Condensed", "Liberation Sans Narrow"}) {
+        const QString family = QString::fromLatin1(face);
+        if (!families.contains(family))
+            continue;
+        for (int pixels = kDialogBaseUnitY; pixels > 6; --pixels) {
+            const QFont font = sized(family, pixels);
+            if (QFontMetrics(font).height() <= kDialogBaseUnitY)
+                return font;
+        }
+    }
+    return sized(QStringLiteral("Sans Serif"), kDialogBaseUnitY - 3);
+}
+
+} // namespace
+
+QFont dialogFont() {
+    static const QFont font = chooseDialogFont();
+    return font;
+}
+
+Size measuredBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+} // namespace platform::qt
