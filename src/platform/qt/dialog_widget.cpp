@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,16 @@ void refuseKeysBeyondLimit(QLineEdit& edit, const ControlState& state) {
     if (edit.maxLength() != maxLength)
         edit.setMaxLength(maxLength);
 }
+
+// Check boxes and radio buttons take a click anywhere on their rectangle, as the old controls did; Qt's own
+// take it only on the mark and the caption.
+template <typename Button> class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
 
 } // namespace
 
@@ -150,12 +161,12 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
         if (state.kind() == ControlKind::RadioButton) {
-            auto* radio = new QRadioButton(this);
+            auto* radio = new WholeAreaButton<QRadioButton>(this);
             radio->setAutoExclusive(false); // the model keeps a group's buttons exclusive
             radio->setAutoFillBackground(true);
             button = radio;
         } else if (state.kind() == ControlKind::CheckBox) {
-            button = new QCheckBox(this);
+            button = new WholeAreaButton<QCheckBox>(this);
             button->setAutoFillBackground(true);
         } else {
             auto* push = new QPushButton(this);
@@ -524,8 +535,12 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         // Alt+letter belongs to the model, which finds the control for the letter: claiming the override keeps
         // Qt's button mnemonics out, taking the press here keeps the focused control from typing the letter.
+        // A closed combo box would keep Enter and Escape to itself; they belong to the dialog as well.
         const auto key = toKey(*static_cast<QKeyEvent*>(event));
-        if (dialogKey(key) && key->alt) {
+        const std::size_t at = indexOf(watched);
+        const auto* combo = at < views_.size() ? qobject_cast<const QComboBox*>(views_[at].widget) : nullptr;
+        const bool comboKey = combo && !combo->view()->isVisible();
+        if (dialogKey(key) && (key->alt || comboKey)) {
             event->accept();
             if (event->type() == QEvent::KeyPress) {
                 dialog_.userKey(*key);

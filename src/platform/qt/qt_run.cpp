@@ -2,6 +2,7 @@
 
 #include "platform/headless/run_script.h"
 #include "platform/headless/script_runner.h"
+#include "platform/headless/transcript.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_script_input.h"
@@ -16,8 +17,12 @@
 namespace platform::qt {
 namespace {
 
-int runWithScript(Application& app, const Clock& clock, const std::filesystem::path& file, std::ostream& out) {
-    auto lines = loadScript(file, out);
+void prepareApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontFaces();
+}
+
+int runLines(Application& app, const Clock& clock, std::optional<std::vector<ScriptLine>> lines, std::ostream& out) {
     if (!lines)
         return 3;
     ScriptRunner runner(std::move(*lines), out);
@@ -34,6 +39,16 @@ int runWithScript(Application& app, const Clock& clock, const std::filesystem::p
 
 } // namespace
 
+int runQtScriptText(std::string_view script, std::ostream& transcript, Application& app, const Clock& clock) {
+    prepareApplication();
+    ParsedScript parsed = parseScript(script);
+    if (parsed.errorLine != 0) {
+        transcript << errorLine(parsed.errorLine, parsed.error) << '\n';
+        return 3;
+    }
+    return runLines(app, clock, std::move(parsed.lines), transcript);
+}
+
 void prepareQtEnvironment() {
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
     if (!set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
@@ -45,14 +60,13 @@ int runQtApplication(int& argc, char** argv, Application& app, const QtRunOption
     std::unique_ptr<QApplication> own;
     if (!QApplication::instance())
         own = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontFaces();
+    prepareApplication();
 
     SystemClock systemClock;
     const Clock& clock = options.clock ? *options.clock : systemClock;
     if (options.script) {
         std::ostream& out = options.transcript ? *options.transcript : std::cout;
-        return runWithScript(app, clock, *options.script, out);
+        return runLines(app, clock, loadScript(*options.script, out), out);
     }
     QtHost host(clock);
     return app.run(host);

@@ -48,14 +48,13 @@ bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>
     for (const TabPiece& piece : pieces) {
         if (piece.x + piece.width > rightEdge)
             return true;
-        if (piece.tabs == 0 || count == 0)
+        const bool column = piece.tabs > 0 && piece.text.starts_with('|');
+        if (!column || count == 0)
             continue;
         const int meant = count == 1 ? piece.tabs * stops.front() : piece.tabs <= count ? stops[piece.tabs - 1] : -1;
-        const bool onAStop = count == 1 || piece.x <= stops.back();
-        if (meant >= 0 && piece.x > meant && onAStop)
+        if (meant >= 0 && piece.x > meant)
             return true;
     }
     return false;
 }
-
 } // namespace platform::qt

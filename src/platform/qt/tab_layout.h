@@ -25,9 +25,10 @@ struct TabPiece {
 std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& stops, int defaultStep,
                                  const std::function<int(std::string_view)>& measure);
 
-// Whether a laid-out line breaks its columns: a piece ran into the stop meant for the next one, which so
-// landed on a later stop of the list (past the last of several stops the default stops take any width), or
-// a piece runs past the right edge.
+// Whether a laid-out line breaks its columns: a column (a piece after a tab that begins with '|', as the
+// program separates its columns) landed past the stop meant for it, because the text before it ran into that
+// stop; or a piece runs past the right edge. A piece after a tab without a bar continues the column before it
+// and may take the default stops.
 bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>& stops, int rightEdge);
 
 } // namespace platform::qt
