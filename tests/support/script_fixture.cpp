@@ -8,7 +8,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,19 +36,19 @@ TestHost defaultTestHost() {
     return host && std::string_view(host) == "qt" ? TestHost::qt : TestHost::headless;
 }
 
-namespace {
-
-// One application for every run of the test program.
+// One application for every run of the test program. It lives until the process ends: destroyed among the
+// other statics it would go before fonts that Qt keeps in caches of its own.
 void ensureQtApplication() {
-    static std::unique_ptr<QApplication> application;
     if (QApplication::instance())
         return;
     platform::qt::prepareQtEnvironment();
     static int argc = 1;
     static char name[] = "tickora_tests";
     static char* argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
+    new QApplication(argc, argv); // NOLINT: deliberately never deleted
 }
+
+namespace {
 
 // Takes off a dump line what the screen added behind the closing quote of its text; a control line tells
 // whether the screen agrees with the model on showing the control.

@@ -31,6 +31,9 @@ extern const char* const kRestart;
 enum class TestHost { headless, qt };
 TestHost defaultTestHost();
 
+// Creates the QApplication of the test program when there is none; it lives until the process ends.
+void ensureQtApplication();
+
 // Runs `script` (lines separated by '\n') with today's date fixed. On the Qt host the transcript is given back
 // as the headless host writes it: what the screen adds to dumps is taken off each line (see screenLines), and
 // a control that the screen shows otherwise than the model does (hidden, or shown while the model hides it) is

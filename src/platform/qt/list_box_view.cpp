@@ -86,7 +86,7 @@ std::vector<TabPiece> ListBoxView::pieces(int index) const {
 }
 
 bool ListBoxView::lineOverflows(int index) const {
-    return columnsOverflow(pieces(index), stops(), viewport()->width() - kTextIndent);
+    return columnsOverflow(pieces(index), stops());
 }
 
 void ListBoxView::paintEvent(QPaintEvent*) {

@@ -24,8 +24,7 @@ public:
     void sync();
     // Model line at a point of the viewport, -1 below the last line.
     int lineAt(QPoint viewportPoint) const;
-    // Whether a line breaks its columns as shown: a column's text runs into the next column's tab stop, or
-    // past the list's right edge.
+    // Whether a line breaks its columns as shown: a column's text runs into the next column's tab stop.
     bool lineOverflows(int index) const;
 
 signals:

@@ -43,11 +43,9 @@ std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& 
     return pieces;
 }
 
-bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>& stops, int rightEdge) {
+bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>& stops) {
     const auto count = static_cast<int>(stops.size());
     for (const TabPiece& piece : pieces) {
-        if (piece.x + piece.width > rightEdge)
-            return true;
         const bool column = piece.tabs > 0 && piece.text.starts_with('|');
         if (!column || count == 0)
             continue;

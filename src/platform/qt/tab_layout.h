@@ -27,8 +27,8 @@ std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& 
 
 // Whether a laid-out line breaks its columns: a column (a piece after a tab that begins with '|', as the
 // program separates its columns) landed past the stop meant for it, because the text before it ran into that
-// stop; or a piece runs past the right edge. A piece after a tab without a bar continues the column before it
-// and may take the default stops.
-bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>& stops, int rightEdge);
+// stop. A piece after a tab without a bar continues the column before it and may take the default stops; the
+// last column may run on past the list's edge, which cuts it off.
+bool columnsOverflow(const std::vector<TabPiece>& pieces, const std::vector<int>& stops);
 
 } // namespace platform::qt
