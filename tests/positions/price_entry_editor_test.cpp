@@ -35,8 +35,8 @@ void writeFortyPositions(const ProgramDirectory& dir) {
 TEST(PriceEntryEditor, HidesWhileItsLineIsScrolledOutOfSight) {
     ProgramDirectory dir;
     writeFortyPositions(dir);
-    const auto result =
-        runScript(dir, std::string(kFreshStart) + "menu 1110\nselect 101 #3\ntop 101 10\ndump 113\ndump 116\ntype 113 99,99\n");
+    const auto result = runScript(
+        dir, std::string(kFreshStart) + "menu 1110\nselect 101 #3\ntop 101 10\ndump 113\ndump 116\ntype 113 99,99\n");
     EXPECT_TRUE(result.contains("control 113 edit enabled hidden \"0.00\""));
     EXPECT_TRUE(result.contains("control 116 combobox enabled hidden \"\""));
     EXPECT_TRUE(result.contains("error 8: control 113 is hidden")) << result.transcript;
@@ -75,9 +75,9 @@ Place shownPlace(const testing_support::ScriptResult& result, const std::string&
 TEST(PriceEntryEditor, SitsOnItsLineOnTheScreenAfterScrolling) {
     ProgramDirectory dir;
     writeFortyPositions(dir);
-    const auto result = runScript(
-        dir, std::string(kFreshStart) + "menu 1110\nselect 101 #12\ntop 101 10\ndump 101\ndump 113\n", "17.12.2026",
-        TestHost::qt);
+    const auto result =
+        runScript(dir, std::string(kFreshStart) + "menu 1110\nselect 101 #12\ntop 101 10\ndump 101\ndump 113\n",
+                  "17.12.2026", TestHost::qt);
     ASSERT_EQ(result.exitStatus, 0) << result.transcript;
     const Place list = shownPlace(result, "control 101 ");
     const Place field = shownPlace(result, "control 113 ");
