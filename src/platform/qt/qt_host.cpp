@@ -29,6 +29,10 @@ void waitFor(int milliseconds) {
 // A window manager maximises a window some time after it was asked to; dialogs are centred on the main window
 // only once it is shown and has stopped moving.
 void waitUntilPlaced(QWidget& window) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        QCoreApplication::processEvents(); // places windows at once
+        return;
+    }
     constexpr int kQuietMilliseconds = 60;
     constexpr int kLongestWait = 3000;
     QElapsedTimer total;
