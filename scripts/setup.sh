@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs (only those missing).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-          fonts-dejavu-core fonts-dejavu-extra fonts-liberation poppler-utils xvfb xauth)
+          fonts-dejavu-core fonts-liberation poppler-utils xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -362,9 +362,15 @@ TEST_F(QtDialogTest, ADialogWithoutSystemMenuShowsOnlyItsTitle) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
 }
 
-// The dialog font measures the units the templates are laid out in, as the old dialog font did.
-TEST(QtDialogFont, MeasuresTheTemplatesDialogUnits) {
-    EXPECT_EQ(qt::measuredBaseUnits(qt::dialogFont()), (Size{kDialogBaseUnitX, kDialogBaseUnitY}));
+// The dialog font is no larger than the units the templates are laid out in (the old dialog manager took its
+// units from its font): its letters are on average no wider than the horizontal unit, its lines no higher than
+// the vertical one. A wider font pushes texts out of the places made for them.
+TEST(QtDialogFont, IsNoLargerThanTheTemplatesDialogUnits) {
+    const QFontMetricsF metrics(qt::dialogFont());
+    const qreal letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_LE(letters / 52, kDialogBaseUnitX);
+    EXPECT_LE(metrics.height(), kDialogBaseUnitY);
+    EXPECT_GE(metrics.height(), kDialogBaseUnitY - 2); // and not so small that it is hard to read
 }
 
 // What a dump adds on the Qt host: the place in client pixels, and whether the text fits and the control lies

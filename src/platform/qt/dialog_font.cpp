@@ -19,9 +19,9 @@ QFont sized(const QString& family, int pixelSize) {
 
 QFont chooseDialogFont() {
     // Wider faces (Liberation Sans, DejaVu Sans) measure a unit too wide: wide capitals then push list columns
-    // past their tab stops.
+    // past their tab stops. DejaVu Sans Condensed is a shade wider than the first choice.
     const QStringList families = QFontDatabase::families();
-    for (const char* face : {"DejaVu Sans Condensed", "Liberation Sans Narrow"}) {
+    for (const char* face : {"Liberation Sans Narrow", "DejaVu Sans Condensed"}) {
         const QString family = QString::fromLatin1(face);
         if (!families.contains(family))
             continue;
@@ -39,13 +39,6 @@ QFont chooseDialogFont() {
 QFont dialogFont() {
     static const QFont font = chooseDialogFont();
     return font;
-}
-
-Size measuredBaseUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
 } // namespace platform::qt

@@ -11,9 +11,9 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/text_utf8.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
