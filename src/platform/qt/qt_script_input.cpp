@@ -66,7 +66,9 @@ QPoint lineCentre(const ListBoxView& list, int top, int line) {
 
 } // namespace
 
-ActionResult QtScriptInput::reachWindow(const Dialog& dialog, Target& target) const {
+ActionResult QtScriptInput::reachWindow(const ActionResult& allowed, const Dialog& dialog, Target& target) const {
+    if (!allowed.ok())
+        return allowed; // the model's own refusal, as the headless host gives it
     target.window = host_.widgetOf(&dialog);
     if (!target.window || !target.window->isVisible())
         return ActionResult::failure("the dialog " + dialog.name() + " is not on the screen");
@@ -76,8 +78,8 @@ ActionResult QtScriptInput::reachWindow(const Dialog& dialog, Target& target) co
     return ActionResult::success();
 }
 
-ActionResult QtScriptInput::reach(const Dialog& dialog, int id, Target& target) const {
-    if (auto result = reachWindow(dialog, target); !result.ok())
+ActionResult QtScriptInput::reach(const ActionResult& allowed, const Dialog& dialog, int id, Target& target) const {
+    if (auto result = reachWindow(allowed, dialog, target); !result.ok())
         return result;
     target.widget = target.window->controlWidget(id);
     if (!target.widget || !target.widget->isVisible())
@@ -116,9 +118,7 @@ ActionResult QtScriptInput::bringIntoView(Dialog& dialog, int id, int line, cons
 
 ActionResult QtScriptInput::click(Dialog& dialog, int id) {
     Target target;
-    if (auto result = dialog.canClick(id); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canClick(id), dialog, id, target); !result.ok())
         return result;
     QTest::mouseClick(target.widget, Qt::LeftButton, {}, target.widget->rect().center());
     return ActionResult::success();
@@ -126,9 +126,7 @@ ActionResult QtScriptInput::click(Dialog& dialog, int id) {
 
 ActionResult QtScriptInput::type(Dialog& dialog, int id, std::string_view text) {
     Target target;
-    if (auto result = dialog.canType(id); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canType(id), dialog, id, target); !result.ok())
         return result;
     QWidget* typing = typingTarget(target.widget);
     QWidget* clicked = typing;
@@ -151,9 +149,7 @@ ActionResult QtScriptInput::type(Dialog& dialog, int id, std::string_view text) 
 
 ActionResult QtScriptInput::select(Dialog& dialog, int id, int index) {
     Target target;
-    if (auto result = dialog.canSelect(id, index); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canSelect(id, index), dialog, id, target); !result.ok())
         return result;
     if (auto* combo = qobject_cast<QComboBox*>(target.widget)) {
         // Open the drop-down with the mouse, then take the line in it.
@@ -181,9 +177,7 @@ ActionResult QtScriptInput::select(Dialog& dialog, int id, int index) {
 
 ActionResult QtScriptInput::doubleClick(Dialog& dialog, int id) {
     Target target;
-    if (auto result = dialog.canDoubleClick(id); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canDoubleClick(id), dialog, id, target); !result.ok())
         return result;
     const int line = dialog.currentSelection(id);
     if (auto result = bringIntoView(dialog, id, line, target); !result.ok() || dialog.ended())
@@ -195,9 +189,7 @@ ActionResult QtScriptInput::doubleClick(Dialog& dialog, int id) {
 
 ActionResult QtScriptInput::check(Dialog& dialog, int id, bool on) {
     Target target;
-    if (auto result = dialog.canCheck(id, on); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canCheck(id, on), dialog, id, target); !result.ok())
         return result;
     if (dialog.isChecked(id) == on)
         return focusControl(dialog, id, *target.widget);
@@ -207,18 +199,14 @@ ActionResult QtScriptInput::check(Dialog& dialog, int id, bool on) {
 
 ActionResult QtScriptInput::focus(Dialog& dialog, int id) {
     Target target;
-    if (auto result = dialog.canFocus(id); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canFocus(id), dialog, id, target); !result.ok())
         return result;
     return focusControl(dialog, id, *target.widget);
 }
 
 ActionResult QtScriptInput::scroll(Dialog& dialog, int id, int top) {
     Target target;
-    if (auto result = dialog.canScroll(id, top); !result.ok())
-        return result;
-    if (auto result = reach(dialog, id, target); !result.ok())
+    if (auto result = reach(dialog.canScroll(id, top), dialog, id, target); !result.ok())
         return result;
     if (auto* list = qobject_cast<ListBoxView*>(target.widget))
         list->verticalScrollBar()->setValue(top);
@@ -229,9 +217,7 @@ ActionResult QtScriptInput::scroll(Dialog& dialog, int id, int top) {
 
 ActionResult QtScriptInput::key(Dialog& dialog, const Key& key) {
     Target target;
-    if (auto result = dialog.canKey(key); !result.ok())
-        return result;
-    if (auto result = reachWindow(dialog, target); !result.ok())
+    if (auto result = reachWindow(dialog.canKey(key), dialog, target); !result.ok())
         return result;
     if (key.alt && key.code == KeyCode::F4) {
         target.window->close(); // the window's close command
@@ -245,9 +231,7 @@ ActionResult QtScriptInput::key(Dialog& dialog, const Key& key) {
 
 ActionResult QtScriptInput::close(Dialog& dialog) {
     Target target;
-    if (auto result = dialog.canClose(); !result.ok())
-        return result;
-    if (auto result = reachWindow(dialog, target); !result.ok())
+    if (auto result = reachWindow(dialog.canClose(), dialog, target); !result.ok())
         return result;
     target.window->close();
     return ActionResult::success();

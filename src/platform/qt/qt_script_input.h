@@ -39,8 +39,9 @@ private:
         DialogWidget* window = nullptr;
         QWidget* widget = nullptr;
     };
-    ActionResult reachWindow(const Dialog& dialog, Target& target) const;
-    ActionResult reach(const Dialog& dialog, int id, Target& target) const;
+    // The dialog's window (and the control's widget) ready for input, once the model allows the action.
+    ActionResult reachWindow(const ActionResult& allowed, const Dialog& dialog, Target& target) const;
+    ActionResult reach(const ActionResult& allowed, const Dialog& dialog, int id, Target& target) const;
     ActionResult focusControl(Dialog& dialog, int id, QWidget& widget);
     ActionResult bringIntoView(Dialog& dialog, int id, int line, const Target& target);
 
