@@ -5,6 +5,7 @@
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qt_host.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -390,4 +391,21 @@ TEST_F(QtDialogTest, ShownStateTellsPlaceFitAndVisibility) {
     EXPECT_EQ(widget->shownState(index(2)), " at 300 200 75 22 outside");
     dialog->show(2, false);
     EXPECT_EQ(widget->shownState(index(2)), " hidden");
+}
+
+// No English anywhere: the fields and scroll bars offer none of Qt's context menus.
+TEST_F(QtDialogTest, NoControlOffersQtsEnglishContextMenu) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(105, ControlKind::Edit, "", 140, 24, 70, 40, {.multiLine = true}));
+    templ.controls.push_back(test::control(106, ControlKind::ComboDropDown, "", 140, 70, 40, 40));
+    open(templ);
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    for (QWidget* popup : at<QComboBox>(106)->view()->findChildren<QWidget*>())
+        widgets.push_back(popup);
+    for (QWidget* child : widgets) {
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            qobject_cast<QAbstractScrollArea*>(child) || child->inherits("QScrollBar")) {
+            EXPECT_EQ(child->contextMenuPolicy(), Qt::NoContextMenu) << child->metaObject()->className();
+        }
+    }
 }

@@ -132,6 +132,13 @@ void DialogWidget::build() {
         if (state.kind() == ControlKind::GroupBox)
             view.widget->lower(); // the controls inside a group stay clickable
     }
+    // Qt's context menus of fields and scroll bars are English, and the old controls had none. A combo box
+    // makes its drop-down when asked for its view.
+    for (const View& view : views_)
+        if (auto* combo = qobject_cast<QComboBox*>(view.widget))
+            combo->view();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
@@ -184,7 +191,6 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
     case ControlKind::Edit: {
         if (style.multiLine) {
             auto* editor = new QPlainTextEdit(this);
-            editor->setContextMenuPolicy(Qt::NoContextMenu); // the old edit fields had none, and Qt's is English
             editor->setReadOnly(style.readOnly);
             editor->setTabChangesFocus(true);
             editor->setVerticalScrollBarPolicy(style.verticalScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -212,7 +218,6 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
             return editor;
         }
         auto* edit = new QLineEdit(this);
-        edit->setContextMenuPolicy(Qt::NoContextMenu);
         edit->setReadOnly(style.readOnly);
         edit->setEchoMode(style.password ? QLineEdit::Password : QLineEdit::Normal);
         edit->setTextMargins(0, 0, 0, 0);
@@ -237,7 +242,6 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (state.kind() == ControlKind::ComboDropDown) {
             combo->setEditable(true);
-            combo->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
             connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, id](const QString& text) {
                 dialog_.userType(id, toUtf8(text));
                 afterUserAction();
