@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -195,7 +196,7 @@ BoxResult QtHost::messageBox(BoxIcon icon, std::string_view caption, std::string
     if (scripted) {
         // The scripted answer is given the way a user gives it: a click on the box's own button.
         QPushButton* button = *scripted == BoxResult::Ok || !b.cancel ? b.ok : b.cancel;
-        QTimer::singleShot(0, button, [button] { button->click(); });
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
     }
     b.box.exec();
     if (buttons == BoxButtons::Ok)
