@@ -96,6 +96,14 @@ void Dialog::paint(Surface& surface) {
     send(Message::paint(surface, clientRect()));
 }
 
+void Dialog::paintOverControls(const Rect& area) {
+    const Rect wanted = area.width() > 0 && area.height() > 0 ? area : Rect{};
+    if (wanted == overControls_)
+        return;
+    overControls_ = wanted;
+    notify(DialogChange::OverControls, 0);
+}
+
 void Dialog::end(int result) {
     if (ended_)
         return;

@@ -72,6 +72,10 @@ public:
     bool windowEnabled() const { return windowEnabled_; }
     void invalidate();
     void paint(Surface& surface); // sends Paint with the client rectangle
+    // The part of the dialog's own painting that lies over its controls (a legend drawn across a list), in
+    // client pixels; an empty rectangle: none. Hosts paint that part after the controls.
+    void paintOverControls(const Rect& area);
+    Rect overControls() const { return overControls_; }
 
     void end(int result);
     bool ended() const { return ended_; }
@@ -113,13 +117,14 @@ public:
     void setSelected(int id, int index, bool on);
     std::vector<int> selectedItems(int id) const;
     int topIndex(int id) const;
-    void setTopIndex(int id, int index);
+    void setTopIndex(int id, int index); // the last line stays at the bottom: the top goes no further
     void setTabStops(int id, std::vector<int> dialogUnits);
     int findPrefix(int id, int after, std::string_view prefix) const; // case-insensitive, wraps; -1 none
     int findExact(int id, int after, std::string_view text) const;    // case-insensitive, wraps; -1 none
     int selectPrefix(int id, int after, std::string_view prefix);     // find + select; returns index or -1
     Rect itemRect(int id, int index) const;                           // pixels relative to the list's own client area
-    int visibleLineCount(int id) const;
+    int visibleLineCount(int id) const;                               // whole lines inside the border
+    bool lineInView(int id, int index) const;
 
     // Focus and default button.
     int focus() const { return focus_; } // 0: no control has the focus
@@ -128,6 +133,20 @@ public:
     void setDefaultButton(int id);
 
     // --- user actions (hosts and scripts) ---
+    // Whether a user action can reach its control, with the reason when not; the actions check the same, so a
+    // host that turns real input into them can refuse an action up front with the model's own words.
+    ActionResult canClick(int id) const;
+    ActionResult canType(int id) const;
+    ActionResult canSelect(int id, int index) const;
+    ActionResult canDoubleClick(int id) const;
+    ActionResult canCheck(int id, bool on) const;
+    ActionResult canFocus(int id) const;
+    ActionResult canScroll(int id, int top) const;
+    ActionResult canKey(const Key& key) const;
+    ActionResult canClose() const;
+    // After a click that should have set the check mark of a check box or radio button: why it did not.
+    ActionResult checkOutcome(int id, bool on) const;
+
     ActionResult userClick(int id);
     ActionResult userType(int id, std::string_view text); // replaces the text; limit and upper case apply
     ActionResult userSelect(int id, int index);           // multiple selection: toggles the mark
@@ -135,7 +154,7 @@ public:
     ActionResult userDoubleClick(int id);                 // the current line of a list box
     ActionResult userCheck(int id, bool on);
     ActionResult userFocus(int id);
-    ActionResult userScroll(int id, int top);
+    ActionResult userScroll(int id, int top); // reports Scroll when the first visible line changes
     // Enter: default button; Escape: cancel; Tab, Shift+Tab: focus; Alt+F4: close; Alt+letter: the control whose
     // text marks that letter with '&' (a button is clicked, a label passes the focus to the control after it).
     ActionResult userKey(const Key& key);
@@ -148,7 +167,12 @@ private:
     bool focusFor(int id);
     void keyboardFocus(int id);
     ActionResult selectLine(int id, int index, bool mark);
+    struct MnemonicTarget {
+        const ControlState* control = nullptr;
+        bool click = false; // a button is clicked; otherwise the control takes the focus
+    };
     ActionResult mnemonic(char letter);
+    MnemonicTarget mnemonicTarget(char letter) const;
     void notify(DialogChange change, int id);
     void commandFrom(int id, Notification code);
     void insertAt(ControlState& state, int index, std::string_view text);
@@ -162,6 +186,7 @@ private:
     DialogObserver* observer_ = nullptr;
     std::string caption_;
     Rect rect_{};
+    Rect overControls_{};
     std::vector<ControlState> controls_;
     int focus_ = 0;
     int defaultButton_ = 0;

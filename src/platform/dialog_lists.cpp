@@ -53,8 +53,9 @@ int Dialog::deleteItem(int id, int index) {
     else if (state->current > index)
         --state->current;
     int count = static_cast<int>(state->items.size());
-    state->top = std::clamp(state->top, 0, std::max(count - 1, 0));
     notify(DialogChange::Items, id);
+    if (state->top > 0)
+        setTopIndex(id, state->top);
     return count;
 }
 
@@ -165,7 +166,9 @@ void Dialog::setTopIndex(int id, int index) {
     ControlState* state = find(id);
     if (!state || !isListKind(state->kind()))
         return;
-    int top = std::clamp(index, 0, std::max(static_cast<int>(state->items.size()) - 1, 0));
+    const int count = static_cast<int>(state->items.size());
+    const int lastTop = isComboKind(state->kind()) ? count - 1 : count - visibleLineCount(id);
+    int top = std::clamp(index, 0, std::max(lastTop, 0));
     if (top == state->top)
         return;
     state->top = top;
@@ -216,7 +219,7 @@ Rect Dialog::itemRect(int id, int index) const {
     if (!state)
         return {};
     int top = (index - state->top) * kListItemHeight;
-    return {0, top, state->rect.width(), top + kListItemHeight};
+    return {0, top, state->rect.width() - 2 * kListBorder, top + kListItemHeight};
 }
 
 int Dialog::visibleLineCount(int id) const {
@@ -225,7 +228,13 @@ int Dialog::visibleLineCount(int id) const {
         return 0;
     if (isComboKind(state->kind()))
         return std::max(static_cast<int>(state->items.size()), 1);
-    return std::max(state->rect.height() / kListItemHeight, 1);
+    return std::max((state->rect.height() - 2 * kListBorder) / kListItemHeight, 1);
+}
+
+bool Dialog::lineInView(int id, int index) const {
+    const ControlState* state = control(id);
+    return state && index >= state->top && index < state->top + visibleLineCount(id) &&
+           index < static_cast<int>(state->items.size());
 }
 
 } // namespace platform

@@ -13,6 +13,8 @@ inline constexpr int kDialogBaseUnitY = 13;
 
 // Height of one list box or combo box line in pixels; the in-place editors of the dialogs rely on it.
 inline constexpr int kListItemHeight = 16;
+// The border of a list box, in pixels on each side; its lines lie inside it.
+inline constexpr int kListBorder = 1;
 
 constexpr int unitsToPixelsX(int units) {
     return units * kDialogBaseUnitX / 4;

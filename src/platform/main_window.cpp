@@ -88,7 +88,7 @@ void MainWindow::quit(int exitCode) {
     exitCode_ = exitCode;
 }
 
-ActionResult MainWindow::userMenu(int id) {
+ActionResult MainWindow::canMenu(int id) const {
     if (closed_)
         return ActionResult::failure("the main window is closed");
     const MenuItem* entry = findItem(id);
@@ -96,11 +96,10 @@ ActionResult MainWindow::userMenu(int id) {
         return ActionResult::failure("no menu item " + std::to_string(id));
     if (!entry->enabled)
         return ActionResult::failure("menu item " + std::to_string(id) + " is disabled");
-    command(id);
     return ActionResult::success();
 }
 
-ActionResult MainWindow::userKey(const Key& key) {
+ActionResult MainWindow::canKey(const Key& key) const {
     if (closed_)
         return ActionResult::failure("the main window is closed");
     auto id = translate(key);
@@ -109,13 +108,30 @@ ActionResult MainWindow::userKey(const Key& key) {
     // A key whose menu item is greyed does nothing, as with the old accelerator translation.
     if (const MenuItem* entry = findItem(*id); entry && !entry->enabled)
         return ActionResult::failure("menu item " + std::to_string(*id) + " is disabled");
-    command(*id);
+    return ActionResult::success();
+}
+
+ActionResult MainWindow::canClose() const {
+    return closed_ ? ActionResult::failure("the main window is closed") : ActionResult::success();
+}
+
+ActionResult MainWindow::userMenu(int id) {
+    if (auto result = canMenu(id); !result.ok())
+        return result;
+    command(id);
+    return ActionResult::success();
+}
+
+ActionResult MainWindow::userKey(const Key& key) {
+    if (auto result = canKey(key); !result.ok())
+        return result;
+    command(*translate(key));
     return ActionResult::success();
 }
 
 ActionResult MainWindow::userClose() {
-    if (closed_)
-        return ActionResult::failure("the main window is closed");
+    if (auto result = canClose(); !result.ok())
+        return result;
     close();
     return ActionResult::success();
 }

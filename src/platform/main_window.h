@@ -70,7 +70,10 @@ public:
     int exitCode() const { return exitCode_; }
     bool closed() const { return closed_; }
 
-    // User actions.
+    // User actions, and whether they can be carried out (the reason when not).
+    ActionResult canMenu(int id) const;
+    ActionResult canKey(const Key& key) const;
+    ActionResult canClose() const;
     ActionResult userMenu(int id); // the item must exist, not be a separator and be enabled
     ActionResult userKey(const Key& key);
     ActionResult userClose();

@@ -28,6 +28,7 @@ enum class Notification {
     EditChange,    // edits and editable combos, after the user changed the text
     SetFocus,      // edits, list and combo boxes (buttons report clicks only)
     KillFocus,     // edits, list and combo boxes; sent before the new control's SetFocus
+    Scroll,        // list boxes, after the user scrolled them (the first visible line changed)
 };
 
 struct Message {

@@ -26,6 +26,7 @@ enum class DialogChange {
     DialogGeometry, // dialog moved or resized (controlId 0)
     WindowEnabled,  // the dialog as a whole enabled or disabled (controlId 0)
     Invalidated,    // the dialog wants to be repainted (controlId 0)
+    OverControls,   // the area painted over the controls changed (controlId 0)
     Ended,          // the dialog ended; result() holds its result (controlId 0)
 };
 

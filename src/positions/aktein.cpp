@@ -96,11 +96,19 @@ TypedPrice* selectedItem() {
     return &state.items[static_cast<std::size_t>(state.selected)];
 }
 
-// Price field and sign box over the selected line, kept within the list.
+// Price field and sign box over the selected line, kept within the list; hidden while the list is scrolled so
+// that the line is out of sight, so that nothing is typed for a line the user does not see.
 void placeEditors(Dialog& dialog) {
+    const bool inView = dialog.lineInView(kList, state.selected);
+    dialog.show(kPriceField, inView);
+    dialog.show(kSignBox, inView);
+    if (!inView) {
+        return;
+    }
     const platform::Rect list = dialog.controlRect(kList);
     const platform::Rect line = dialog.itemRect(kList, state.selected);
-    const int top = std::clamp(list.top + line.top - 2, list.top, std::max(list.top, list.bottom - 20));
+    const int lineTop = list.top + platform::kListBorder + line.top;
+    const int top = std::clamp(lineTop - 2, list.top, std::max(list.top, list.bottom - 20));
     const int left = list.left + platform::unitsToPixelsX(kPriceColumn) + 4;
     dialog.moveControl(kPriceField, {left, top, left + 70, top + 20});
     dialog.moveControl(kSignBox, {left + 75, top, left + 125, top + 60});
@@ -243,6 +251,8 @@ void command(Dialog& dialog, int id, Notification notification) {
         if (notification == Notification::SelChange) {
             state.selected = dialog.currentSelection(kList);
             showSelectedItem(dialog);
+        } else if (notification == Notification::Scroll) {
+            placeEditors(dialog); // the editors go with their line
         }
         break;
     case kPriceField:

@@ -62,15 +62,10 @@ constexpr int kOffWithLegend[] = {111, 101, 104, 122, 113, 106, 107, 108, 109, 1
 struct OverviewState {
     std::vector<DayPriceRow> rows; // one per line
     bool signs = false;
-    std::vector<int> underLegend; // controls hidden while the legend is shown
 };
 
 // Where the legend lies on the client area, its shadow included.
 constexpr platform::Rect kLegendArea{20, 10, 280, 370};
-
-bool overlaps(const platform::Rect& a, const platform::Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 OverviewState state;
 
@@ -134,26 +129,15 @@ void goToType(Dialog& dialog) {
     ui::showWarning("Typ <" + code + "> konnte nicht gefunden werden!");
 }
 
-// Controls are drawn over the dialog's own painting: the list, the texts and the disabled buttons that lie
-// under the legend make way for it while it is shown.
+// The legend is painted over the controls beneath it; the list keeps its lines and selection, which the type
+// search and the detail information go on using.
 void toggleSigns(Dialog& dialog) {
     state.signs = !state.signs;
     dialog.setText(kSigns, state.signs ? "AUS" : "Zeichen...");
     for (int id : kOffWithLegend) {
         dialog.enable(id, !state.signs);
     }
-    if (state.signs) {
-        state.underLegend.clear();
-        for (const platform::ControlState& control : dialog.controls()) {
-            const bool givesWay = !control.enabled || isStaticKind(control.kind()) || control.id() == kList;
-            if (control.visible && givesWay && overlaps(control.rect, kLegendArea)) {
-                state.underLegend.push_back(control.id());
-            }
-        }
-    }
-    for (int id : state.underLegend) {
-        dialog.show(id, !state.signs);
-    }
+    dialog.paintOverControls(state.signs ? kLegendArea : platform::Rect{});
     dialog.invalidate();
 }
 

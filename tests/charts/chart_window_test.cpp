@@ -205,7 +205,7 @@ TEST_F(YearChart, ItsTableHidesPrintAndLayoutUntilTheNumbersGoOff) {
                               "control 105 button enabled visible \"&Layout ...\"\n"),
               std::string::npos)
         << transcript;
-    testing_support::ScriptResult result{0, transcript};
+    testing_support::ScriptResult result{0, transcript, {}};
     const auto painted = paints(result);
     ASSERT_EQ(painted.size(), 3u);
     // A repaint keeps the table while the numbers are on.

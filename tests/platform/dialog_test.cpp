@@ -20,7 +20,7 @@ DialogTemplate testTemplate() {
     add(101, ControlKind::Edit, "", {.tabStop = true}, 24);
     add(102, ControlKind::Edit, "", {.upperCase = true, .tabStop = true});
     add(103, ControlKind::Edit, "", {.password = true, .tabStop = true}, 3);
-    add(104, ControlKind::ListBox, "", {.sorted = true, .tabStop = true}, 0, 30); // 3 lines of 16 pixels
+    add(104, ControlKind::ListBox, "", {.sorted = true, .tabStop = true}, 0, 31); // 3 lines inside the border
     add(105, ControlKind::ComboDropDownList, "", {.tabStop = true});
     add(106, ControlKind::ComboDropDown, "", {.tabStop = true}, 2);
     add(107, ControlKind::CheckBox, "Check", {.tabStop = true, .autoCheck = true, .group = true});
@@ -159,6 +159,24 @@ TEST_F(DialogTest, SelectingALineBelowTheVisibleOnesScrollsIt) {
     EXPECT_EQ(dialog->topIndex(104), 1);
     ASSERT_TRUE(dialog->userScroll(104, 4).ok());
     EXPECT_EQ(dialog->itemRect(104, 5).top, kListItemHeight);
+}
+
+// The user's scrolling tells the procedure (editors placed over a line go with it); the last line stays at the
+// bottom, so the top goes no further than the last full page.
+TEST_F(DialogTest, ScrollingReportsAChangeOfTheFirstLineAndStopsAtTheLastPage) {
+    open();
+    fill(104, {"a", "b", "c", "d", "e", "f", "g"});
+    ASSERT_TRUE(dialog->userScroll(104, 6).ok());
+    EXPECT_EQ(dialog->topIndex(104), 4);
+    EXPECT_TRUE(dialog->lineInView(104, 6));
+    EXPECT_FALSE(dialog->lineInView(104, 3));
+    ASSERT_TRUE(dialog->userScroll(104, 5).ok()); // already as far as it goes: no news
+    ASSERT_TRUE(dialog->userScroll(104, 1).ok());
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"scroll 104", "scroll 104"}));
+    ASSERT_TRUE(dialog->userScroll(104, 4).ok());
+    dialog->deleteItem(104, 0);
+    dialog->deleteItem(104, 0);
+    EXPECT_EQ(dialog->topIndex(104), 2); // five lines left, three shown
 }
 
 TEST_F(DialogTest, FocusNotificationsComeInOrder) {

@@ -25,6 +25,8 @@ inline const char* notificationName(Notification code) {
         return "setfocus";
     case Notification::KillFocus:
         return "killfocus";
+    case Notification::Scroll:
+        return "scroll";
     }
     return "?";
 }

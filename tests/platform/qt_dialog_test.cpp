@@ -1,9 +1,11 @@
 #include "qt_fixture.h"
 
+#include "platform/qt/dialog_font.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qt_host.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -256,4 +258,154 @@ TEST_F(QtDialogTest, SelectingALineOfAnEmptyListSelectsNothing) {
     widget->syncAll();
     EXPECT_EQ(dialog->currentSelection(103), -1);
     EXPECT_EQ(at<QComboBox>(104)->currentIndex(), -1);
+}
+
+namespace {
+
+// A procedure that paints the whole client area in the grey of a coloured dialog frame, and a red block over
+// the controls where the dialog asks for it.
+bool paintsGrey(Dialog& d, const Message& m) {
+    if (m.kind != MessageKind::Paint)
+        return false;
+    m.surface->selectPen({PenStyle::Null, 0, {}});
+    m.surface->selectBrush({false, {127, 127, 127}});
+    m.surface->rectangle(m.clientRect);
+    if (d.overControls().width() > 0) {
+        m.surface->selectBrush({false, {255, 0, 0}});
+        m.surface->rectangle(d.overControls());
+    }
+    return true;
+}
+
+} // namespace
+
+// A group box is a dark frame whose top line runs through its title, as on the old dialogs; Qt's own frame is
+// a faint grey that all but vanishes on a grey dialog.
+TEST_F(QtDialogTest, GroupFrameIsDarkAndRunsThroughItsTitle) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(-5, ControlKind::GroupBox, " Gruppe", 160, 90, 55, 40));
+    dialog = std::make_unique<Dialog>(host, templ, paintsGrey);
+    widget = std::make_unique<DialogWidget>(*dialog, nullptr, [] { return Rect{0, 0, 1024, 768}; });
+    widget->show();
+    const QRect group = widget->controlWidget(-5)->geometry();
+    const QImage image = widget->grab().toImage();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 64; };
+    int top = group.top();
+    while (top < group.bottom() && !dark(group.right() - 3, top))
+        ++top;
+    const int titleHeight = QFontMetrics(widget->controlWidget(-5)->font()).height();
+    EXPECT_LT(top - group.top(), titleHeight) << "the top line lies below the title";
+    EXPECT_TRUE(dark(group.left(), group.bottom() - 3));
+    EXPECT_TRUE(dark(group.center().x(), group.bottom()));
+    // The title's letters reach above and below the top line.
+    const QRect title(group.left() + 6, group.top(), 40, titleHeight);
+    EXPECT_GT(test::darkPixels(image, title.adjusted(0, 0, 0, top - title.bottom() - 1)), 0);
+    EXPECT_GT(test::darkPixels(image, title.adjusted(0, top - title.top() + 1, 0, 0)), 0);
+}
+
+// A remark's line break shows as a blank between the words, not as nothing.
+TEST_F(QtDialogTest, ALineBreakInAListLineShowsAsABlank) {
+    open();
+    dialog->addItem(103, "AB\r\nCD");
+    const QImage withBreak = listImage();
+    dialog->resetItems(103);
+    dialog->addItem(103, "AB CD");
+    EXPECT_EQ(listImage(), withBreak);
+}
+
+// What the dialog paints over its controls (the price signs' legend) covers the list beneath it.
+TEST_F(QtDialogTest, PaintingOverTheControlsCoversTheList) {
+    dialog = std::make_unique<Dialog>(host, test::sampleTemplate(), paintsGrey);
+    widget = std::make_unique<DialogWidget>(*dialog, nullptr, [] { return Rect{0, 0, 1024, 768}; });
+    widget->show();
+    const QRect list = widget->controlWidget(103)->geometry();
+    const QPoint inside = list.center();
+    dialog->paintOverControls({list.left(), list.top(), inside.x() + 10, list.bottom()});
+    QImage image = widget->grab().toImage();
+    EXPECT_EQ(image.pixelColor(inside), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(list.right() - 20, inside.y()), QColor(Qt::white));
+    dialog->paintOverControls({});
+    image = widget->grab().toImage();
+    EXPECT_EQ(image.pixelColor(inside), QColor(Qt::white));
+}
+
+// A check box or radio button takes a click anywhere on its rectangle, beside its caption too.
+TEST_F(QtDialogTest, ARadioButtonTakesAClickBesideItsCaption) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(105, ControlKind::RadioButton, "Ja", 140, 24, 70, 12, {.autoCheck = true}));
+    open(templ);
+    QWidget* radio = widget->controlWidget(105);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 4, radio->height() / 2));
+    EXPECT_TRUE(dialog->isChecked(105));
+    EXPECT_TRUE(log.has(105, Notification::Clicked));
+}
+
+// Enter in an editable combo box presses the default button, as in any other field.
+TEST_F(QtDialogTest, EnterInAnEditableComboBoxPressesTheDefaultButton) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(105, ControlKind::ComboDropDown, "", 140, 24, 40, 40, {.tabStop = true}));
+    open(templ);
+    auto* combo = at<QComboBox>(105);
+    QTest::keyClicks(combo->lineEdit(), "PS");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(log.has(kIdOk, Notification::Clicked));
+}
+
+// A dialog without a system menu leaves the window manager nothing but its title: no menu, no close button.
+TEST_F(QtDialogTest, ADialogWithoutSystemMenuShowsOnlyItsTitle) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.style.systemMenu = false;
+    open(templ);
+    const Qt::WindowFlags flags = widget->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+// The dialog font is no larger than the units the templates are laid out in (the old dialog manager took its
+// units from its font): its letters are on average no wider than the horizontal unit, its lines no higher than
+// the vertical one. A wider font pushes texts out of the places made for them.
+TEST(QtDialogFont, IsNoLargerThanTheTemplatesDialogUnits) {
+    const QFontMetricsF metrics(qt::dialogFont());
+    const qreal letters = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    EXPECT_LE(letters / 52, kDialogBaseUnitX);
+    EXPECT_LE(metrics.height(), kDialogBaseUnitY);
+    EXPECT_GE(metrics.height(), kDialogBaseUnitY - 2); // and not so small that it is hard to read
+}
+
+// What a dump adds on the Qt host: the place in client pixels, and whether the text fits and the control lies
+// inside; "hidden" when it is not shown.
+TEST_F(QtDialogTest, ShownStateTellsPlaceFitAndVisibility) {
+    open();
+    const auto index = [&](int id) {
+        for (std::size_t i = 0; i < dialog->controls().size(); ++i)
+            if (dialog->controls()[i].id() == id)
+                return i;
+        return dialog->controls().size();
+    };
+    EXPECT_EQ(widget->shownState(index(100)), " at 12 13 60 16");
+    dialog->setText(100, "Ein Name, der nicht in sein Feld passt");
+    EXPECT_EQ(widget->shownState(index(100)), " at 12 13 60 16 overflow");
+    dialog->moveControl(2, {300, 200, 375, 222});
+    EXPECT_EQ(widget->shownState(index(2)), " at 300 200 75 22 outside");
+    dialog->show(2, false);
+    EXPECT_EQ(widget->shownState(index(2)), " hidden");
+}
+
+// No English anywhere: the fields and scroll bars offer none of Qt's context menus.
+TEST_F(QtDialogTest, NoControlOffersQtsEnglishContextMenu) {
+    DialogTemplate templ = test::sampleTemplate();
+    templ.controls.push_back(test::control(105, ControlKind::Edit, "", 140, 24, 70, 40, {.multiLine = true}));
+    templ.controls.push_back(test::control(106, ControlKind::ComboDropDown, "", 140, 70, 40, 40));
+    open(templ);
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    for (QWidget* popup : at<QComboBox>(106)->view()->findChildren<QWidget*>())
+        widgets.push_back(popup);
+    for (QWidget* child : widgets) {
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+            qobject_cast<QAbstractScrollArea*>(child) || child->inherits("QScrollBar")) {
+            EXPECT_EQ(child->contextMenuPolicy(), Qt::NoContextMenu) << child->metaObject()->className();
+        }
+    }
 }

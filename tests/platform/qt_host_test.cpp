@@ -2,13 +2,19 @@
 
 #include "platform/headless/script_runner.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/font_mapping.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_run.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -280,4 +286,90 @@ TEST(QtHost, AFullScreenMainWindowHasNoFrame) {
     EXPECT_EQ(client.width(), screen.width);
     EXPECT_EQ(client.height(), screen.height);
     window.close();
+}
+
+// The abort box of a print run belongs to the main window: while the dialog that started the run is disabled,
+// the box stays enabled, in front, and its button takes a click.
+TEST(QtHost, AModelessBoxTakesClicksWhileTheBusyDialogIsDisabled) {
+    StepDriver driver;
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &driver);
+    bool aborted = false;
+    driver.steps = {[&](Dialog* active, MainWindow*) {
+        active->enableWindow(false);
+        DialogTemplate box = named("DRUCKEN");
+        Dialog* modeless = host.createModeless(
+            box,
+            [&](Dialog&, const Message& m) {
+                aborted = aborted || (m.kind == MessageKind::Command && m.controlId == 2);
+                return true;
+            },
+            nullptr);
+        qt::DialogWidget* widget = host.widgetOf(modeless);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->isEnabled());
+        EXPECT_FALSE(widget->blocked());
+        EXPECT_TRUE(host.widgetOf(active)->blocked());
+        QTest::mouseClick(widget->controlWidget(2), Qt::LeftButton);
+        host.destroyModeless(modeless);
+        active->enableWindow(true);
+        active->end(1);
+    }};
+    EXPECT_EQ(host.runModal(
+                  named("OUTER"), [](Dialog&, const Message&) { return true; }, nullptr),
+              1);
+    EXPECT_TRUE(aborted);
+}
+
+// Message boxes speak German: "OK" and "Abbrechen", never Qt's "Cancel".
+TEST(QtHost, MessageBoxButtonsAreGerman) {
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock);
+    struct Case {
+        BoxButtons buttons;
+        QStringList texts;
+        const char* press;
+        BoxResult result;
+    };
+    const Case cases[] = {{BoxButtons::OkCancel, {"OK", "Abbrechen"}, "Abbrechen", BoxResult::Cancel},
+                          {BoxButtons::OkCancel, {"OK", "Abbrechen"}, "OK", BoxResult::Ok},
+                          {BoxButtons::Ok, {"OK"}, "OK", BoxResult::Ok}};
+    for (const Case& c : cases) {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == c.press)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        EXPECT_EQ(host.messageBox(BoxIcon::Question, "Abfrage", "Wirklich?", c.buttons), c.result);
+        shown.sort();
+        QStringList wanted = c.texts;
+        wanted.sort();
+        EXPECT_EQ(shown, wanted);
+    }
+}
+
+// Every pop-up menu opens with a separator, as the menu resource gives it; Qt would fold a leading one away.
+TEST(QtHost, PopUpMenusKeepTheirLeadingSeparator) {
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock);
+    MainWindow window = sampleMainWindow();
+    host.showMainWindow(window);
+    QMenu* menu = host.mainWindowWidget()->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* first = menu->actions().front();
+    ASSERT_TRUE(first->isSeparator());
+    EXPECT_GT(menu->actionGeometry(first).height(), 0);
+}
+
+// The print layout lists each font family once, without the foundry Qt adds when several make one.
+TEST(QtFonts, FamiliesAreListedOnceWithoutTheirFoundry) {
+    const QStringList families = {"Nimbus Sans [urw]", "DejaVu Sans",         "Nimbus Sans [UKWN]",
+                                  "Nimbus Sans",       "Courier [Bitstream]", "Foo [bar] Baz"};
+    EXPECT_EQ(qt::familyNames(families),
+              (std::vector<std::string>{"Nimbus Sans", "DejaVu Sans", "Courier", "Foo [bar] Baz"}));
 }

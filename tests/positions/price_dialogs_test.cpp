@@ -318,13 +318,19 @@ TEST(PriceOverview, GoToTypeSelectsTheFirstLineOfTheType) {
                                           true)));
 }
 
+// The legend is painted over the controls: the list stays, and the type search and the detail information
+// go on working on its selected line.
 TEST(PriceOverview, TheSignLegendLocksTheOtherFunctionsUntilSwitchedOff) {
     ProgramDirectory dir;
     writePositions(dir);
-    const ScriptResult on = run(dir, "menu 1100\nclick 110\ndump 110\ndump 117\ndump 106\ndump 103\nclick 117\n");
+    const ScriptResult on =
+        run(dir, "menu 1100\nclick 110\nselect 404 #1\ndump 110\ndump 117\ndump 106\ndump 103\ndump 404\nclick 117\n");
     EXPECT_TRUE(on.contains("control 110 button enabled visible \"AUS\"")) << on.transcript;
-    EXPECT_TRUE(on.contains("control 106 button disabled hidden \">\""));
+    EXPECT_TRUE(on.contains("control 106 button disabled visible \">\""));
     EXPECT_TRUE(on.contains("control 103 button enabled visible \"&Gehezu Typ\""));
+    EXPECT_TRUE(on.contains("control 404 listbox enabled visible \"\""));
+    EXPECT_TRUE(on.contains(
+        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052", true)));
     EXPECT_NE(on.exitStatus, 0); // "&Zurück" is out of reach
     ProgramDirectory other;
     writePositions(other);

@@ -10,3 +10,4 @@ target_link_libraries(printing_test PRIVATE tickora_test_support)
 
 tickora_test(printing_pdf_test ${CMAKE_CURRENT_LIST_DIR}/pdf_print_test.cpp)
 target_link_libraries(printing_pdf_test PRIVATE tickora_test_support tickora_qt)
+tickora_qt_host_run(printing_test)

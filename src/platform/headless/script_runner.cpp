@@ -78,19 +78,19 @@ ActionResult ScriptRunner::apply(const ScriptLine& line, Dialog* active, MainWin
             return ActionResult::failure("the menu is out of reach while " + active->name() + " is open");
         if (!main)
             return ActionResult::failure("there is no main window");
-        return main->userMenu(line.id);
+        return input_->menu(*main, line.id);
     case ScriptVerb::Key:
         if (active)
-            return active->userKey(line.key);
+            return input_->key(*active, line.key);
         if (!main)
             return ActionResult::failure("there is no main window");
-        return main->userKey(line.key);
+        return input_->key(*main, line.key);
     case ScriptVerb::Close:
         if (active)
-            return active->userClose();
+            return input_->close(*active);
         if (!main)
             return ActionResult::failure("there is no main window");
-        return main->userClose();
+        return input_->close(*main);
     default:
         break;
     }
@@ -139,42 +139,48 @@ ActionResult resolveItem(const ScriptLine& line, const Dialog& dialog, int& inde
 ActionResult ScriptRunner::applyToDialog(const ScriptLine& line, Dialog& dialog) {
     switch (line.verb) {
     case ScriptVerb::Click:
-        return dialog.userClick(line.id);
+        return input_->click(dialog, line.id);
     case ScriptVerb::Type:
-        return dialog.userType(line.id, line.text);
+        return input_->type(dialog, line.id, line.text);
     case ScriptVerb::Focus:
-        return dialog.userFocus(line.id);
+        return input_->focus(dialog, line.id);
     case ScriptVerb::Check:
-        return dialog.userCheck(line.id, line.on);
+        return input_->check(dialog, line.id, line.on);
     case ScriptVerb::Top:
-        return dialog.userScroll(line.id, *line.index);
+        return input_->scroll(dialog, line.id, *line.index);
     case ScriptVerb::Select:
     case ScriptVerb::DoubleClick: {
         if (line.verb == ScriptVerb::DoubleClick && !line.hasItem)
-            return dialog.userDoubleClick(line.id);
+            return input_->doubleClick(dialog, line.id);
         int index = 0;
         if (auto result = resolveItem(line, dialog, index); !result.ok())
             return result;
-        auto result = dialog.userSelect(line.id, index);
+        auto result = input_->select(dialog, line.id, index);
         if (!result.ok() || line.verb == ScriptVerb::Select || dialog.ended())
             return result;
-        return dialog.userDoubleClick(line.id);
+        return input_->doubleClick(dialog, line.id);
     }
     case ScriptVerb::Dump:
         if (line.hasId) {
             const ControlState* state = dialog.control(line.id);
             if (!state)
                 return ActionResult::failure("no control " + std::to_string(line.id) + " in " + dialog.name());
-            for (const auto& text : dumpControl(*state))
-                transcript(text);
+            dump(dialog, *state);
         } else {
-            for (const auto& text : dumpDialog(dialog))
-                transcript(text);
+            for (const ControlState& state : dialog.controls())
+                dump(dialog, state);
         }
         return ActionResult::success();
     default:
         return ActionResult::failure("unhandled command");
     }
+}
+
+void ScriptRunner::dump(const Dialog& dialog, const ControlState& control) {
+    const auto index = static_cast<std::size_t>(&control - dialog.controls().data());
+    const auto shownLine = [&](int line) { return input_->shownLine(dialog, index, line); };
+    for (const auto& text : dumpControl(control, input_->shownControl(dialog, index), shownLine))
+        transcript(text);
 }
 
 void ScriptRunner::pump(Dialog& modeless) {

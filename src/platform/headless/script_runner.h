@@ -5,6 +5,7 @@
 #include "platform/drives.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/script.h"
+#include "platform/headless/script_input.h"
 
 #include <deque>
 #include <filesystem>
@@ -25,6 +26,8 @@ public:
     void setDrives(Drives* drives) { drives_ = drives; }
     // The main window's client area, which `paint` draws on when no dialog is open (1024 x 768 unless set).
     void setMainClient(std::function<Rect()> client) { mainClient_ = std::move(client); }
+    // Where the lines go; the model's own user actions unless set.
+    void setInput(ScriptInput& input) { input_ = &input; }
 
     bool step(Dialog* active, MainWindow* main) override;
     void pump(Dialog& modeless) override;
@@ -45,6 +48,7 @@ public:
 private:
     ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow* main);
     ActionResult applyToDialog(const ScriptLine& line, Dialog& dialog);
+    void dump(const Dialog& dialog, const ControlState& control);
     void checkUnusedAnswers();
     ActionResult paint(Dialog* active, MainWindow* main);
 
@@ -58,6 +62,8 @@ private:
     ShotHandler shot_;
     Drives* drives_ = nullptr;
     std::function<Rect()> mainClient_;
+    ScriptInput modelInput_;
+    ScriptInput* input_ = &modelInput_;
 };
 
 } // namespace platform

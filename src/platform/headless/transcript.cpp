@@ -67,27 +67,19 @@ std::string printLine(int kind, std::string_view title, int pages, std::string_v
            " file=" + quoteText(file);
 }
 
-std::vector<std::string> dumpControl(const ControlState& control) {
+std::vector<std::string> dumpControl(const ControlState& control, std::string_view shown,
+                                     const std::function<std::string(int)>& shownLine) {
     std::string text = control.templ.style.password ? std::string(characterCount(control.text), '*') : control.text;
     std::string line = "control " + std::to_string(control.id()) + " " + controlKindName(control.kind()) +
                        (control.enabled ? " enabled" : " disabled") + (control.visible ? " visible" : " hidden");
     if (control.checked)
         line += " checked";
-    std::vector<std::string> lines{line + " " + quoteText(text)};
+    std::vector<std::string> lines{line + " " + quoteText(text) + std::string(shown)};
     for (std::size_t i = 0; i < control.items.size(); ++i) {
         bool selected =
             control.templ.style.multipleSelection ? control.items[i].selected : static_cast<int>(i) == control.current;
         lines.push_back("  item " + std::to_string(i) + (selected ? " selected " : " ") +
-                        quoteText(control.items[i].text));
-    }
-    return lines;
-}
-
-std::vector<std::string> dumpDialog(const Dialog& dialog) {
-    std::vector<std::string> lines;
-    for (const auto& control : dialog.controls()) {
-        auto more = dumpControl(control);
-        lines.insert(lines.end(), more.begin(), more.end());
+                        quoteText(control.items[i].text) + (shownLine ? shownLine(static_cast<int>(i)) : ""));
     }
     return lines;
 }

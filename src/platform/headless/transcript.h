@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,9 @@ std::string programLine(std::string_view verb, std::string_view program, const s
 std::string printLine(int kind, std::string_view title, int pages, std::string_view file);
 
 // "control <id> <kind> enabled|disabled visible|hidden [checked] "<text>"" and, for lists and combos,
-// "  item <n> [selected] "<text>"" lines. Password edits show one '*' per character.
-std::vector<std::string> dumpControl(const ControlState& control);
-std::vector<std::string> dumpDialog(const Dialog& dialog);
+// "  item <n> [selected] "<text>"" lines. Password edits show one '*' per character. A screen adds what it
+// shows of the control after its line (shown) and of each list line (shownLine, given the line's index).
+std::vector<std::string> dumpControl(const ControlState& control, std::string_view shown = {},
+                                     const std::function<std::string(int)>& shownLine = {});
 
 } // namespace platform

@@ -1,17 +1,20 @@
 #include "platform/qt/dialog_widget.h"
 
 #include "platform/qt/combo_items_model.h"
+#include "platform/qt/control_fit.h"
+#include "platform/qt/dialog_font.h"
 #include "platform/qt/font_mapping.h"
+#include "platform/qt/group_frame.h"
 #include "platform/qt/list_box_view.h"
 #include "platform/qt/qpainter_surface.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/text_utf8.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,12 +50,6 @@ Qt::Alignment staticAlignment(ControlKind kind) {
     }
 }
 
-// The dialog font: the template's face at the cell height of its point size on a 96-dpi screen.
-QFont dialogFont(const DialogTemplate& templ) {
-    const int cell = (templ.fontPointSize * 16 + 5) / 10;
-    return toQFont({templ.fontFace, cell, 0, 400, false, false});
-}
-
 void setCaret(QPlainTextEdit& editor, int position) {
     QTextCursor cursor = editor.textCursor();
     cursor.setPosition(std::clamp(position, 0, static_cast<int>(editor.toPlainText().size())));
@@ -68,6 +65,16 @@ void refuseKeysBeyondLimit(QLineEdit& edit, const ControlState& state) {
     if (edit.maxLength() != maxLength)
         edit.setMaxLength(maxLength);
 }
+
+// Check boxes and radio buttons take a click anywhere on their rectangle, as the old controls did; Qt's own
+// take it only on the mark and the caption.
+template <typename Button> class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
 
 } // namespace
 
@@ -86,11 +93,17 @@ QString withoutMnemonics(const QString& text) {
 
 DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent, std::function<Rect()> mainClient)
     : QDialog(parent), dialog_(dialog), mainClient_(std::move(mainClient)) {
-    setFont(dialogFont(dialog.templ()));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (!dialog.templ().style.systemMenu)
-        setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setFont(dialogFont());
+    // Without a system menu the window manager offers no menu and no close button either: only a title.
+    if (dialog.templ().style.systemMenu)
+        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    else
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     build();
+    overControls_ = new QWidget(this);
+    overControls_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overControls_->installEventFilter(this);
+    overControls_->hide();
     dialog_.setObserver(this);
     syncAll();
 }
@@ -114,9 +127,18 @@ void DialogWidget::build() {
         View& view = views_[i];
         view.widget = createControl(state, view);
         view.widget->installEventFilter(this);
+        if (auto* combo = qobject_cast<QComboBox*>(view.widget); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
         if (state.kind() == ControlKind::GroupBox)
             view.widget->lower(); // the controls inside a group stay clickable
     }
+    // Qt's context menus of fields and scroll bars are English, and the old controls had none. A combo box
+    // makes its drop-down when asked for its view.
+    for (const View& view : views_)
+        if (auto* combo = qobject_cast<QComboBox*>(view.widget))
+            combo->view();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
@@ -133,11 +155,8 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(this);
-        group->setStyleSheet("QGroupBox::title { background-color: palette(window); }");
-        return group;
-    }
+    case ControlKind::GroupBox:
+        return new GroupFrame(this);
     case ControlKind::Frame: {
         auto* frame = new QWidget(this); // the dialog procedure paints this area
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -149,12 +168,12 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
     case ControlKind::CheckBox: {
         QAbstractButton* button = nullptr;
         if (state.kind() == ControlKind::RadioButton) {
-            auto* radio = new QRadioButton(this);
+            auto* radio = new WholeAreaButton<QRadioButton>(this);
             radio->setAutoExclusive(false); // the model keeps a group's buttons exclusive
             radio->setAutoFillBackground(true);
             button = radio;
         } else if (state.kind() == ControlKind::CheckBox) {
-            button = new QCheckBox(this);
+            button = new WholeAreaButton<QCheckBox>(this);
             button->setAutoFillBackground(true);
         } else {
             auto* push = new QPushButton(this);
@@ -246,9 +265,22 @@ void DialogWidget::syncAll() {
     syncGeometry();
     for (std::size_t i = 0; i < views_.size(); ++i)
         syncControl(i);
+    syncOverControls();
     syncFocus();
     syncing_ = false;
     update();
+}
+
+void DialogWidget::syncOverControls() {
+    const Rect area = dialog_.overControls();
+    if (area.width() <= 0) {
+        overControls_->hide();
+        return;
+    }
+    overControls_->setGeometry(toQRect(area));
+    overControls_->raise();
+    overControls_->show();
+    overControls_->update();
 }
 
 void DialogWidget::syncGeometry() {
@@ -299,7 +331,7 @@ void DialogWidget::syncControl(std::size_t index) {
         static_cast<QLabel*>(w)->setText(withoutMnemonics(text));
         break;
     case ControlKind::GroupBox:
-        static_cast<QGroupBox*>(w)->setTitle(text);
+        static_cast<GroupFrame*>(w)->setTitle(withoutMnemonics(text));
         break;
     case ControlKind::Frame:
         break;
@@ -390,6 +422,10 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
         break;
     case DialogChange::Invalidated:
         update();
+        overControls_->update();
+        break;
+    case DialogChange::OverControls:
+        syncOverControls();
         break;
     case DialogChange::Ended:
         if (isVisible())
@@ -402,6 +438,35 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
     syncing_ = wasSyncing;
 }
 
+std::string DialogWidget::shownState(std::size_t index) const {
+    const QWidget* widget = views_.at(index).widget;
+    if (!widget->isVisible())
+        return " hidden";
+    const QRect place = widget->geometry();
+    std::string shown = " at " + std::to_string(place.x()) + " " + std::to_string(place.y()) + " " +
+                        std::to_string(place.width()) + " " + std::to_string(place.height());
+    if (textOverflows(*widget, dialog_.controls()[index]))
+        shown += " overflow";
+    if (!rect().contains(place))
+        shown += " outside";
+    return shown;
+}
+
+bool DialogWidget::lineOverflows(std::size_t index, int line) const {
+    const auto* list = qobject_cast<const ListBoxView*>(views_.at(index).widget);
+    return list && list->lineOverflows(line);
+}
+
+std::size_t DialogWidget::indexOf(const QObject* widget) const {
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const QWidget* view = views_[i].widget;
+        const auto* combo = qobject_cast<const QComboBox*>(view);
+        if (view == widget || (combo && combo->lineEdit() == widget))
+            return i;
+    }
+    return views_.size();
+}
+
 void DialogWidget::afterUserAction() {
     if (!dialog_.ended())
         syncAll();
@@ -412,6 +477,14 @@ void DialogWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().window());
     QPainterSurface surface(painter);
     dialog_.paint(surface);
+}
+
+bool DialogWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        blocked_ = true;
+    else if (event->type() == QEvent::WindowUnblocked)
+        blocked_ = false;
+    return QDialog::event(event);
 }
 
 namespace {
@@ -450,6 +523,10 @@ void DialogWidget::reject() {
 }
 
 bool DialogWidget::focusNextPrevChild(bool next) {
+    // Qt moves its own focus on when a focused widget is hidden or disabled while the model is mirrored; the
+    // model's focus stays where the program put it.
+    if (syncing_)
+        return QDialog::focusNextPrevChild(next);
     Key tab;
     tab.code = KeyCode::Tab;
     tab.shift = !next;
@@ -462,8 +539,12 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         // Alt+letter belongs to the model, which finds the control for the letter: claiming the override keeps
         // Qt's button mnemonics out, taking the press here keeps the focused control from typing the letter.
+        // A closed combo box would keep Enter and Escape to itself; they belong to the dialog as well.
         const auto key = toKey(*static_cast<QKeyEvent*>(event));
-        if (dialogKey(key) && key->alt) {
+        const std::size_t at = indexOf(watched);
+        const auto* combo = at < views_.size() ? qobject_cast<const QComboBox*>(views_[at].widget) : nullptr;
+        const bool comboKey = combo && !combo->view()->isVisible();
+        if (dialogKey(key) && (key->alt || comboKey)) {
             event->accept();
             if (event->type() == QEvent::KeyPress) {
                 dialog_.userKey(*key);
@@ -472,20 +553,49 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() == QEvent::FocusIn && !syncing_) {
+    if (watched == overControls_ && event->type() == QEvent::Paint) {
+        // The part of the dialog's painting that lies over the controls, in the dialog's own coordinates.
+        QPainter painter(overControls_);
+        painter.translate(-overControls_->pos());
+        painter.fillRect(overControls_->geometry(), palette().window());
+        QPainterSurface surface(painter);
+        dialog_.paint(surface);
+        return true;
+    }
+    const std::size_t index = indexOf(watched);
+    if (syncing_ || index >= views_.size())
+        return QDialog::eventFilter(watched, event);
+    const ControlState& state = dialog_.controls()[index];
+    const int id = state.id();
+    const bool ownsFocus =
+        takesFocus(state.kind()) && !isButtonKind(state.kind()) && state.kind() != ControlKind::ListBox;
+    if (event->type() == QEvent::FocusIn) {
+        // Buttons and lists take the focus through their own click; other controls when the mouse or a
+        // shortcut brings Qt's focus to them.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        for (std::size_t i = 0; i < views_.size(); ++i) {
-            if (views_[i].widget != watched)
-                continue;
-            const int id = dialog_.controls()[i].id();
-            const bool button = isButtonKind(dialog_.control(id)->kind());
-            if (!button && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
-                dialog_.focus() != id) {
-                dialog_.userFocus(id);
-                afterUserAction();
-            }
-            break;
+        const bool user = reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+        if (user && (ownsFocus || reason == Qt::ShortcutFocusReason) && dialog_.focus() != id) {
+            dialog_.userFocus(id);
+            if (dialog_.focus() != id && reason == Qt::MouseFocusReason)
+                refusedFocus_ = id;
+            afterUserAction();
         }
+    } else if (event->type() == QEvent::MouseButtonPress && ownsFocus) {
+        // A press whose focus the program refused goes no further (no caret, no drop-down). Without a focus
+        // change from Qt (a window that was not active) the press asks the model itself.
+        bool refused = refusedFocus_ == id;
+        refusedFocus_ = 0;
+        if (!refused && dialog_.focus() != id) {
+            dialog_.userFocus(id);
+            refused = dialog_.focus() != id;
+            afterUserAction();
+        }
+        if (refused || dialog_.ended())
+            return true;
+    } else if (event->type() == QEvent::MouseButtonRelease && isStaticKind(state.kind()) && state.templ.style.notify) {
+        dialog_.userClick(id);
+        afterUserAction();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -11,7 +11,7 @@
 #include <QDialog>
 
 #include <functional>
-#include <map>
+#include <string>
 #include <vector>
 
 namespace platform::qt {
@@ -27,6 +27,17 @@ public:
 
     Dialog& model() const { return dialog_; }
     QWidget* controlWidget(int id) const;
+    // The widget of the control at this index of the model's controls (labels often share one id).
+    QWidget* controlWidgetAt(std::size_t index) const { return views_.at(index).widget; }
+
+    // What the screen shows of a control, for dumps: " at <x> <y> <w> <h>" in client pixels, then " overflow"
+    // when its text does not fit the space it has and " outside" when it reaches beyond the dialog; " hidden"
+    // when it is not shown.
+    std::string shownState(std::size_t index) const;
+    // Whether a line of a list box breaks its columns as shown.
+    bool lineOverflows(std::size_t index, int line) const;
+    // True while a modal window above this one takes all input.
+    bool blocked() const { return blocked_; }
 
     // Sets every widget and the dialog's place, caption and focus from the model.
     void syncAll();
@@ -37,6 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void reject() override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,12 +67,17 @@ private:
     void syncGeometry();
     void syncFocus();
     void afterUserAction();
+    void syncOverControls();
+    std::size_t indexOf(const QObject* widget) const; // the control a widget (or its inner editor) shows
 
     Dialog& dialog_;
     std::function<Rect()> mainClient_;
     std::vector<View> views_;
+    QWidget* overControls_ = nullptr; // the dialog's painting over its controls
     bool syncing_ = false;
-    int typingInto_ = 0; // the edit whose own keys are being handed to the model; its caret stays the widget's
+    bool blocked_ = false;
+    int refusedFocus_ = 0; // a control whose focus the program just took back: the press that asked ends
+    int typingInto_ = 0;   // the edit whose own keys are being handed to the model; its caret stays the widget's
 };
 
 // The text of a static control as a label shows it: "&Name" underlines nothing, "&&" is one '&'.

@@ -84,6 +84,17 @@ void registerFontFaces() {
     (void)registered;
 }
 
+std::vector<std::string> familyNames(const QStringList& families) {
+    std::vector<std::string> names;
+    for (const QString& family : families) {
+        const qsizetype foundry = family.indexOf(QStringLiteral(" ["));
+        const std::string name = toUtf8(foundry >= 0 && family.endsWith(u']') ? family.left(foundry) : family);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+
 QFont toQFont(const FontSpec& wanted) {
     registerFontFaces();
     // Fitting measures the face several times; painting selects the same few fonts over and over.

@@ -14,6 +14,9 @@
 #include <QFont>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace platform::qt {
 
 // Cell height used when a font asks for the default height (0).
@@ -24,5 +27,9 @@ void registerFontFaces();
 
 // The Qt font for a logical font; fitted fonts are cached, so repeated selection is cheap.
 QFont toQFont(const FontSpec& wanted);
+
+// One name per font family, in the order given: Qt names a family that several foundries make once per
+// foundry ("Nimbus Sans [urw]"); the foundry is dropped, and so are the repeats.
+std::vector<std::string> familyNames(const QStringList& families);
 
 } // namespace platform::qt

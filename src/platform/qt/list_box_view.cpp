@@ -18,15 +18,17 @@ namespace {
 
 constexpr int kTextIndent = 2;       // pixels left of each line's text
 constexpr int kDefaultTabUnits = 32; // dialog units between default tab stops
-constexpr char kRecordMark = '\x05';
-
-// Control characters other than tabs (the record mark) are not drawn.
+// A line break inside a line (a remark's CR LF) shows as one blank, any other control character as a blank,
+// so that the words on either side stay apart.
 std::string printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != kRecordMark)
-            out += c;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+    }
     return out;
 }
 
@@ -69,17 +71,31 @@ int ListBoxView::lineAt(QPoint point) const {
     return point.y() >= 0 && line < static_cast<int>(state().items.size()) ? line : -1;
 }
 
+std::vector<int> ListBoxView::stops() const {
+    std::vector<int> pixels;
+    for (int units : state().tabStops)
+        pixels.push_back(unitsToPixelsX(units));
+    return pixels;
+}
+
+std::vector<TabPiece> ListBoxView::pieces(int index) const {
+    const QFontMetrics metrics(font());
+    const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
+    return layoutTabs(state().items.at(static_cast<std::size_t>(index)).text, stops(), unitsToPixelsX(kDefaultTabUnits),
+                      measure);
+}
+
+bool ListBoxView::lineOverflows(int index) const {
+    return columnsOverflow(pieces(index), stops());
+}
+
 void ListBoxView::paintEvent(QPaintEvent*) {
     const ControlState& s = state();
     QPainter painter(viewport());
     painter.setClipRect(viewport()->rect());
     const QFontMetrics metrics(font());
-    std::vector<int> stops;
-    for (int units : s.tabStops)
-        stops.push_back(unitsToPixelsX(units));
     const bool multiple = s.templ.style.multipleSelection;
     const QPalette& pal = palette();
-    const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
     for (int i = s.top, y = 0; i < static_cast<int>(s.items.size()) && y < viewport()->height();
          ++i, y += kListItemHeight) {
         const QRect line(0, y, viewport()->width(), kListItemHeight);
@@ -90,7 +106,7 @@ void ListBoxView::paintEvent(QPaintEvent*) {
                        : marked     ? pal.color(QPalette::HighlightedText)
                                     : pal.color(QPalette::Text));
         const int baseline = y + (kListItemHeight - metrics.height()) / 2 + metrics.ascent();
-        for (const TabPiece& piece : layoutTabs(s.items[i].text, stops, unitsToPixelsX(kDefaultTabUnits), measure))
+        for (const TabPiece& piece : pieces(i))
             painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
         if (multiple && i == s.current && hasFocus())
             painter.drawRect(line.adjusted(0, 0, -1, -1)); // the caret line of a multiple-selection list
@@ -114,12 +130,18 @@ void ListBoxView::scrollTo(int top) {
     emit actionDone();
 }
 
+// The list takes the focus through the model's action itself, so that a program taking the focus back (a
+// field refusing its input) ends the click there, once.
 void ListBoxView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const int line = lineAt(event->position().toPoint());
-    if (line >= 0)
+    if (line >= 0) {
         select(line);
+    } else if (dialog_.focus() != id_) {
+        dialog_.userFocus(id_);
+        emit actionDone();
+    }
 }
 
 void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -2,7 +2,11 @@
 // A list box drawn straight from the model's state: lines of kListItemHeight pixels from the top index on,
 // text pieces at the list's tab stops, clipped at the list's width. Input becomes the model's user actions.
 
+#include "platform/qt/tab_layout.h"
+
 #include <QAbstractScrollArea>
+
+#include <vector>
 
 namespace platform {
 class Dialog;
@@ -20,6 +24,8 @@ public:
     void sync();
     // Model line at a point of the viewport, -1 below the last line.
     int lineAt(QPoint viewportPoint) const;
+    // Whether a line breaks its columns as shown: a column's text runs into the next column's tab stop.
+    bool lineOverflows(int index) const;
 
 signals:
     // A user action failed or was refused: the owner puts the model's state back.
@@ -34,6 +40,8 @@ protected:
 
 private:
     const ControlState& state() const;
+    std::vector<int> stops() const; // the tab stops in pixels
+    std::vector<TabPiece> pieces(int index) const;
     void select(int index, bool mark = true); // mark false: keys, which leave the marks of a marking list alone
     void scrollTo(int top);
 

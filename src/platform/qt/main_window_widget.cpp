@@ -59,6 +59,7 @@ QAction* MainWindowWidget::action(int id) const {
 void MainWindowWidget::buildMenu() {
     for (const MenuPopup& popup : model_.menu()) {
         QMenu* menu = menuBar()->addMenu(toQString(popup.title));
+        menu->setSeparatorsCollapsible(false); // every pop-up opens with a separator, as the menu gives it
         for (const MenuItem& item : popup.items) {
             if (item.separator) {
                 menu->addSeparator();

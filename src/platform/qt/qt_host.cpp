@@ -7,16 +7,56 @@
 #include "platform/viewer.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace platform::qt {
+namespace {
+
+void waitFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A window manager maximises a window some time after it was asked to; dialogs are centred on the main window
+// only once it is shown and has stopped moving.
+void waitUntilPlaced(QWidget& window) {
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        QCoreApplication::processEvents(); // places windows at once
+        return;
+    }
+    constexpr int kQuietMilliseconds = 60;
+    constexpr int kLongestWait = 3000;
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    QRect last = window.frameGeometry();
+    while (total.elapsed() < kLongestWait) {
+        QCoreApplication::processEvents();
+        if (window.frameGeometry() != last) {
+            last = window.frameGeometry();
+            quiet.restart();
+        }
+        const QWindow* handle = window.windowHandle();
+        if (handle && handle->isExposed() && quiet.elapsed() >= kQuietMilliseconds)
+            return;
+        waitFor(10);
+    }
+}
+
+} // namespace
 
 struct QtHost::Modeless {
     std::unique_ptr<Dialog> dialog;
@@ -82,11 +122,14 @@ int QtHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner
     return dialog.result();
 }
 
+// A modeless box belongs to the main window, not to the dialog that is busy (and disabled) while the box is
+// up; it takes the user's input in front of every other window for as long as it is shown.
 Dialog* QtHost::createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) {
     auto entry = std::make_unique<Modeless>();
     entry->dialog = std::make_unique<Dialog>(*this, templ, std::move(proc), owner);
-    entry->widget =
-        std::make_unique<DialogWidget>(*entry->dialog, parentFor(owner), [this] { return mainWindowClientRect(); });
+    QWidget* parent = owner ? static_cast<QWidget*>(widgetOf(owner)) : mainWidget_.get();
+    entry->widget = std::make_unique<DialogWidget>(*entry->dialog, parent, [this] { return mainWindowClientRect(); });
+    entry->widget->setWindowModality(Qt::ApplicationModal);
     Dialog* dialog = entry->dialog.get();
     DialogWidget* widget = entry->widget.get();
     modeless_.push_back(std::move(entry));
@@ -161,20 +204,53 @@ std::optional<ChildProcess> QtHost::startProgram(const std::string& program,
     return Host::startProgram(program, arguments);
 }
 
+namespace {
+
+// The box with the program's own German buttons: Qt's standard buttons would say "Cancel".
+struct GermanBox {
+    explicit GermanBox(QWidget* parent) : box(parent) {}
+    QMessageBox box;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+
+void fill(GermanBox& b, BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
+    b.box.setIcon(icon == BoxIcon::Warning       ? QMessageBox::Warning
+                  : icon == BoxIcon::Information ? QMessageBox::Information
+                                                 : QMessageBox::Question);
+    b.box.setWindowTitle(toQString(caption));
+    b.box.setText(toQString(text));
+    b.box.setWindowModality(Qt::ApplicationModal);
+    b.ok = b.box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    b.box.setDefaultButton(b.ok);
+    if (buttons == BoxButtons::OkCancel) {
+        b.cancel = b.box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        b.box.setEscapeButton(b.cancel);
+    } else {
+        b.box.setEscapeButton(b.ok);
+    }
+}
+
+} // namespace
+
 BoxResult QtHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
-    if (driver_)
-        return driver_->answer(icon, caption, text, buttons);
-    const QMessageBox::Icon qicon = icon == BoxIcon::Warning       ? QMessageBox::Warning
-                                    : icon == BoxIcon::Information ? QMessageBox::Information
-                                                                   : QMessageBox::Question;
-    const auto qbuttons = buttons == BoxButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel;
-    QWidget* parent = modal_.empty() ? static_cast<QWidget*>(mainWidget_.get()) : modal_.back();
-    QMessageBox box(qicon, toQString(caption), toQString(text), qbuttons, parent);
-    box.setWindowModality(Qt::ApplicationModal);
-    if (buttons == BoxButtons::OkCancel)
-        box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    return buttons == BoxButtons::Ok || answer == QMessageBox::Ok ? BoxResult::Ok : BoxResult::Cancel;
+    std::optional<BoxResult> scripted;
+    if (driver_) {
+        scripted = driver_->answer(icon, caption, text, buttons);
+        if (!clickBoxes_ || ending_)
+            return *scripted;
+    }
+    GermanBox b(modal_.empty() ? static_cast<QWidget*>(mainWidget_.get()) : modal_.back());
+    fill(b, icon, caption, text, buttons);
+    if (scripted) {
+        // The scripted answer is given the way a user gives it: a click on the box's own button.
+        QPushButton* button = *scripted == BoxResult::Ok || !b.cancel ? b.ok : b.cancel;
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+    b.box.exec();
+    if (buttons == BoxButtons::Ok)
+        return BoxResult::Ok;
+    return b.box.clickedButton() == b.ok ? BoxResult::Ok : BoxResult::Cancel;
 }
 
 void QtHost::showMainWindow(MainWindow& window) {
@@ -186,9 +262,12 @@ void QtHost::showMainWindow(MainWindow& window) {
         mainWidget_->setWindowFlag(Qt::FramelessWindowHint);
         mainWidget_->showFullScreen();
     } else {
+        // Without a window manager nothing maximises a window: it takes the screen's free area itself first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            mainWidget_->setGeometry(screen->availableGeometry());
         mainWidget_->showMaximized();
     }
-    QCoreApplication::processEvents(); // let the window take its maximised size before dialogs are placed
+    waitUntilPlaced(*mainWidget_);
 }
 
 int QtHost::runMainLoop(MainWindow& window) {

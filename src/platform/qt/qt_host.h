@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // Grabs the active dialog, or the main window when none is open, into a PNG file; error text or empty.
     std::string shot(Dialog* active, const std::filesystem::path& file);
 
+    // With an input driver: show each message box and press the button of the driver's answer on it, instead
+    // of only taking the answer.
+    void setClickBoxes(bool on) { clickBoxes_ = on; }
+
 private:
     struct Modeless;
 
@@ -80,6 +85,7 @@ private:
     std::map<int, std::unique_ptr<QTimer>> timers_;
     std::vector<std::unique_ptr<QTimer>> stoppedTimers_; // killed from their own timeout; freed at the next wait
     int nextTimerId_ = 1;
+    bool clickBoxes_ = false;
 };
 
 } // namespace platform::qt

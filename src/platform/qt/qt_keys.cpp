@@ -3,6 +3,23 @@
 #include <QKeyEvent>
 
 namespace platform::qt {
+namespace {
+
+struct NamedKey {
+    int qt;
+    KeyCode code;
+};
+
+// The first entry of a code is the key that stands for it.
+constexpr NamedKey kNamedKeys[] = {
+    {Qt::Key_Return, KeyCode::Enter},  {Qt::Key_Enter, KeyCode::Enter},       {Qt::Key_Escape, KeyCode::Escape},
+    {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Space, KeyCode::Space},       {Qt::Key_Delete, KeyCode::Delete},
+    {Qt::Key_Insert, KeyCode::Insert}, {Qt::Key_Home, KeyCode::Home},         {Qt::Key_End, KeyCode::End},
+    {Qt::Key_PageUp, KeyCode::PageUp}, {Qt::Key_PageDown, KeyCode::PageDown}, {Qt::Key_Up, KeyCode::Up},
+    {Qt::Key_Down, KeyCode::Down},     {Qt::Key_Left, KeyCode::Left},         {Qt::Key_Right, KeyCode::Right},
+};
+
+} // namespace
 
 std::optional<Key> toKey(int qtKey, bool ctrl, bool alt, bool shift) {
     Key key;
@@ -18,64 +35,42 @@ std::optional<Key> toKey(int qtKey, bool ctrl, bool alt, bool shift) {
         key.character = static_cast<char>(qtKey); // Qt's letter and digit keys are their ASCII capitals
         return key;
     }
-    switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        key.code = KeyCode::Enter;
-        break;
-    case Qt::Key_Escape:
-        key.code = KeyCode::Escape;
-        break;
-    case Qt::Key_Tab:
-        key.code = KeyCode::Tab;
-        break;
-    case Qt::Key_Backtab:
+    if (qtKey == Qt::Key_Backtab) {
         key.code = KeyCode::Tab;
         key.shift = true;
-        break;
-    case Qt::Key_Space:
-        key.code = KeyCode::Space;
-        break;
-    case Qt::Key_Delete:
-        key.code = KeyCode::Delete;
-        break;
-    case Qt::Key_Insert:
-        key.code = KeyCode::Insert;
-        break;
-    case Qt::Key_Home:
-        key.code = KeyCode::Home;
-        break;
-    case Qt::Key_End:
-        key.code = KeyCode::End;
-        break;
-    case Qt::Key_PageUp:
-        key.code = KeyCode::PageUp;
-        break;
-    case Qt::Key_PageDown:
-        key.code = KeyCode::PageDown;
-        break;
-    case Qt::Key_Up:
-        key.code = KeyCode::Up;
-        break;
-    case Qt::Key_Down:
-        key.code = KeyCode::Down;
-        break;
-    case Qt::Key_Left:
-        key.code = KeyCode::Left;
-        break;
-    case Qt::Key_Right:
-        key.code = KeyCode::Right;
-        break;
-    default:
-        return std::nullopt;
+        return key;
     }
-    return key;
+    for (const NamedKey& named : kNamedKeys)
+        if (named.qt == qtKey) {
+            key.code = named.code;
+            return key;
+        }
+    return std::nullopt;
 }
 
 std::optional<Key> toKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();
     return toKey(event.key(), mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
                  mods.testFlag(Qt::ShiftModifier));
+}
+
+Qt::Key qtKeyOf(const Key& key) {
+    if (key.code >= KeyCode::F1 && key.code <= KeyCode::F12)
+        return static_cast<Qt::Key>(Qt::Key_F1 + (static_cast<int>(key.code) - static_cast<int>(KeyCode::F1)));
+    if (key.code == KeyCode::Letter)
+        return static_cast<Qt::Key>(key.character);
+    for (const NamedKey& named : kNamedKeys)
+        if (named.code == key.code)
+            return static_cast<Qt::Key>(named.qt);
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers qtModifiersOf(const Key& key) {
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ControlModifier, key.ctrl);
+    mods.setFlag(Qt::AltModifier, key.alt);
+    mods.setFlag(Qt::ShiftModifier, key.shift);
+    return mods;
 }
 
 } // namespace platform::qt

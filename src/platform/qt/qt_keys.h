@@ -1,7 +1,9 @@
 #pragma once
-// Real key presses as the model's keys.
+// Real key presses as the model's keys, and back.
 
 #include "platform/keys.h"
+
+#include <Qt>
 
 #include <optional>
 
@@ -12,5 +14,9 @@ namespace platform::qt {
 // nullopt for keys the model does not know (modifiers alone, punctuation, ...).
 std::optional<Key> toKey(const QKeyEvent& event);
 std::optional<Key> toKey(int qtKey, bool ctrl, bool alt, bool shift);
+
+// The Qt key and modifiers a model key is pressed with.
+Qt::Key qtKeyOf(const Key& key);
+Qt::KeyboardModifiers qtModifiersOf(const Key& key);
 
 } // namespace platform::qt

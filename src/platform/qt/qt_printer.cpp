@@ -222,9 +222,7 @@ std::unique_ptr<PrintJob> QtPrinter::open(const PrintRequest& request) {
 
 std::vector<std::string> QtPrinter::fontFaces() {
     ensureGuiApplication();
-    std::vector<std::string> faces;
-    for (const QString& family : QFontDatabase::families())
-        faces.push_back(family.toStdString());
+    std::vector<std::string> faces = familyNames(QFontDatabase::families());
     // The layout's own faces stay choosable, whatever they are mapped to.
     for (const char* face : kOldFaces)
         if (std::ranges::find(faces, face) == faces.end())

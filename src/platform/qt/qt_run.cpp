@@ -2,8 +2,10 @@
 
 #include "platform/headless/run_script.h"
 #include "platform/headless/script_runner.h"
+#include "platform/headless/transcript.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_script_input.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -15,13 +17,20 @@
 namespace platform::qt {
 namespace {
 
-int runWithScript(Application& app, const Clock& clock, const std::filesystem::path& file, std::ostream& out) {
-    auto lines = loadScript(file, out);
+void prepareApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontFaces();
+}
+
+int runLines(Application& app, const Clock& clock, std::optional<std::vector<ScriptLine>> lines, std::ostream& out) {
     if (!lines)
         return 3;
     ScriptRunner runner(std::move(*lines), out);
     QtHost host(clock, &runner);
     runner.setDrives(&host.drives());
+    QtScriptInput input(host);
+    runner.setInput(input);
+    host.setClickBoxes(true);
     runner.setShotHandler(
         [&host](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
     runner.setMainClient([&host] { return host.mainWindowClientRect(); });
@@ -31,6 +40,16 @@ int runWithScript(Application& app, const Clock& clock, const std::filesystem::p
 }
 
 } // namespace
+
+int runQtScriptText(std::string_view script, std::ostream& transcript, Application& app, const Clock& clock) {
+    prepareApplication();
+    ParsedScript parsed = parseScript(script);
+    if (parsed.errorLine != 0) {
+        transcript << errorLine(parsed.errorLine, parsed.error) << '\n';
+        return 3;
+    }
+    return runLines(app, clock, std::move(parsed.lines), transcript);
+}
 
 void prepareQtEnvironment() {
     const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
@@ -43,14 +62,13 @@ int runQtApplication(int& argc, char** argv, Application& app, const QtRunOption
     std::unique_ptr<QApplication> own;
     if (!QApplication::instance())
         own = std::make_unique<QApplication>(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    registerFontFaces();
+    prepareApplication();
 
     SystemClock systemClock;
     const Clock& clock = options.clock ? *options.clock : systemClock;
     if (options.script) {
         std::ostream& out = options.transcript ? *options.transcript : std::cout;
-        return runWithScript(app, clock, *options.script, out);
+        return runLines(app, clock, loadScript(*options.script, out), out);
     }
     QtHost host(clock);
     return app.run(host);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -26,5 +27,8 @@ void prepareQtEnvironment();
 // Creates the QApplication when there is none yet, sets up the fonts and style, and runs the program.
 // Returns the program's exit code, or with a script the script's status (0 ran to its end, 3 error).
 int runQtApplication(int& argc, char** argv, Application& app, const QtRunOptions& options = {});
+
+// A script given as text on real windows, in a QApplication that exists already (tests); the status as above.
+int runQtScriptText(std::string_view script, std::ostream& transcript, Application& app, const Clock& clock);
 
 } // namespace platform::qt

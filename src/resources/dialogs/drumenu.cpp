@@ -14,7 +14,7 @@ const platform::DialogTemplate& drumenuTemplate() {
         30,
         20,
         316,
-        214,
+        232,
         "Helv",
         8,
         {},
@@ -49,16 +49,18 @@ const platform::DialogTemplate& drumenuTemplate() {
             {120, ControlKind::CheckBox, "Kursiv", 234, 77, 72, 10, kCheck},
             {119, ControlKind::CheckBox, "Unterstrichen", 234, 91, 72, 10, kCheck},
             {125, ControlKind::Frame, "Beispieltext", 122, 124, 186, 26},
-            {-1, ControlKind::GroupBox, "Schriftart einstellen für...", 6, 154, 304, 30},
-            {110, ControlKind::PushButton, "&Normaler Text...", 12, 166, 58, 14, kButton},
-            {112, ControlKind::PushButton, "Ü&berschrift...", 72, 166, 54, 14, kButton},
-            {113, ControlKind::PushButton, "&Teil-Überschrift", 128, 166, 62, 14, kButton},
-            {115, ControlKind::PushButton, "&Koordinaten...", 192, 166, 56, 14, kButton},
-            {101, ControlKind::PushButton, "&Etiketten...", 250, 166, 54, 14, kButton},
-            {138, ControlKind::PushButton, "Standard-F&onts", 8, 192, 70, 14, kButton},
-            {128, ControlKind::DefPushButton, "Alles &Sichern", 84, 192, 70, 14, kButton},
-            {130, ControlKind::PushButton, "&Hilfe", 160, 192, 70, 14, kButton},
-            {2, ControlKind::PushButton, "&Zurück", 236, 192, 70, 14, kButton},
+            // Each role button shows its caption in the role's font, the heading's twice as large as the rest:
+            // two rows give them the room.
+            {-1, ControlKind::GroupBox, "Schriftart einstellen für...", 6, 154, 304, 48},
+            {110, ControlKind::PushButton, "&Normaler Text...", 12, 166, 90, 14, kButton},
+            {112, ControlKind::PushButton, "Ü&berschrift...", 106, 166, 112, 14, kButton},
+            {113, ControlKind::PushButton, "&Teil-Überschrift", 222, 166, 82, 14, kButton},
+            {115, ControlKind::PushButton, "&Koordinaten...", 12, 184, 90, 14, kButton},
+            {101, ControlKind::PushButton, "&Etiketten...", 106, 184, 112, 14, kButton},
+            {138, ControlKind::PushButton, "Standard-F&onts", 8, 210, 70, 14, kButton},
+            {128, ControlKind::DefPushButton, "Alles &Sichern", 84, 210, 70, 14, kButton},
+            {130, ControlKind::PushButton, "&Hilfe", 160, 210, 70, 14, kButton},
+            {2, ControlKind::PushButton, "&Zurück", 236, 210, 70, 14, kButton},
         }};
     return templ;
 }

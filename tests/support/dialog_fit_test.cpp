@@ -1,0 +1,72 @@
+// Every dialog of the program on the Qt host, filled with the widest texts it takes: no text may overflow its
+// control or list column, no control may reach beyond its dialog. The cases come from the subsystems' tables
+// (tests/<subsystem>/dialog_fits.cpp); dialog_fit.h tells how to add one.
+#include "dialog_fit.h"
+#include "script_fixture.h"
+
+#include "platform/clock.h"
+#include "platform/qt/dialog_widget.h"
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::FitCase;
+
+// The dump lines of the open dialog as the screen shows them.
+std::vector<std::string> shownByScript(const FitCase& c) {
+    testing_support::ProgramDirectory dir;
+    if (c.prepare)
+        c.prepare(dir);
+    const auto result =
+        testing_support::runScript(dir, c.script + "dump\n", "17.12.2026", testing_support::TestHost::qt);
+    const std::string dialog = c.name.substr(0, c.name.find('_'));
+    EXPECT_EQ(result.exitStatus, 0) << result.transcript;
+    EXPECT_THAT(result.transcript, ::testing::HasSubstr("open " + dialog + " ")) << result.transcript;
+    return result.screenLines;
+}
+
+std::vector<std::string> shownByTemplate(const FitCase& c) {
+    testing_support::ensureQtApplication();
+    platform::FixedClock clock{{17, 12, 2026}};
+    platform::qt::QtHost host(clock);
+    platform::Dialog dialog(host, c.templ(), nullptr);
+    platform::qt::DialogWidget widget(dialog, nullptr, [] { return platform::Rect{0, 0, 1024, 768}; });
+    dialog.start();
+    c.fill(dialog);
+    widget.syncAll();
+    widget.show();
+    QApplication::processEvents();
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < dialog.controls().size(); ++i) {
+        const platform::ControlState& control = dialog.controls()[i];
+        lines.push_back("control " + std::to_string(control.id()) + " \"" + control.text + "\"" + widget.shownState(i));
+        for (int line = 0; line < static_cast<int>(control.items.size()); ++line)
+            if (widget.lineOverflows(i, line))
+                lines.push_back("  item " + std::to_string(line) + " overflow");
+    }
+    return lines;
+}
+
+class DialogFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(DialogFit, EveryTextFitsAndEveryControlLiesInsideTheDialog) {
+    const FitCase& c = GetParam();
+    const std::vector<std::string> lines = c.templ ? shownByTemplate(c) : shownByScript(c);
+    ASSERT_FALSE(lines.empty()) << "nothing was dumped";
+    for (const std::string& line : lines) {
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" overflow")));
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" outside")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogFit, ::testing::ValuesIn(testing_support::fitCases()),
+                         [](const ::testing::TestParamInfo<FitCase>& param) { return param.param.name; });
+
+} // namespace
