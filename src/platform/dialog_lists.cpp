@@ -30,6 +30,31 @@ int Dialog::addItem(int id, std::string_view text) {
     return index;
 }
 
+void Dialog::addItems(int id, std::vector<std::string> texts) {
+    ControlState* state = find(id);
+    if (!state || !isListKind(state->kind()) || texts.empty())
+        return;
+    const auto before = [](std::string_view a, std::string_view b) { return compareListText(a, b) < 0; };
+    const bool sorted = state->templ.style.sorted;
+    if (sorted) {
+        std::ranges::stable_sort(texts, before);
+        // A new item goes behind the items equal to it, so the current line moves down by the new ones before it.
+        if (state->current >= 0) {
+            const std::string& current = state->items[static_cast<std::size_t>(state->current)].text;
+            state->current += static_cast<int>(
+                std::ranges::count_if(texts, [&](const std::string& text) { return before(text, current); }));
+        }
+    }
+    const auto middle = static_cast<std::ptrdiff_t>(state->items.size());
+    state->items.reserve(state->items.size() + texts.size());
+    for (std::string& text : texts)
+        state->items.push_back(ListItem{std::move(text)});
+    if (sorted)
+        std::inplace_merge(state->items.begin(), state->items.begin() + middle, state->items.end(),
+                           [&](const ListItem& a, const ListItem& b) { return before(a.text, b.text); });
+    notify(DialogChange::Items, id);
+}
+
 int Dialog::insertItem(int id, int index, std::string_view text) {
     ControlState* state = find(id);
     if (!state || !isListKind(state->kind()))
