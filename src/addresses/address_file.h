@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace addresses {
 
@@ -32,6 +33,9 @@ core::FileStatus deleteAddress(const core::DataDir& dir, int number);
 // returns false to stop. The record pointer is valid during the call only. notFound without a file.
 using AddressVisitor = std::function<bool(const char* record, int number)>;
 core::FileStatus scanAddresses(const core::DataDir& dir, const AddressVisitor& visit, int limit = kMaxAddresses);
+
+// Every address in file order, at most kMaxAddresses; address n is element n - 1.
+std::vector<AddressRecord> readAddresses(const core::DataDir& dir);
 
 // Whether a stored address has the same name, postal code, town and street as `record`, byte for byte over
 // the full field widths.

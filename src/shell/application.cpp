@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "addresses/printouts.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
@@ -53,6 +54,7 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    addresses::startAddressBook();
 }
 
 } // namespace
