@@ -273,6 +273,7 @@ void registerAddressPrintouts() {
 void startAddressBook() {
     addressState() = AddressState{};
     registerAddressPrintouts();
+    registerPaymentPrintouts();
 }
 
 } // namespace addresses

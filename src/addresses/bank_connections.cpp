@@ -94,14 +94,20 @@ int countBankConnections(const core::DataDir& dir) {
 SlotLines slotLines(const std::optional<BankConnection>& slot) {
     const BankConnection shown = slot.value_or(BankConnection{});
     return {utf8(shown, BankField::bankname), utf8(shown, BankField::kontoinhaber), utf8(shown, BankField::bezeichnung),
-            utf8(shown, BankField::bankleitzahl) + std::string(core::kColumnSeparator) +
-                utf8(shown, BankField::kontonummer),
+            codeAndAccountLine(utf8(shown, BankField::bankleitzahl), utf8(shown, BankField::kontonummer)),
             std::string(kSeparatorLength, '-')};
 }
 
 SlotLines clearedSlotLines() {
     return {std::string(kEmptySlotName), std::string(kBlankFieldLength, ' '), std::string(kBlankFieldLength, ' '),
             " \t|" + std::string(kBlankAccountLength, ' '), std::string(kSeparatorLength, '-')};
+}
+
+std::string codeAndAccountLine(std::string_view bankCode, std::string_view account) {
+    std::string line(bankCode);
+    line += core::kColumnSeparator;
+    line += account;
+    return line;
 }
 
 CodeAndAccount splitCodeAndAccount(std::string_view line) {

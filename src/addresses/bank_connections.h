@@ -55,6 +55,8 @@ SlotLines clearedSlotLines();
 BankConnection connectionOfLines(std::string_view bankName, std::string_view holder, std::string_view description,
                                  std::string_view codeAndAccount);
 
+// A slot's fourth line: the bank code and the account number joined by the column separator.
+std::string codeAndAccountLine(std::string_view bankCode, std::string_view account);
 // The bank code and the account number of a slot's fourth line.
 struct CodeAndAccount {
     std::string_view bankCode;

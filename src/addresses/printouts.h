@@ -7,7 +7,8 @@ namespace addresses {
 // program run: nothing chosen, an empty clipboard).
 void startAddressBook();
 
-// Those of the address book.
+// Those of the address book, and those of the bank connections and payment forms.
 void registerAddressPrintouts();
+void registerPaymentPrintouts();
 
 } // namespace addresses

@@ -3,7 +3,9 @@
 #include "addresses/adress.h"
 #include "addresses/adrueb.h"
 #include "addresses/druadar.h"
+#include "addresses/kontnam.h"
 #include "addresses/serial_letter_command.h"
+#include "addresses/uebfor.h"
 #include "core/settings_store.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
@@ -167,9 +169,9 @@ const CommandSpec kCommands[] = {
      }},
     {3530, Needs::nothing, 503, [] { addresses::openAddressPrint(); }},
     {3540, Needs::nothing, 504, addresses::createSerialLetterFile},
-    {6020, Needs::nothing, 455, nothingYet},
-    {6050, Needs::nothing, 453, nothingYet},
-    {6060, Needs::nothing, 454, nothingYet},
+    {6020, Needs::nothing, 455, [] { addresses::openBankConnections(nullptr); }},
+    {6050, Needs::nothing, 453, [] { addresses::openPaymentForm(); }},
+    {6060, Needs::nothing, 454, [] { addresses::openPaymentForm(); }},
     {6100, Needs::nothing, 452, nothingYet},
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
