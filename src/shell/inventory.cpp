@@ -22,7 +22,7 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
     const auto path = dir.find(depots::kDepotFileName);
     if (!path)
         return;
-    core::readRecordBlocks(
+    const core::FileStatus read = core::readRecordBlocks(
         *path, depots::kDepotRecordSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const std::string_view number =
@@ -32,6 +32,8 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
             }
             return true;
         });
+    if (read == core::FileStatus::ioError)
+        counts.unreadableFiles.emplace_back(depots::kDepotFileName);
 }
 
 } // namespace
@@ -39,6 +41,7 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
 InventoryCounts countInventory(const core::DataDir& dir) {
     InventoryCounts counts;
     counts.prices = positions::countPriceInventory(dir);
+    counts.unreadableFiles = counts.prices.unreadableFiles;
     countDepots(dir, counts);
     counts.addresses = addresses::addressCount(dir);
     counts.bankConnections = addresses::countBankConnections(dir);

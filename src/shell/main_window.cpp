@@ -6,6 +6,7 @@
 #include "addresses/kontnam.h"
 #include "addresses/serial_letter_command.h"
 #include "addresses/uebfor.h"
+#include "core/file_io.h"
 #include "core/settings_store.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
@@ -29,7 +30,6 @@
 #include "ui/program.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -48,9 +48,20 @@ struct CommandSpec {
     void (*action)();
 };
 
-bool fileExists(std::string_view name) {
+// Message 601 when the file is missing; something in its place that cannot be read is reported as such.
+bool dataFileThere(std::string_view name) {
     const auto path = ui::program().dir.find(name);
-    return path && std::filesystem::exists(*path);
+    switch (path ? core::pathKind(*path) : core::PathKind::missing) {
+    case core::PathKind::regularFile:
+        return true;
+    case core::PathKind::other:
+        ui::reportUnreadable({std::string(name)});
+        return false;
+    case core::PathKind::missing:
+        break;
+    }
+    ui::warn(601);
+    return false;
 }
 
 bool preconditionHolds(Needs needs) {
@@ -58,15 +69,10 @@ bool preconditionHolds(Needs needs) {
     case Needs::nothing:
         return true;
     case Needs::positions:
-        if (fileExists(positions::kPositionFileName))
-            return true;
-        ui::warn(601);
-        return false;
+        return dataFileThere(positions::kPositionFileName);
     case Needs::depot:
-        if (!fileExists("depdef.000")) {
-            ui::warn(601);
+        if (!dataFileThere("depdef.000"))
             return false;
-        }
         if (ui::program().currentDepot.number.empty()) {
             ui::warn(1014);
             return false;
@@ -114,6 +120,7 @@ void startCalculator() {
 
 void recountInventory() {
     ui::program().inventory = countInventory(ui::program().dir);
+    ui::reportUnreadable(ui::program().inventory.unreadableFiles);
 }
 
 template <int Topic> void helpTopic() {
