@@ -1,5 +1,6 @@
 #include "addresses/address_dialogs.h"
 
+#include "addresses/address_file.h"
 #include "core/cp1252.h"
 #include "core/list_line.h"
 #include "printing/print_run.h"
@@ -58,6 +59,15 @@ bool selectNumber(platform::Dialog& dialog, int listId, int number) {
         }
     }
     return false;
+}
+
+void scanForList(const std::function<void(const char* record, int number)>& visit) {
+    const core::FileStatus status = scanAddresses(ui::program().dir, [&](const char* record, int number) {
+        visit(record, number);
+        return true;
+    });
+    if (status == core::FileStatus::ioError)
+        ui::reportUnreadable({kAddressFileName});
 }
 
 void confirmNotice(int messageId) {

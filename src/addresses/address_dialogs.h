@@ -6,6 +6,7 @@
 #include "platform/message.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ std::string textOf(const AddressRecord& record, Field field);
 int selectedNumber(const platform::Dialog& dialog, int listId);
 // Selects the line that stands for record `number`; false when the list has none.
 bool selectNumber(platform::Dialog& dialog, int listId, int number);
+
+// Scans the address file for a list; a file that is there but cannot be read is reported, once.
+void scanForList(const std::function<void(const char* record, int number)>& visit);
 
 // A message in the notice box, only while confirmation messages are switched on.
 void confirmNotice(int messageId);

@@ -85,12 +85,11 @@ bool isNewEntry() {
 void fillLists(Dialog& dialog) {
     std::vector<std::string> names;
     std::vector<std::string> towns;
-    scanAddresses(ui::program().dir, [&](const char* record, int number) {
+    scanForList([&](const char* record, int number) {
         if (std::string line = nameListLine(record, number); !line.empty())
             names.push_back(std::move(line));
         if (std::string line = townListLine(record, number); !line.empty())
             towns.push_back(std::move(line));
-        return true;
     });
     for (auto [id, lines] : {std::pair{kNameList, &names}, std::pair{kTownList, &towns}}) {
         dialog.resetItems(id);

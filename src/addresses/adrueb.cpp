@@ -55,10 +55,7 @@ int sortButton(SortKey key) {
 // Clears the list and lists every address in the current column order.
 void fill(Dialog& dialog) {
     std::vector<std::string> lines;
-    scanAddresses(ui::program().dir, [&](const char* record, int number) {
-        lines.push_back(overviewLine(record, number, sortKey));
-        return true;
-    });
+    scanForList([&](const char* record, int number) { lines.push_back(overviewLine(record, number, sortKey)); });
     dialog.resetItems(kList);
     dialog.addItems(kList, std::move(lines));
     dialog.invalidate();

@@ -48,10 +48,9 @@ bool matches(const char* record) {
 void start(Dialog& dialog) {
     dialog.setTabStops(kList, {127, 600});
     std::vector<std::string> lines;
-    scanAddresses(ui::program().dir, [&](const char* record, int number) {
+    scanForList([&](const char* record, int number) {
         if (matches(record))
             lines.push_back(pickLine(record, number));
-        return true;
     });
     if (lines.empty()) {
         dialog.end(0);

@@ -36,7 +36,7 @@ BankConnection emptyBankConnection() {
 
 bool bankFileExists(const core::DataDir& dir) {
     const auto path = bankPath(dir);
-    return path && std::filesystem::exists(*path);
+    return path && core::pathKind(*path) != core::PathKind::missing;
 }
 
 core::FileStatus createBankFile(const core::DataDir& dir) {

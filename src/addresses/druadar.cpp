@@ -33,10 +33,7 @@ void start(Dialog& dialog) {
     dialog.setCaption("Adressen auswählen und drucken ...");
     dialog.setTabStops(kList, {148, 500});
     std::vector<std::string> lines;
-    scanAddresses(ui::program().dir, [&](const char* record, int number) {
-        lines.push_back(pickLine(record, number));
-        return true;
-    });
+    scanForList([&](const char* record, int number) { lines.push_back(pickLine(record, number)); });
     dialog.addItems(kList, std::move(lines));
 }
 

@@ -19,7 +19,7 @@ constexpr std::array<Field, 7> kColumns{Field::anrede, Field::name, Field::zusat
 SerialLetter serialLetter(const core::DataDir& dir) {
     SerialLetter letter;
     letter.content.append(kHeader).append(kLineEnd);
-    scanAddresses(dir, [&](const char* record, int) {
+    const core::FileStatus read = scanAddresses(dir, [&](const char* record, int) {
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             if (i > 0)
                 letter.content += ';';
@@ -29,11 +29,14 @@ SerialLetter serialLetter(const core::DataDir& dir) {
         ++letter.addresses;
         return true;
     });
+    letter.unreadable = read == core::FileStatus::ioError;
     return letter;
 }
 
 SerialLetterResult writeSerialLetter(const core::DataDir& dir) {
     const SerialLetter letter = serialLetter(dir);
+    if (letter.unreadable)
+        return {core::FileStatus::ioError, 0, true};
     const auto path = dir.find(kSerialLetterFileName);
     if (!path)
         return {core::FileStatus::invalid, letter.addresses};

@@ -14,6 +14,7 @@ inline constexpr char kSerialLetterFileName[] = "A0000000.STE";
 struct SerialLetter {
     std::string content;
     int addresses = 0;
+    bool unreadable = false; // the address file is there but cannot be read
 };
 
 // The file's content for the address book as it is now.
@@ -22,9 +23,11 @@ SerialLetter serialLetter(const core::DataDir& dir);
 struct SerialLetterResult {
     core::FileStatus status = core::FileStatus::ok;
     int addresses = 0;
+    bool unreadable = false; // nothing was written
 };
 
-// Writes the control file in one piece: a crash leaves the old file or the new one.
+// Writes the control file in one piece: a crash leaves the old file or the new one. An address file that
+// cannot be read leaves the control file as it was.
 SerialLetterResult writeSerialLetter(const core::DataDir& dir);
 
 } // namespace addresses

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace addresses {
 namespace {
 
@@ -108,6 +110,21 @@ TEST(SerialLetterCommand, TellsWhetherThereWereAddresses) {
     EXPECT_TRUE(result.contains(warningLine("Steuerdatei Serienbriefdatei A0000000.STE wurde erstellt")));
     EXPECT_EQ(filled.read(kSerialLetterFileName),
               "anrede;name;vorname;zusatz;plz;ort;strasse\r\nHerrn;Mz;;;10115;Berlin;Zeile 9\r\n");
+}
+
+TEST(AddressFileUnreadable, ListsAndTheControlFileSaySo) {
+    ProgramDirectory dir;
+    std::filesystem::create_directories(dir.file(kAddressFileName) / "in the way");
+    dir.write(kSerialLetterFileName, "old");
+    const auto result = runScript(dir, std::string(kFreshStart) + "menu 3520\nmenu 3540\n");
+    const std::string unreadable =
+        warningLine("Die Datei A0000000.000 kann nicht gelesen werden; ihre Einträge fehlen!");
+    int reported = 0;
+    for (const std::string& line : result.lines())
+        reported += line == unreadable;
+    EXPECT_EQ(reported, 2) << result.transcript;
+    EXPECT_TRUE(result.contains(warningLine(911)));
+    EXPECT_EQ(dir.read(kSerialLetterFileName), "old");
 }
 
 } // namespace
