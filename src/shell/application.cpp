@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "addresses/printouts.h"
+#include "charts/chart_printout.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
@@ -58,6 +59,7 @@ void convertVersion1Files() {
 void connectSubsystems() {
     positions::registerPrintouts();
     addresses::startAddressBook();
+    charts::registerPrintouts();
 }
 
 } // namespace
@@ -93,6 +95,7 @@ int TickoraApplication::run(platform::Host& host) {
     if (!takeProgramDirectory(lock, dir_))
         return 1;
     const core::SettingsSource settingsSource = initialiseProgram(host, dir_);
+    ui::program().helpDirs = helpDirs_;
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();

@@ -1,6 +1,7 @@
 #pragma once
 // Print runs through the Qt printer into PDF files, read back with the poppler tools.
 
+#include "command_output.h"
 #include "platform/qt/qt_printer.h"
 #include "printing/print_run.h"
 #include "script_fixture.h"
@@ -9,25 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 namespace testing_support {
-
-inline std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
 
 // Without a profile entry, a variable or a system printer, jobs become PDF files in "Druck".
 class PdfPrint : public ::testing::Test {
