@@ -1,23 +1,20 @@
 #include "addresses/address_file.h"
 #include "core/settings_store.h"
-#include "platform/headless/recording_printer.h"
-#include "printing/print_run.h"
+#include "recording_print.h"
 #include "records.h"
 #include "script_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace addresses {
 namespace {
 
 using test::address;
+using test::pageTexts;
+using test::Texts;
 using test::warningLine;
-using testing_support::kFreshStart;
-using testing_support::runScript;
-using Texts = std::vector<platform::TextRecord>;
 
 // The recording printer: 300 pixels per inch, fonts three times their screen size, a default font 16 pixels
 // high and 8 wide; the shipped margins of 15 mm move everything by one centimetre unit.
@@ -26,14 +23,6 @@ constexpr int kLeft = 3 * 8 + kCentimetre; // the left start and the left margin
 constexpr int kTop = 2 * 16 + kCentimetre; // the current y of a new job and the top margin
 constexpr int kLabelLine = 13 * 3;
 constexpr int kNormalLine = 10 * 3;
-
-Texts pageTexts(const std::vector<platform::DrawRecord>& page) {
-    Texts out;
-    for (const auto& record : page)
-        if (const auto* text = std::get_if<platform::TextRecord>(&record))
-            out.push_back(*text);
-    return out;
-}
 
 const platform::TextRecord* find(const Texts& texts, std::string_view text) {
     const auto it = std::ranges::find_if(texts, [&](const auto& t) { return t.text == text; });
@@ -44,14 +33,8 @@ int countAt(const Texts& texts, int x) {
     return static_cast<int>(std::ranges::count_if(texts, [&](const auto& t) { return t.x == x; }));
 }
 
-class AddressPrint : public ::testing::Test {
+class AddressPrint : public test::RecordingPrint {
 protected:
-    void SetUp() override {
-        ::unsetenv("TICKORA_PRINTER");
-        printing::installPrinter(&printer_);
-    }
-    void TearDown() override { printing::installPrinter(nullptr); }
-
     void book(const std::vector<AddressRecord>& records) {
         std::string bytes;
         for (const AddressRecord& record : records)
@@ -73,16 +56,10 @@ protected:
         const auto image = core::settingsFileImage(settings);
         dir_.write(core::kSettingsFileName, std::string(image.begin(), image.end()));
     }
-    testing_support::ScriptResult run(const std::string& script) {
-        return runScript(dir_, std::string(kFreshStart) + script);
-    }
     const std::vector<std::vector<platform::DrawRecord>>& onlyJobPages() {
         EXPECT_EQ(printer_.jobs().size(), 1u);
         return printer_.jobs().back()->pages;
     }
-
-    testing_support::ProgramDirectory dir_;
-    platform::RecordingPrinter printer_;
 };
 
 TEST_F(AddressPrint, LabelsFillSheetsOfTheLabelCount) {

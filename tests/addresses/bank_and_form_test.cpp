@@ -1,5 +1,6 @@
 #include "addresses/bank_connections.h"
 #include "addresses/payment_form.h"
+#include "records.h"
 #include "temp_dir.h"
 
 namespace addresses {
@@ -7,9 +8,7 @@ namespace {
 
 using core::FileStatus;
 
-std::string emptySlotBytes() {
-    return std::string("Kein Eintrag") + std::string(93, '\0');
-}
+using test::emptyBankFile;
 
 class BankFile : public TempDirTest {};
 
@@ -17,10 +16,7 @@ TEST_F(BankFile, ANewFileHoldsTenEmptySlots) {
     EXPECT_FALSE(bankFileExists(dir()));
     EXPECT_EQ(countBankConnections(dir()), 0);
     ASSERT_EQ(createBankFile(dir()), FileStatus::ok);
-    std::string expected;
-    for (int i = 0; i < kBankSlots; ++i)
-        expected += emptySlotBytes();
-    EXPECT_EQ(readBytes(kBankFileName), expected);
+    EXPECT_EQ(readBytes(kBankFileName), emptyBankFile());
     EXPECT_EQ(countBankConnections(dir()), 0);
     EXPECT_FALSE(std::filesystem::exists(path("tmp.tmp")));
 }
@@ -38,19 +34,8 @@ TEST_F(BankFile, SlotsThroughTheirListLines) {
 
     const std::string file = readBytes(kBankFileName);
     ASSERT_EQ(file.size(), 1050u);
-    std::string first(105, '\0');
-    first.replace(0, 14, "Sparkasse K\xF6ln");
-    first.replace(25, 11, "Hans M\xFCller");
-    first.replace(50, 4, "Giro");
-    first.replace(75, 8, "37050198");
-    first.replace(90, 15, "123456789012345");
-    EXPECT_EQ(file.substr(0, 105), first);
-    std::string blank(105, '\0');
-    blank.replace(0, 12, "Kein Eintrag");
-    blank.replace(25, 50, std::string(50, ' '));
-    blank[75] = ' ';
-    blank.replace(90, 15, std::string(15, ' '));
-    EXPECT_EQ(file.substr(210, 105), blank);
+    EXPECT_EQ(file.substr(0, 105), test::filledSlotBytes());
+    EXPECT_EQ(file.substr(210, 105), test::clearedSlotBytes());
     EXPECT_EQ(countBankConnections(dir()), 1);
 
     const BankSlots read = readBankSlots(dir());
@@ -61,7 +46,7 @@ TEST_F(BankFile, SlotsThroughTheirListLines) {
 }
 
 TEST_F(BankFile, AShortFileShowsItsMissingSlotsEmpty) {
-    writeBytes("kontnam.000", emptySlotBytes() + "partial");
+    writeBytes("kontnam.000", emptyBankFile().substr(0, kBankRecordSize) + "partial");
     const BankSlots slots = readBankSlots(dir());
     ASSERT_TRUE(slots[0]);
     EXPECT_FALSE(slots[1]);

@@ -1,32 +1,23 @@
 #include "addresses/bank_connections.h"
-#include "platform/headless/recording_printer.h"
-#include "printing/print_run.h"
+#include "recording_print.h"
+#include "records.h"
 #include "script_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 namespace addresses {
 namespace {
 
 using test::dumpedItems;
+using test::emptyBankFile;
 using test::warningLine;
 using testing_support::kFreshStart;
 using testing_support::ProgramDirectory;
 using testing_support::runScript;
 
-std::string emptySlot() {
-    return std::string("Kein Eintrag") + std::string(93, '\0');
-}
-std::string emptyFile() {
-    std::string bytes;
-    for (int i = 0; i < kBankSlots; ++i)
-        bytes += emptySlot();
-    return bytes;
-}
 std::string edit(int id, const std::string& text, bool enabled = true) {
     return "control " + std::to_string(id) + " edit " + (enabled ? "enabled" : "disabled") + " visible " +
            platform::quoteText(text);
@@ -38,7 +29,7 @@ std::string informationLine(std::string_view text) {
 TEST(BankConnections, OpeningCreatesTenEmptySlotsOfFiveLinesEach) {
     ProgramDirectory dir;
     const auto result = runScript(dir, std::string(kFreshStart) + "menu 6020\ndump 101\nclick 2\n");
-    EXPECT_EQ(dir.read(kBankFileName), emptyFile());
+    EXPECT_EQ(dir.read(kBankFileName), emptyBankFile());
     const auto lines = dumpedItems(result, 101);
     ASSERT_EQ(lines.size(), 50u) << result.transcript;
     EXPECT_EQ(lines[0], "> Kein Eintrag");
@@ -67,20 +58,9 @@ TEST(BankConnections, TheListIsTheWorkingCopyUntilSaved) {
     EXPECT_TRUE(result.contains(informationLine("Die Bankverbindungen wurden gesichert!")));
     EXPECT_TRUE(result.contains("end KONTNAM 1"));
 
-    std::string slot2(105, '\0');
-    slot2.replace(0, 14, "Sparkasse K\xF6ln");
-    slot2.replace(25, 11, "Hans M\xFCller");
-    slot2.replace(50, 4, "Giro");
-    slot2.replace(75, 8, "37050198");
-    slot2.replace(90, 15, "123456789012345");
-    std::string slot3(105, '\0');
-    slot3.replace(0, 12, "Kein Eintrag");
-    slot3.replace(25, 50, std::string(50, ' '));
-    slot3[75] = ' ';
-    slot3.replace(90, 15, std::string(15, ' '));
-    std::string expected = emptyFile();
-    expected.replace(105, 105, slot2);
-    expected.replace(210, 105, slot3);
+    std::string expected = emptyBankFile();
+    expected.replace(105, 105, test::filledSlotBytes());
+    expected.replace(210, 105, test::clearedSlotBytes());
     EXPECT_EQ(dir.read(kBankFileName), expected);
 }
 
@@ -97,28 +77,13 @@ TEST(BankConnections, AFailedSaveIsReportedAndTheChangesStay) {
     EXPECT_TRUE(result.contains("end KONTNAM 0"));
 }
 
-class BankConnectionsPrint : public ::testing::Test {
+class BankConnectionsPrint : public test::RecordingPrint {
 protected:
-    void SetUp() override {
-        ::unsetenv("TICKORA_PRINTER");
-        printing::installPrinter(&printer_);
-    }
-    void TearDown() override { printing::installPrinter(nullptr); }
-
-    std::vector<platform::TextRecord> printedTexts(const std::string& commands) {
-        const auto result = runScript(dir_, std::string(kFreshStart) + "menu 6020\n" + commands + "dump 101\n");
+    test::Texts printedTexts(const std::string& commands) {
+        const auto result = run("menu 6020\n" + commands + "dump 101\n");
         EXPECT_TRUE(result.contains(R"(print 455 "Bankverbindungen " pages=1 file="")")) << result.transcript;
-        if (printer_.jobs().empty() || printer_.jobs().back()->pages.empty())
-            return {};
-        std::vector<platform::TextRecord> texts;
-        for (const auto& record : printer_.jobs().back()->pages.front())
-            if (const auto* text = std::get_if<platform::TextRecord>(&record))
-                texts.push_back(*text);
-        return texts;
+        return lastPage();
     }
-
-    ProgramDirectory dir_;
-    platform::RecordingPrinter printer_;
 };
 
 TEST_F(BankConnectionsPrint, EmptySlotsLeaveOnlyTheHeading) {

@@ -1,15 +1,13 @@
 #include "addresses/address_file.h"
 #include "addresses/bank_connections.h"
 #include "core/settings_store.h"
-#include "platform/headless/recording_printer.h"
-#include "printing/print_run.h"
+#include "recording_print.h"
 #include "records.h"
 #include "script_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace addresses {
 namespace {
@@ -18,18 +16,15 @@ using test::address;
 using test::dumpedItems;
 using test::shown;
 using test::warningLine;
-using testing_support::kFreshStart;
-using testing_support::runScript;
 
 std::string edit(int id, const std::string& text) {
     return "control " + std::to_string(id) + " edit enabled visible " + platform::quoteText(text);
 }
 
-class PaymentForm : public ::testing::Test {
+class PaymentForm : public test::RecordingPrint {
 protected:
     void SetUp() override {
-        ::unsetenv("TICKORA_PRINTER");
-        printing::installPrinter(&printer_);
+        RecordingPrint::SetUp();
         AddressRecord payee = address("Müller & Söhne", "80331", "München", "Hauptstraße 5");
         payee.setText(Field::zusatz1, "Einkauf");
         payee.setText(Field::bankinstitut, "Stadtsparkasse");
@@ -41,24 +36,6 @@ protected:
         slots[1] = connectionOfLines("Sparkasse Köln", "Hans Mustermann", "Giro", "37050198\t| 123456789012345");
         ASSERT_EQ(writeBankSlots(core::DataDir(dir_.path()), slots), core::FileStatus::ok);
     }
-    void TearDown() override { printing::installPrinter(nullptr); }
-
-    testing_support::ScriptResult run(const std::string& script) {
-        return runScript(dir_, std::string(kFreshStart) + script);
-    }
-    // The page of the last print job.
-    std::vector<platform::TextRecord> printed() {
-        std::vector<platform::TextRecord> texts;
-        if (printer_.jobs().empty() || printer_.jobs().back()->pages.empty())
-            return texts;
-        for (const auto& record : printer_.jobs().back()->pages.front())
-            if (const auto* text = std::get_if<platform::TextRecord>(&record))
-                texts.push_back(*text);
-        return texts;
-    }
-
-    testing_support::ProgramDirectory dir_;
-    platform::RecordingPrinter printer_;
 };
 
 TEST_F(PaymentForm, TransferFormFromAnAddressAndABankConnection) {
@@ -122,9 +99,8 @@ TEST_F(PaymentForm, TheAlignmentOfEachFormKindMovesItsPrintedTexts) {
     constexpr int kCentimetre = 117; // the shipped margins add one unit each way
     const auto texts = [&](std::size_t job) {
         std::vector<std::tuple<std::string, int, int>> placed;
-        for (const auto& record : printer_.jobs()[job]->pages.at(0))
-            if (const auto* text = std::get_if<platform::TextRecord>(&record))
-                placed.emplace_back(text->text, text->x, text->y);
+        for (const auto& text : test::pageTexts(printer_.jobs()[job]->pages.at(0)))
+            placed.emplace_back(text.text, text.x, text.y);
         return placed;
     };
     // Transfer form with 1.5 and 0.5: the payee at 2.3 and 1.5 units; the payer's bank is not printed.
@@ -144,7 +120,7 @@ TEST_F(PaymentForm, AnAlignmentThatCannotBeStoredStillHoldsForThisRun) {
     const auto result = run("menu 6050\ntype 101 Empfänger\nselect 125 1.0\nclick 126\nclick 116\ndump 101\n");
     EXPECT_TRUE(result.contains(warningLine(8005))) << result.transcript;
     EXPECT_TRUE(result.contains(warningLine(908)));
-    const auto texts = printed();
+    const auto texts = lastPage();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].x, 18 * 117 / 10 + 117);
 }
