@@ -81,7 +81,9 @@ void overview(benchmark::State& state) {
 // The pick list after a text search: range 0 a text in one address of seven (the remark), 1 a text no
 // address holds (every field of every address compared).
 void textSearch(benchmark::State& state) {
-    const char* text = state.range(0) == 0 ? "r\xFC" "ckruf" : "zzz";
+    const char* text = state.range(0) == 0 ? "r\xFC"
+                                             "ckruf"
+                                           : "zzz";
     measure(state, [text](platform::Host&, OneStep& driver) {
         driver.control = 0;
         addresses::addressState().searchText = text;

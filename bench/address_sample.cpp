@@ -11,12 +11,12 @@
 namespace bench {
 namespace {
 
-constexpr std::array<const char*, 16> kNames{"Müller",  "Schmidt", "Schneider", "Fischer", "Weber",  "Meyer",
-                                             "Wagner",  "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch",
-                                             "Bauer",   "Richter", "Klein",     "Wolf"};
-constexpr std::array<const char*, 12> kFirstNames{"Anna", "Bernd",  "Clara", "Dieter", "Erika",  "Frank",
-                                                  "Gisela", "Hans", "Ilse",  "Jürgen", "Karin", "Lutz"};
-constexpr std::array<const char*, 10> kTowns{"München",   "Berlin",  "Hamburg",   "Köln",     "Frankfurt",
+constexpr std::array<const char*, 16> kNames{"Müller", "Schmidt", "Schneider", "Fischer",  "Weber",   "Meyer",
+                                             "Wagner", "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch",
+                                             "Bauer",  "Richter", "Klein",     "Wolf"};
+constexpr std::array<const char*, 12> kFirstNames{"Anna",   "Bernd", "Clara", "Dieter", "Erika", "Frank",
+                                                  "Gisela", "Hans",  "Ilse",  "Jürgen", "Karin", "Lutz"};
+constexpr std::array<const char*, 10> kTowns{"München",   "Berlin",     "Hamburg",  "Köln",     "Frankfurt",
                                              "Stuttgart", "Düsseldorf", "Dortmund", "Nürnberg", "Essen"};
 constexpr std::array<const char*, 8> kStreets{"Hauptstraße", "Schulstraße", "Gartenweg", "Bahnhofstraße",
                                               "Am Markt",    "Lindenallee", "Mühlweg",   "Kirchplatz"};
