@@ -1,5 +1,6 @@
 #include "backup/data_backup.h"
 
+#include "addresses/bank_connections.h"
 #include "backup/safe_copy.h"
 #include "core/file_io.h"
 #include "depots/entry_file_name.h"
@@ -14,6 +15,7 @@ namespace backup {
 namespace {
 
 // The names the copies carry on the disk.
+constexpr char kBankCopyName[] = "kontnam.000";
 constexpr char kPositionCopyName[] = "AKTDEF.000";
 constexpr char kDepotCopyName[] = "DEPDEF.000";
 
@@ -91,7 +93,7 @@ private:
 
 BackupResult backUpDataFiles(const core::DataDir& program, const std::filesystem::path& target) {
     Run run(program, target);
-    run.copy(kBankConnectionFileName, kBankConnectionFileName);
+    run.copy(addresses::kBankFileName, kBankCopyName);
     run.copyWithMembers(positions::kPositionFileName, kPositionCopyName, priceFileNames);
     run.copyWithMembers(depots::kDepotFileName, kDepotCopyName, entryFileNames);
     return run.result();

@@ -10,9 +10,6 @@
 
 namespace backup {
 
-// The bank connection file; kept here until its subsystem gives it a shared name.
-inline constexpr char kBankConnectionFileName[] = "kontnam.000";
-
 struct BackupResult {
     std::int16_t copied = 0; // files written
     bool failed = false;     // a copy failed; the backup stopped there

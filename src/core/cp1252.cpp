@@ -82,10 +82,14 @@ char32_t cp1252ToUnicode(unsigned char byte) {
 std::string toUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());
+    appendAsUtf8(out, cp1252);
+    return out;
+}
+
+void appendAsUtf8(std::string& out, std::string_view cp1252) {
     for (const char c : cp1252) {
         appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
     }
-    return out;
 }
 
 std::string toCp1252(std::string_view utf8) {

@@ -9,6 +9,8 @@ namespace core {
 // The five bytes the code page leaves undefined map to the C1 control of the same number, so any byte
 // sequence survives a round trip.
 std::string toUtf8(std::string_view cp1252);
+// The same, appended to `out`: list lines are built of many fields without a string for each.
+void appendAsUtf8(std::string& out, std::string_view cp1252);
 
 // Characters the code page cannot hold, and malformed UTF-8, become '?'.
 std::string toCp1252(std::string_view utf8);

@@ -104,7 +104,10 @@ public:
     void checkRadioButton(int firstId, int lastId, int checkId); // ids firstId..lastId: only checkId checked
 
     // Lists and combo boxes. Indices are 0-based; -1 means none / at the end, as the old list box had it.
-    int addItem(int id, std::string_view text);               // sorted lists: at its place; returns the index
+    int addItem(int id, std::string_view text); // sorted lists: at its place; returns the index
+    // Many items at once, placed as addItem one after the other would place them, with one notification:
+    // long lists fill in one sort instead of one insertion each.
+    void addItems(int id, std::vector<std::string> texts);
     int insertItem(int id, int index, std::string_view text); // at index (-1: end), never sorted
     int deleteItem(int id, int index);                        // returns the remaining count, -1 for a bad index
     void resetItems(int id);

@@ -3,6 +3,7 @@
 #include "platform/text_utf8.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,62 @@ int Dialog::addItem(int id, std::string_view text) {
     }
     insertAt(*state, index, text);
     return index;
+}
+
+namespace {
+
+// Sorts `texts` stably in list order, computing each text's sort key once.
+void sortListTexts(std::vector<std::string>& texts) {
+    std::size_t bytes = 0;
+    for (const std::string& text : texts)
+        bytes += 2 * text.size() + 1;
+    std::u32string keys;
+    keys.reserve(bytes); // never more characters than bytes
+    std::vector<std::size_t> starts;
+    starts.reserve(texts.size() + 1);
+    for (const std::string& text : texts) {
+        starts.push_back(keys.size());
+        appendListSortKey(keys, text);
+    }
+    starts.push_back(keys.size());
+    const auto keyOf = [&](std::size_t i) {
+        return std::u32string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
+    };
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return keyOf(a) < keyOf(b); });
+    std::vector<std::string> sorted;
+    sorted.reserve(texts.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(texts[i]));
+    texts = std::move(sorted);
+}
+
+} // namespace
+
+void Dialog::addItems(int id, std::vector<std::string> texts) {
+    ControlState* state = find(id);
+    if (!state || !isListKind(state->kind()) || texts.empty())
+        return;
+    const auto before = [](std::string_view a, std::string_view b) { return compareListText(a, b) < 0; };
+    const bool sorted = state->templ.style.sorted;
+    if (sorted) {
+        sortListTexts(texts);
+        // A new item goes behind the items equal to it, so the current line moves down by the new ones before it.
+        if (state->current >= 0) {
+            const std::string& current = state->items[static_cast<std::size_t>(state->current)].text;
+            state->current += static_cast<int>(
+                std::ranges::count_if(texts, [&](const std::string& text) { return before(text, current); }));
+        }
+    }
+    const auto middle = static_cast<std::ptrdiff_t>(state->items.size());
+    state->items.reserve(state->items.size() + texts.size());
+    for (std::string& text : texts)
+        state->items.push_back(ListItem{std::move(text)});
+    if (sorted)
+        std::inplace_merge(state->items.begin(), state->items.begin() + middle, state->items.end(),
+                           [&](const ListItem& a, const ListItem& b) { return before(a.text, b.text); });
+    notify(DialogChange::Items, id);
 }
 
 int Dialog::insertItem(int id, int index, std::string_view text) {

@@ -118,6 +118,14 @@ int compareListText(std::string_view a, std::string_view b) {
     return compareBy(a, b, upper);
 }
 
+void appendListSortKey(std::u32string& out, std::string_view utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();)
+        out += sortKey(decode(utf8, pos));
+    out += U'\0';
+    for (std::size_t pos = 0; pos < utf8.size();)
+        out += upper(decode(utf8, pos));
+}
+
 bool equalNoCase(std::string_view a, std::string_view b) {
     return compareBy(a, b, upper) == 0;
 }

@@ -4,8 +4,6 @@
 #include "core/fixed_text.h"
 #include "positions/number_format.h"
 
-#include <charconv>
-
 namespace positions {
 namespace {
 
@@ -21,21 +19,6 @@ void appendColumn(std::string& line, std::string_view text) {
 }
 
 } // namespace
-
-void appendRecordNumber(std::string& line, int number) {
-    line += kRecordMarker;
-    line += std::to_string(number);
-}
-
-int recordNumberOfLine(std::string_view line) {
-    const auto marker = line.find(kRecordMarker);
-    if (marker == std::string_view::npos)
-        return 0;
-    const char* first = line.data() + marker + kRecordMarker.size();
-    int number = 0;
-    const auto [end, error] = std::from_chars(first, line.data() + line.size(), number);
-    return error == std::errc{} && end != first ? number : 0;
-}
 
 std::string nameLine(const PositionRecord& record, int number) {
     std::string line = fieldUtf8(record.name);

@@ -2,6 +2,7 @@
 // List lines of the position dialogs. A line that stands for a record ends with a tab, the character 5 and
 // the 1-based record number, hidden behind the list's tab stops; columns are separated by a tab and "| ".
 
+#include "core/list_line.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -10,14 +11,9 @@
 
 namespace positions {
 
-inline constexpr std::string_view kColumnSeparator = "\t| ";
-inline constexpr std::string_view kRecordMarker = "\t\x05";
-
-// Appends the hidden record number.
-void appendRecordNumber(std::string& line, int number);
-
-// The number behind the first tab followed by the character 5; 0 when the line carries none.
-int recordNumberOfLine(std::string_view line);
+using core::appendRecordNumber;
+using core::kColumnSeparator;
+using core::recordNumberOfLine;
 
 // The definition dialog's list: the name alone.
 std::string nameLine(const PositionRecord& record, int number);

@@ -22,6 +22,7 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {609, "Die Mengenanzahl ist nicht korrekt!"},
     {610, "Die Eingabe <0> ist nicht zulässig!"},
     {613, "Der Datenbestand des ausgewählten Tages wurde gesichert!"},
+    {908, "Die Ausrichtung des Formulars wurde eingestellt!"},
     {909, "Die Adresse wurde gesichert!"},
     {911, "Es sind keine Adressen vorhanden!"},
     {912, "Der Eintrag wurde gelöscht!"},

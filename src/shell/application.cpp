@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "addresses/printouts.h"
 #include "charts/chart_printout.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
@@ -57,6 +58,7 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    addresses::startAddressBook();
     charts::registerPrintouts();
 }
 

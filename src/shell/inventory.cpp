@@ -1,5 +1,7 @@
 #include "shell/inventory.h"
 
+#include "addresses/address_file.h"
+#include "addresses/bank_connections.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "depots/entry_file_name.h"
@@ -9,13 +11,6 @@
 
 namespace shell {
 namespace {
-
-constexpr char kAddressFileName[] = "A0000000.000";
-constexpr std::size_t kAddressRecordSize = 475;
-constexpr char kBankFileName[] = "kontnam.000";
-constexpr std::size_t kBankRecordSize = 105;
-constexpr std::size_t kBankSlots = 10;
-constexpr std::string_view kEmptyBankSlot = "Kein Eintrag";
 
 std::int32_t recordCount(const core::DataDir& dir, std::string_view name, std::size_t recordSize) {
     const auto path = dir.find(name);
@@ -41,20 +36,6 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
         counts.unreadableFiles.emplace_back(depots::kDepotFileName);
 }
 
-std::int32_t countBankConnections(const core::DataDir& dir) {
-    std::int32_t filled = 0;
-    const auto path = dir.find(kBankFileName);
-    if (!path)
-        return 0;
-    core::readRecordBlocks(*path, kBankRecordSize, kBankSlots, [&](const char* records, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (!std::string_view(records + i * kBankRecordSize, kBankRecordSize).starts_with(kEmptyBankSlot))
-                ++filled;
-        return true;
-    });
-    return filled;
-}
-
 } // namespace
 
 InventoryCounts countInventory(const core::DataDir& dir) {
@@ -62,8 +43,8 @@ InventoryCounts countInventory(const core::DataDir& dir) {
     counts.prices = positions::countPriceInventory(dir);
     counts.unreadableFiles = counts.prices.unreadableFiles;
     countDepots(dir, counts);
-    counts.addresses = recordCount(dir, kAddressFileName, kAddressRecordSize);
-    counts.bankConnections = countBankConnections(dir);
+    counts.addresses = addresses::addressCount(dir);
+    counts.bankConnections = addresses::countBankConnections(dir);
     return counts;
 }
 

@@ -1,5 +1,11 @@
 #include "shell/main_window.h"
 
+#include "addresses/adress.h"
+#include "addresses/adrueb.h"
+#include "addresses/druadar.h"
+#include "addresses/kontnam.h"
+#include "addresses/serial_letter_command.h"
+#include "addresses/uebfor.h"
 #include "backup/laufwerk.h"
 #include "charts/grlayout.h"
 #include "core/file_io.h"
@@ -164,13 +170,17 @@ const CommandSpec kCommands[] = {
     {3100, Needs::depot, 326, nothingYet},
     {3150, Needs::depot, 327, nothingYet},
     {3200, Needs::depot, 328, nothingYet},
-    {3510, Needs::nothing, 501, nothingYet},
-    {3520, Needs::nothing, 502, nothingYet},
-    {3530, Needs::nothing, 503, nothingYet},
-    {3540, Needs::nothing, 504, nothingYet},
-    {6020, Needs::nothing, 455, nothingYet},
-    {6050, Needs::nothing, 453, nothingYet},
-    {6060, Needs::nothing, 454, nothingYet},
+    {3510, Needs::nothing, 501, [] { addresses::openAddressManagement(nullptr); }},
+    {3520, Needs::nothing, 502,
+     [] {
+         if (addresses::openAddressOverview() == 0)
+             ui::warn(911);
+     }},
+    {3530, Needs::nothing, 503, [] { addresses::openAddressPrint(); }},
+    {3540, Needs::nothing, 504, addresses::createSerialLetterFile},
+    {6020, Needs::nothing, 455, [] { addresses::openBankConnections(nullptr); }},
+    {6050, Needs::nothing, 453, [] { addresses::openPaymentForm(); }},
+    {6060, Needs::nothing, 454, [] { addresses::openPaymentForm(); }},
     {6100, Needs::nothing, 452, [] { backup::openBackup(); }},
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},

@@ -31,6 +31,22 @@ inline constexpr std::int16_t kPriceEntry = 303;
 inline constexpr std::int16_t kPasswordChange = 401;
 inline constexpr std::int16_t kPasswordDefinition = 402;
 inline constexpr std::int16_t kBackup = 452;
+
+// Address book, bank connections and payment forms; most are print kinds as well.
+inline constexpr std::int16_t kTransferForm = 453;
+inline constexpr std::int16_t kCashOnDeliveryForm = 454;
+inline constexpr std::int16_t kBankConnections = 455;
+inline constexpr std::int16_t kAddressManagement = 501; // also the full information page of addresses
+inline constexpr std::int16_t kAddressOverview = 502;   // also the overview list print
+inline constexpr std::int16_t kAddressPrint = 503;
+inline constexpr std::int16_t kSerialLetter = 504;
+inline constexpr std::int16_t kTextSearchPick = 505;
+inline constexpr std::int16_t kLabels = 506;       // the marked addresses of the print dialog
+inline constexpr std::int16_t kLetters = 507;      // the marked addresses of the print dialog
+inline constexpr std::int16_t kLabel = 508;        // one address
+inline constexpr std::int16_t kLetter = 509;       // one address
+inline constexpr std::int16_t kAddressTable = 510; // the marked addresses of the print dialog
+inline constexpr std::int16_t kInitialLetterPick = 511;
 } // namespace mode
 
 struct Program {

@@ -93,10 +93,23 @@ TEST_F(DialogTest, SortedListOrdersCaseInsensitivelyWithAccentsBesideTheirLetter
     EXPECT_EQ(items(104), (std::vector<std::string>{"Alpha", "alpha", "ALPHA AG", "Äpfel", "beta", "Muller", "Müller",
                                                     "Mz", "Zeta"}));
     EXPECT_EQ(places, (std::vector<int>{0, 0, 2, 1, 2, 1, 5, 6, 7}));
+
+    // Many at once land where one after the other would, behind equal lines already there; the current line
+    // stays on its item.
+    dialog->resetItems(104);
+    fill(104, {"beta", "Alpha"});
+    dialog->setCurrentSelection(104, 1);
+    dialog->addItems(104, {"Zeta", "ALPHA AG", "Äpfel", "alpha", "Muller", "Müller", "Mz", "BETA"});
+    EXPECT_EQ(items(104), (std::vector<std::string>{"Alpha", "alpha", "ALPHA AG", "Äpfel", "beta", "BETA", "Muller",
+                                                    "Müller", "Mz", "Zeta"}));
+    EXPECT_EQ(dialog->currentSelection(104), 4);
+    dialog->addItems(116, {"b", "a"}); // an unsorted list keeps the given order
+    EXPECT_EQ(items(116), (std::vector<std::string>{"b", "a"}));
+
     // insertItem never sorts
     EXPECT_EQ(dialog->insertItem(104, 0, "zz"), 0);
-    EXPECT_EQ(dialog->insertItem(104, -1, "aa"), 10);
-    EXPECT_EQ(dialog->insertItem(104, 12, "bad"), -1);
+    EXPECT_EQ(dialog->insertItem(104, -1, "aa"), 11);
+    EXPECT_EQ(dialog->insertItem(104, 13, "bad"), -1);
 }
 
 TEST_F(DialogTest, FindAndSelectByPrefix) {

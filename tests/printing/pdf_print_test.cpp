@@ -1,11 +1,6 @@
-#include "command_output.h"
-#include "platform/qt/qt_printer.h"
-#include "printing/print_run.h"
+#include "pdf_run.h"
 #include "run_fixture.h"
 
-#include <QPrinterInfo>
-
-#include <cstdlib>
 #include <regex>
 
 namespace printing {
@@ -13,37 +8,8 @@ namespace {
 
 using testing_support::commandOutput;
 using testing_support::kFreshStart;
+using testing_support::PdfPrint;
 using testing_support::runScript;
-
-// Without a profile entry, a variable or a system printer, jobs become PDF files in "Druck".
-class PdfPrint : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ::unsetenv("TICKORA_PRINTER");
-        installPrinter(&printer_);
-        printer_.fontFaces(); // makes the Qt application that the printer queries need
-        // A machine with a default printer must not print on paper: send the jobs to the same place.
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            ::setenv("TICKORA_PRINTER", ("pdf:" + (dir_.path() / "Druck").string()).c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("TICKORA_PRINTER");
-        installPrinter(nullptr);
-    }
-
-    // The file named by the transcript's print line of `kind` with `pages` pages.
-    std::filesystem::path printedFile(const testing_support::ScriptResult& result, int kind, int pages) {
-        const std::regex line("print " + std::to_string(kind) + " \"[^\"]*\" pages=" + std::to_string(pages) +
-                              " file=\"([^\"]+)\"");
-        std::smatch match;
-        if (!std::regex_search(result.transcript, match, line))
-            return {};
-        return match[1].str();
-    }
-
-    testing_support::ProgramDirectory dir_;
-    platform::qt::QtPrinter printer_;
-};
 
 TEST_F(PdfPrint, PositionsOverviewComesOutAsPdf) {
     std::vector<NewPosition> positionsToWrite;

@@ -1,0 +1,101 @@
+// Opening the address overview in each sort order and the pick list after a text search, on a full address
+// book (32,767 addresses), beside the time to read the same file in plain 64 KiB blocks.
+#include "address_sample.h"
+#include "plain_read.h"
+
+#include "addresses/address_file.h"
+#include "addresses/address_state.h"
+#include "addresses/adrueb.h"
+#include "addresses/adrwahl.h"
+#include "core/persisted_settings.h"
+#include "platform/clock.h"
+#include "platform/headless/headless_host.h"
+#include "ui/program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace {
+
+using bench::Clock;
+using bench::secondsOf;
+
+// Acts on the open dialog once: clicks a control (0: none) and ends it.
+struct OneStep : platform::InputDriver {
+    int control = 0;
+    Clock::duration clicked{};
+    bool step(platform::Dialog* active, platform::MainWindow*) override {
+        if (active == nullptr)
+            return false;
+        if (control != 0) {
+            const auto start = Clock::now();
+            active->userClick(control);
+            clicked = Clock::now() - start;
+        }
+        active->end(1);
+        return true;
+    }
+    void pump(platform::Dialog&) override {}
+    platform::BoxResult answer(platform::BoxIcon, std::string_view, std::string_view, platform::BoxButtons) override {
+        return platform::BoxResult::Ok;
+    }
+    void opened(const platform::Dialog&) override {}
+    void ended(const platform::Dialog&, int) override {}
+    void transcript(std::string_view) override {}
+};
+
+// Sets up the program state over the full sample book and runs `operation`, which returns the time measured.
+void measure(benchmark::State& state, const std::function<Clock::duration(platform::Host&, OneStep&)>& operation) {
+    const auto dir = bench::ensureAddressBook(addresses::kMaxAddresses);
+    if (dir.empty()) {
+        state.SkipWithError("cannot write the sample data");
+        return;
+    }
+    OneStep driver;
+    platform::FixedClock clock{{17, 12, 2026}};
+    platform::HeadlessHost host{driver, clock};
+    ui::Program& p = ui::program();
+    p.host = &host;
+    p.dir = core::DataDir(dir);
+    p.settings = core::shippedSettings();
+    const double plain = bench::plainReadSeconds({dir / addresses::kAddressFileName});
+    for (auto _ : state)
+        state.SetIterationTime(secondsOf(operation(host, driver)));
+    state.counters["plain_read_ms"] = plain * 1e3;
+    p.host = nullptr;
+}
+
+// 104 opens sorted by name; 114 and 115 sort the open list again by town or by street.
+void overview(benchmark::State& state) {
+    const int sortButton = static_cast<int>(state.range(0));
+    measure(state, [sortButton](platform::Host&, OneStep& driver) {
+        driver.control = sortButton == 104 ? 0 : sortButton;
+        ui::program().dialogMode = ui::mode::kAddressOverview;
+        const auto start = Clock::now();
+        addresses::openAddressOverview();
+        return sortButton == 104 ? Clock::now() - start : driver.clicked;
+    });
+}
+
+// The pick list after a text search: range 0 a text in one address of seven (the remark), 1 a text no
+// address holds (every field of every address compared).
+void textSearch(benchmark::State& state) {
+    const char* text = state.range(0) == 0 ? "r\xFC"
+                                             "ckruf"
+                                           : "zzz";
+    measure(state, [text](platform::Host&, OneStep& driver) {
+        driver.control = 0;
+        addresses::addressState().searchText = text;
+        ui::program().dialogMode = ui::mode::kTextSearchPick;
+        const auto start = Clock::now();
+        addresses::openPickList(nullptr);
+        return Clock::now() - start;
+    });
+}
+
+} // namespace
+
+BENCHMARK(overview)->Arg(104)->Arg(114)->Arg(115)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(textSearch)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

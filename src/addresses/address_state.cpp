@@ -1,0 +1,10 @@
+#include "addresses/address_state.h"
+
+namespace addresses {
+
+AddressState& addressState() {
+    static AddressState state;
+    return state;
+}
+
+} // namespace addresses
