@@ -1,13 +1,9 @@
 #include "shell/application.h"
 
-#include "core/cp1252.h"
-#include "core/file_io.h"
-#include "core/fixed_text.h"
 #include "core/password_digest.h"
 #include "core/settings_store.h"
 #include "core/standard_password.h"
-#include "depots/depot_record_fields.h"
-#include "depots/entry_file_name.h"
+#include "depots/current_depot.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
 #include "settings/password.h"
@@ -18,33 +14,15 @@
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
-#include <array>
-
 namespace shell {
 namespace {
 
 constexpr int kDialogBackgroundImpossibleHeight = 348;
 
-// The first depot of the depot file becomes the current depot.
-void takeFirstDepot() {
-    ui::program().currentDepot = {};
-    const auto path = ui::program().dir.find(depots::kDepotFileName);
-    if (!path)
-        return;
-    core::readRecordBlocks(*path, depots::kDepotRecordSize, 1, [](const char* record, std::size_t) {
-        const std::string_view number = core::fieldText({record, depots::kDepotNumberSize});
-        ui::program().currentDepot = {
-            core::toUtf8(number),
-            core::toUtf8(core::fieldText({record + depots::kDepotNameOffset, depots::kDepotNameSize})),
-            depots::entryFileName(number)};
-        return false;
-    });
-}
-
 void convertVersion1Files() {
     if (convertVersion1DepotEntries(ui::program().dir) != core::FileStatus::ok)
         ui::showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
-    takeFirstDepot();
+    depots::takeFirstDepot();
     if (convertVersion1Positions(ui::program().dir) != core::FileStatus::ok)
         ui::showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
     positions::refreshPositionCount();
@@ -75,7 +53,7 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
     p.displayedDay = days.displayedDay;
     p.previousTradingDay = days.previousTradingDay;
     positions::refreshPositionCount();
-    takeFirstDepot();
+    depots::takeFirstDepot();
 }
 
 int TickoraApplication::run(platform::Host& host) {

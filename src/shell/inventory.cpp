@@ -1,8 +1,7 @@
 #include "shell/inventory.h"
 
 #include "core/file_io.h"
-#include "core/fixed_text.h"
-#include "depots/entry_file_name.h"
+#include "depots/depot_file.h"
 #include "positions/price_inventory.h"
 
 #include <string_view>
@@ -21,22 +20,6 @@ std::int32_t recordCount(const core::DataDir& dir, std::string_view name, std::s
     const auto path = dir.find(name);
     const long size = path ? core::fileSize(*path) : -1;
     return size > 0 ? static_cast<std::int32_t>(size / static_cast<long>(recordSize)) : 0;
-}
-
-void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
-    const auto path = dir.find(depots::kDepotFileName);
-    if (!path)
-        return;
-    core::readRecordBlocks(
-        *path, depots::kDepotRecordSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::string_view number =
-                    core::fieldText({records + i * depots::kDepotRecordSize, depots::kDepotNumberSize});
-                counts.depotEntries += recordCount(dir, depots::entryFileName(number), depots::kDepotEntrySize);
-                ++counts.depots;
-            }
-            return true;
-        });
 }
 
 std::int32_t countBankConnections(const core::DataDir& dir) {
@@ -58,7 +41,9 @@ std::int32_t countBankConnections(const core::DataDir& dir) {
 InventoryCounts countInventory(const core::DataDir& dir) {
     InventoryCounts counts;
     counts.prices = positions::countPriceInventory(dir);
-    countDepots(dir, counts);
+    const depots::DepotInventory depotInventory = depots::countDepotInventory(dir);
+    counts.depots = depotInventory.depots;
+    counts.depotEntries = depotInventory.entries;
     counts.addresses = recordCount(dir, kAddressFileName, kAddressRecordSize);
     counts.bankConnections = countBankConnections(dir);
     return counts;
