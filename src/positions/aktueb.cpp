@@ -1,5 +1,7 @@
 #include "positions/aktueb.h"
 
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "core/type_names.h"
 #include "positions/aktall.h"
 #include "positions/aktein.h"
@@ -11,6 +13,7 @@
 #include "resources/dialogs/aktueb.h"
 #include "resources/string_table.h"
 #include "settings/akttyp.h"
+#include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
@@ -42,6 +45,7 @@ constexpr int kAllPrices = 104;
 constexpr int kSigns = 110;
 constexpr int kPrint = 113;
 constexpr int kDelete = 122;
+constexpr int kBuy = 101;
 constexpr int kHelp = 116;
 constexpr int kBack = 117;
 constexpr int kHelpTopic = 203;
@@ -177,6 +181,21 @@ void deleteDayPrice(Dialog& dialog) {
     rebuild(dialog);
 }
 
+// The position and the price its line shows, from the line's data rather than its text.
+void buy(Dialog& dialog) {
+    const DayPriceRow* row = selectedRow(dialog);
+    if (!row) {
+        return;
+    }
+    ui::QuotedPrice& quote = ui::program().quotedPrice;
+    quote = {core::toUtf8(core::fieldText(row->position.name)), "0.00", 0};
+    if (row->day) {
+        quote.price = priceOf(*row->day);
+        quote.priceText = quotedPriceText(*row->day);
+    }
+    ui::openRegisteredDialog("KAUFEN", &dialog);
+}
+
 void print(Dialog& dialog) {
     ui::program().dialogMode = ui::mode::kPriceOverview;
     if (dialog.itemCount(kList) <= 0) {
@@ -285,6 +304,9 @@ void command(Dialog& dialog, int id, Notification notification) {
     case kPrint:
         print(dialog);
         break;
+    case kBuy:
+        buy(dialog);
+        break;
     case kHelp:
         ui::showHelpOn(kHelpTopic);
         break;
@@ -298,7 +320,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     default:
-        break; // detail information, buying and the charts come with their own dialogs
+        break; // the detail information and the charts come with their own dialogs
     }
 }
 

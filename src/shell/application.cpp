@@ -4,6 +4,8 @@
 #include "core/settings_store.h"
 #include "core/standard_password.h"
 #include "depots/current_depot.h"
+#include "depots/kaufen.h"
+#include "depots/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
 #include "settings/password.h"
@@ -11,6 +13,7 @@
 #include "shell/inventory.h"
 #include "shell/main_window.h"
 #include "shell/version1_conversion.h"
+#include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
@@ -31,6 +34,8 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    depots::registerPrintouts();
+    ui::registerDialog("KAUFEN", depots::openBuyCalculation);
 }
 
 } // namespace

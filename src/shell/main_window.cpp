@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "core/settings_store.h"
+#include "depots/depdef.h"
+#include "depots/gebuehr.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
@@ -110,6 +112,14 @@ void recountInventory() {
     ui::program().inventory = countInventory(ui::program().dir);
 }
 
+// The depot picked becomes current and its entries open.
+void chooseDepot() {
+    if (depots::chooseCurrentDepot(nullptr)) {
+        ui::program().dialogMode = ui::mode::kDepotEntry;
+    }
+    ui::program().host->invalidateMainWindow();
+}
+
 template <int Topic> void helpTopic() {
     ui::showHelpOn(Topic);
 }
@@ -148,10 +158,10 @@ const CommandSpec kCommands[] = {
     {2250, Needs::positions, 318, nothingYet},
     {2300, Needs::positions, 319, nothingYet},
     {2400, Needs::nothing, std::nullopt, recountInventory},
-    {3010, Needs::nothing, 320, nothingYet},
-    {3020, Needs::depot, 321, nothingYet},
+    {3010, Needs::nothing, 320, [] { depots::openDepotDefinition(); }},
+    {3020, Needs::depot, 321, chooseDepot},
     {3050, Needs::depot, 322, nothingYet},
-    {3060, Needs::nothing, std::nullopt, nothingYet},
+    {3060, Needs::nothing, std::nullopt, [] { depots::openFeeRates(nullptr); }},
     {3100, Needs::depot, 326, nothingYet},
     {3150, Needs::depot, 327, nothingYet},
     {3200, Needs::depot, 328, nothingYet},
