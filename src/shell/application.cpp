@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "core/directory_lock.h"
+#include "core/file_change.h"
 #include "core/password_digest.h"
 #include "core/settings_store.h"
 #include "core/standard_password.h"
@@ -16,6 +18,8 @@
 #include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+
+#include <csignal>
 
 namespace shell {
 namespace {
@@ -36,6 +40,30 @@ void connectSubsystems() {
     positions::registerPrintouts();
     depots::registerPrintouts();
     ui::registerDialog("KAUFEN", depots::openBuyCalculation);
+}
+
+// Before anything reads the data files: this instance alone, and no change half done. False when the program
+// has to end.
+bool takeProgramDirectory(const core::DirectoryLock& lock, const core::DataDir& dir) {
+    if (lock.state() == core::DirectoryLock::State::busy) {
+        ui::showWarning("Das Programmverzeichnis " + dir.root().string() +
+                        " wird bereits von einem anderen TICKORA-Programm benutzt. Dieses Programm wird beendet.");
+        return false;
+    }
+    switch (core::recoverFileChanges(dir)) {
+    case core::FileStatus::ok:
+        return true;
+    case core::FileStatus::invalid:
+        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
+                        "abgeschlossen werden, da ihr Protokoll beschädigt ist. Bitte prüfen Sie die zuletzt "
+                        "geänderten Daten.");
+        return true;
+    default:
+        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
+                        "abgeschlossen werden. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist. Das "
+                        "Programm wird beendet.");
+        return false;
+    }
 }
 
 } // namespace
@@ -62,6 +90,12 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
 }
 
 int TickoraApplication::run(platform::Host& host) {
+    // A write beyond the file-size limit fails and is reported like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const core::DirectoryLock lock(dir_.root());
+    ui::program().host = &host;
+    if (!takeProgramDirectory(lock, dir_))
+        return 1;
     initialiseProgram(host, dir_);
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
