@@ -1,9 +1,9 @@
 #include "depots/depot_file.h"
 
+#include "core/file_change.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "depots/depot_entry.h"
-#include "depots/files_change.h"
 #include "depots/record_file.h"
 
 #include <fcntl.h>
@@ -55,7 +55,7 @@ int insertSorted(std::string& raw, const DepotRecord& record) {
     return static_cast<int>(place) + 1;
 }
 
-void replaceOrRemoveDepotFile(FilesChange& change, const std::string& raw) {
+void replaceOrRemoveDepotFile(core::FileChange& change, const std::string& raw) {
     if (raw.empty())
         change.remove(kDepotFileName);
     else
@@ -111,7 +111,7 @@ DepotPlace insertDepot(const core::DataDir& dir, const DepotRecord& record) {
     if (const core::FileStatus check = checkNewRecord(raw, record, -1); check != core::FileStatus::ok)
         return {check};
     const int position = insertSorted(raw, record);
-    FilesChange change(dir);
+    core::FileChange change(dir);
     change.replace(kDepotFileName, raw);
     const core::FileStatus written = change.commit();
     return {written, written == core::FileStatus::ok ? position : 0};
@@ -126,7 +126,7 @@ core::FileStatus removeDepot(const core::DataDir& dir, int position, bool delete
     const std::size_t at = static_cast<std::size_t>(position - 1) * kDepotRecordSize;
     const DepotRecord gone = recordAt(raw, static_cast<std::size_t>(position - 1));
     raw.erase(at, kDepotRecordSize);
-    FilesChange change(dir);
+    core::FileChange change(dir);
     replaceOrRemoveDepotFile(change, raw);
     // A number whose file name would leave the directory names no entry file of ours.
     if (deleteEntries && core::isSafeFileName(entryFileName(gone)))
@@ -151,7 +151,7 @@ DepotPlace changeDepot(const core::DataDir& dir, int position, const DepotRecord
         return {core::FileStatus::invalid};
     raw.erase(static_cast<std::size_t>(position - 1) * kDepotRecordSize, kDepotRecordSize);
     const int newPosition = insertSorted(raw, record);
-    FilesChange change(dir);
+    core::FileChange change(dir);
     change.replace(kDepotFileName, raw);
     if (renames && core::isSafeFileName(from))
         change.rename(from, to);

@@ -1,4 +1,5 @@
 #include "core/fixed_text.h"
+#include "crash_points.h"
 #include "depots/depot_file.h"
 #include "depots/depot_number.h"
 #include "temp_dir.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 namespace depots {
@@ -184,6 +187,55 @@ TEST_F(DepotFile, UnreadableFileIsKept) {
     std::filesystem::create_directory(path("DEPDEF.000"));
     EXPECT_EQ(insertDepot(dir(), depot("A")).status, core::FileStatus::ioError);
     EXPECT_TRUE(std::filesystem::is_directory(path("DEPDEF.000")));
+}
+
+// The depot file and the entry files as the next start finds them after a kill before each file operation
+// of a change: the state before or the state after, never a mix.
+class DepotCrash : public DepotFile {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    Files files() const {
+        Files found;
+        for (const auto& file : std::filesystem::directory_iterator(root_))
+            if (file.path().filename().string().front() != '.')
+                found[file.path().filename().string()] = readBytes(file.path().filename().string());
+        return found;
+    }
+    void lay(const Files& state) const {
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directory(root_);
+        for (const auto& [name, bytes] : state)
+            writeBytes(name, bytes);
+    }
+    void expectOldOrNew(const Files& before, const Files& after, const std::function<void()>& change) {
+        bool sawBefore = false;
+        bool sawAfter = false;
+        int n = 1;
+        for (lay(before); testing_support::runKilledAt(n, change) == testing_support::CrashOutcome::killed; ++n) {
+            ASSERT_EQ(core::recoverFileChanges(dir()), core::FileStatus::ok);
+            const Files now = files();
+            EXPECT_TRUE(now == before || now == after) << "killed before file operation " << n;
+            sawBefore = sawBefore || now == before;
+            sawAfter = sawAfter || now == after;
+            lay(before);
+        }
+        EXPECT_EQ(files(), after);
+        EXPECT_TRUE(sawBefore);
+        EXPECT_TRUE(sawAfter);
+    }
+};
+
+TEST_F(DepotCrash, DeletingADepotWithItsEntries) {
+    const Files before{{"DEPDEF.000", bytesOf(depot("A1")) + bytesOf(depot("B1"))}, {"A1FFFFFF.FFF", "entries"}};
+    const Files after{{"DEPDEF.000", bytesOf(depot("B1"))}};
+    expectOldOrNew(before, after, [this] { removeDepot(dir(), 1, true); });
+}
+
+TEST_F(DepotCrash, ChangingADepotNumberWithItsEntryFile) {
+    const Files before{{"DEPDEF.000", bytesOf(depot("A1")) + bytesOf(depot("B1"))}, {"A1FFFFFF.FFF", "entries"}};
+    const Files after{{"DEPDEF.000", bytesOf(depot("B1")) + bytesOf(depot("C1"))}, {"C1FFFFFF.FFF", "entries"}};
+    expectOldOrNew(before, after, [this] { changeDepot(dir(), 1, depot("C1")); });
 }
 
 } // namespace
