@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "core/settings_store.h"
+#include "depots/aktdep.h"
+#include "depots/aktdpl.h"
 #include "depots/depdef.h"
 #include "depots/gebuehr.h"
 #include "positions/aktdef.h"
@@ -116,6 +118,7 @@ void recountInventory() {
 void chooseDepot() {
     if (depots::chooseCurrentDepot(nullptr)) {
         ui::program().dialogMode = ui::mode::kDepotEntry;
+        depots::openDepotEntries(nullptr);
     }
     ui::program().host->invalidateMainWindow();
 }
@@ -160,11 +163,11 @@ const CommandSpec kCommands[] = {
     {2400, Needs::nothing, std::nullopt, recountInventory},
     {3010, Needs::nothing, 320, [] { depots::openDepotDefinition(); }},
     {3020, Needs::depot, 321, chooseDepot},
-    {3050, Needs::depot, 322, nothingYet},
+    {3050, Needs::depot, 322, [] { depots::openDepotEntries(nullptr); }},
     {3060, Needs::nothing, std::nullopt, [] { depots::openFeeRates(nullptr); }},
-    {3100, Needs::depot, 326, nothingYet},
-    {3150, Needs::depot, 327, nothingYet},
-    {3200, Needs::depot, 328, nothingYet},
+    {3100, Needs::depot, 326, [] { depots::openDepotList(nullptr); }},
+    {3150, Needs::depot, 327, [] { depots::openDepotList(nullptr); }},
+    {3200, Needs::depot, 328, [] { depots::openDepotList(nullptr); }},
     {3510, Needs::nothing, 501, nothingYet},
     {3520, Needs::nothing, 502, nothingYet},
     {3530, Needs::nothing, 503, nothingYet},
