@@ -83,5 +83,61 @@ TEST_F(DepotPrint, OverviewHoldsThirteenDepotsAPage) {
     EXPECT_TRUE(result.contains(test::editLine(111, "D11"))) << result.transcript;
 }
 
+DepotEntry purchaseOf(const std::string& name, std::int64_t quantity, std::int64_t price, std::int64_t commission) {
+    DepotEntry entry = emptyEntry();
+    core::setFieldText(entry.position, name, 1);
+    entry.purchase.quantity = amountField(quantity);
+    entry.purchase.price = amountField(price);
+    entry.purchase.fees[0] = amountField(commission);
+    setSideDate(entry.purchase, {5, 3, 1993});
+    return entry;
+}
+
+TEST_F(DepotPrint, SalesListWithItsTotalsAndTheSingleEntry) {
+    DepotEntry sold = purchaseOf("ALPHA", 10000, 5000, 5000);
+    sold.sale.quantity = amountField(10000);
+    sold.sale.price = amountField(6000);
+    sold.sale.fees[0] = amountField(6000);
+    setSideDate(sold.sale, {6, 3, 2026});
+    dir_.write("DEPDEF.000", depotBytes({depot("DEP1", "Hauptdepot")}));
+    dir_.write("DEP1FFFF.FFF", test::entryBytes({sold}));
+    const auto result =
+        runScript(dir_, std::string(kFreshStart) + "menu 3050\nclick 150\nclick 104\nclick 115\nclick 119\n");
+
+    const std::vector<std::string> list = printedPages(result, 324);
+    ASSERT_EQ(list.size(), 1u) << result.transcript;
+    for (const char* text : {"DEP1, Hauptdepot", "Verkaufsliste", "Datum", "Anzahl", "Kurs", "Summe", "Nebenk.",
+                             "Gesamt", "Nr. 1, ALPHA", "05.03.93", "06.03.26", "5000.00", "5050.00", "6000.00",
+                             "5940.00", "1000.00 +", "890.00 +", "Bestand", "Verkauf", "GuV.", "+ 1000.00",
+                             "110.00", "+ 890.00", "Anzahl Gesamt:", "100.00", "Ergebnis ohne Nebenkosten:",
+                             "20.00 % +", "Ergebnis incl. Nebenkosten:", "17.62 % +"})
+        EXPECT_NE(list[0].find(text), std::string::npos) << text << "\n" << list[0];
+    EXPECT_EQ(list[0].find('_'), std::string::npos) << list[0];
+
+    const std::vector<std::string> entry = printedPages(result, 322);
+    ASSERT_EQ(entry.size(), 1u) << result.transcript;
+    for (const char* text : {"ALPHA", "AuftragsNr: , KennNr:", "Bedeutung", "Ankauf", "Verkauf", "Datum",
+                             "05.03.93", "06.03.26", "Stückzahl", "Provision", "Börsenumsatzsteuer", "Fremde Spesen",
+                             "5050.00", "5940.00", "Kursgewinn einzeln", "+ 10.00", "Kursgewinn incl. Nk. in %",
+                             "+ 17.42"})
+        EXPECT_NE(entry[0].find(text), std::string::npos) << text << "\n" << entry[0];
+}
+
+TEST_F(DepotPrint, LongPurchaseListGoesOnWithItsHeaderOnTheNextPage) {
+    std::vector<DepotEntry> entries;
+    for (int i = 1; i <= 20; ++i)
+        entries.push_back(purchaseOf("POS" + std::to_string(i), 100, 1000 + i, 0));
+    dir_.write("DEPDEF.000", depotBytes({depot("DEP1")}));
+    dir_.write("DEP1FFFF.FFF", test::entryBytes(entries));
+    const auto result = runScript(dir_, std::string(kFreshStart) + "menu 3100\nclick 115\nclick 119\n");
+    // 60 lines a page with a reserve of 10: three lines an entry, so 17 entries on the first page.
+    const std::vector<std::string> pages = printedPages(result, 323);
+    ASSERT_EQ(pages.size(), 2u) << result.transcript;
+    EXPECT_NE(pages[0].find("Nr. 17, POS17"), std::string::npos) << pages[0];
+    EXPECT_EQ(pages[0].find("Nr. 18,"), std::string::npos) << pages[0];
+    for (const char* text : {"DEP1", "Ankaufliste", "Nr. 18, POS18", "Nr. 20, POS20", "Anzahl Gesamt:", "20.00"})
+        EXPECT_NE(pages[1].find(text), std::string::npos) << text << "\n" << pages[1];
+}
+
 } // namespace
 } // namespace depots
