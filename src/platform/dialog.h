@@ -101,6 +101,7 @@ public:
 
     // Lists and combo boxes. Indices are 0-based; -1 means none / at the end, as the old list box had it.
     int addItem(int id, std::string_view text);               // sorted lists: at its place; returns the index
+    void addItems(int id, std::vector<std::string> texts);    // addItem of each, hosts told once
     int insertItem(int id, int index, std::string_view text); // at index (-1: end), never sorted
     int deleteItem(int id, int index);                        // returns the remaining count, -1 for a bad index
     void resetItems(int id);

@@ -30,6 +30,25 @@ int Dialog::addItem(int id, std::string_view text) {
     return index;
 }
 
+void Dialog::addItems(int id, std::vector<std::string> texts) {
+    ControlState* state = find(id);
+    if (!state || !isListKind(state->kind()) || texts.empty())
+        return;
+    state->items.reserve(state->items.size() + texts.size());
+    for (std::string& text : texts) {
+        auto place = state->items.end();
+        if (state->templ.style.sorted)
+            place = std::upper_bound(
+                state->items.begin(), state->items.end(), text,
+                [](std::string_view value, const ListItem& item) { return compareListText(value, item.text) < 0; });
+        const int index = static_cast<int>(place - state->items.begin());
+        state->items.insert(place, ListItem{std::move(text)});
+        if (state->current >= index)
+            ++state->current;
+    }
+    notify(DialogChange::Items, id);
+}
+
 int Dialog::insertItem(int id, int index, std::string_view text) {
     ControlState* state = find(id);
     if (!state || !isListKind(state->kind()))
