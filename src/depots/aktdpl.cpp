@@ -63,12 +63,11 @@ void start(Dialog& dialog) {
     }
     dialog.setTabStops(kList, {31, 65, 105, 145, 205, 243, 700});
     const ui::Program& p = ui::program();
-    const auto list = buildDepotList(p.dir, p.currentDepot.entryFile, currentMode().kind);
+    auto list = buildDepotList(p.dir, p.currentDepot.entryFile, currentMode().kind);
     if (!list)
         return;
-    for (const std::string& line : list->lines)
-        dialog.addItem(kList, line);
     showTotals(dialog, totalsArea(currentMode().kind, list->totals));
+    dialog.addItems(kList, std::move(list->lines));
     if (dialog.itemCount(kList) > 0)
         dialog.setCurrentSelection(kList, 0);
     else

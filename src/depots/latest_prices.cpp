@@ -41,19 +41,21 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
 
 } // namespace
 
-LatestPrices::LatestPrices(const core::DataDir& dir) : dir_(dir) {
-    positions::readPositions(dir_, positions_);
-}
+LatestPrices::LatestPrices(const core::DataDir& dir) : dir_(dir) {}
 
 const std::optional<positions::PriceEntry>& LatestPrices::of(const std::array<char, 26>& positionName) {
     const std::string key(core::fieldText(positionName).substr(0, kNameKey));
     if (const auto cached = found_.find(key); cached != found_.end())
         return cached->second;
+    if (!positions_) {
+        positions_.emplace();
+        positions::readPositions(dir_, *positions_);
+    }
     std::optional<positions::PriceEntry> latest;
-    const auto owner = std::ranges::find_if(positions_, [&](const positions::PositionRecord& position) {
+    const auto owner = std::ranges::find_if(*positions_, [&](const positions::PositionRecord& position) {
         return core::fieldText(position.name).substr(0, kNameKey) == key;
     });
-    if (owner != positions_.end())
+    if (owner != positions_->end())
         latest = latestEntry(dir_, positions::priceFileName(*owner));
     return found_.emplace(key, latest).first->second;
 }
