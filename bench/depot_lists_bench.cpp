@@ -11,9 +11,14 @@
 #include "platform/clock.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/input_driver.h"
+#include "platform/qt/font_mapping.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_run.h"
 #include "positions/position_file.h"
 #include "ui/program.h"
 
+#include <QApplication>
+#include <QStyleFactory>
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -119,11 +124,13 @@ void depotList(benchmark::State& state) {
     });
 }
 
-// Ends every dialog at its first wait for input.
+// Ends every dialog at its first wait for input; on the Qt host once the pending painting is done.
 struct Closer : platform::InputDriver {
     bool step(platform::Dialog* active, platform::MainWindow*) override {
         if (active == nullptr)
             return false;
+        if (QApplication::instance() != nullptr)
+            QApplication::processEvents();
         active->end(0);
         return true;
     }
@@ -136,11 +143,9 @@ struct Closer : platform::InputDriver {
     void transcript(std::string_view) override {}
 };
 
-// The dialog as the menu opens it: the list built and put into the list box with the totals beside it.
-void depotListDialog(benchmark::State& state) {
-    Closer closer;
-    platform::FixedClock clock{{17, 12, 2026}};
-    platform::HeadlessHost host{closer, clock};
+// The dialog as the menu opens it on `host`: the list built and put into the list box with the totals
+// beside it.
+void openListDialog(benchmark::State& state, platform::Host& host) {
     constexpr std::int16_t kFromMenu[] = {ui::mode::kPurchaseListFromMenu, ui::mode::kSalesListFromMenu,
                                           ui::mode::kStockListFromMenu};
     measure(state, [&](const core::DataDir& data, depots::ListKind kind) {
@@ -154,9 +159,33 @@ void depotListDialog(benchmark::State& state) {
     });
 }
 
+Closer gCloser;
+platform::FixedClock gClock{{17, 12, 2026}};
+
+void depotListDialog(benchmark::State& state) {
+    platform::HeadlessHost host{gCloser, gClock};
+    openListDialog(state, host);
+}
+
+// The same on the Qt host (offscreen without a display), painted before it closes.
+void depotListQtDialog(benchmark::State& state) {
+    platform::qt::QtHost host{gClock, &gCloser};
+    openListDialog(state, host);
+}
+
 } // namespace
 
 BENCHMARK(depotList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(depotListDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(depotListQtDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    platform::qt::prepareQtEnvironment();
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::qt::registerFontFaces();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -145,6 +145,10 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     if (!path)
         return std::nullopt;
     DepotList list;
+    constexpr std::size_t kMostLinesPerEntry = 5;
+    const long size = core::fileSize(*path);
+    if (size > 0)
+        list.lines.reserve(static_cast<std::size_t>(size) / kDepotEntrySize * kMostLinesPerEntry);
     LatestPrices prices(dir);
     int number = 0;
     const core::FileStatus status =
