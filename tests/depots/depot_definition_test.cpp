@@ -192,3 +192,23 @@ TEST_F(CurrentDepot, NoneOnceTheLastDepotIsDeleted) {
 
 } // namespace
 } // namespace depots
+
+#include "resources/dialogs/aktdep.h"
+#include "resources/dialogs/aktdpl.h"
+#include "resources/dialogs/depdef.h"
+#include "resources/dialogs/gebuehr.h"
+#include "resources/dialogs/kaufen.h"
+
+namespace depots {
+namespace {
+
+// No two controls share an id, one default button at most, every control inside its dialog.
+TEST(DepotTemplates, AreSound) {
+    for (const platform::DialogTemplate* templ :
+         {&resources::depdefTemplate(), &resources::gebuehrTemplate(), &resources::kaufenTemplate(),
+          &resources::aktdepTemplate(), &resources::aktdplTemplate()})
+        EXPECT_EQ(platform::templateProblems(*templ), std::vector<std::string>{}) << templ->name;
+}
+
+} // namespace
+} // namespace depots

@@ -106,20 +106,43 @@ TEST_F(DepotPrint, SalesListWithItsTotalsAndTheSingleEntry) {
 
     const std::vector<std::string> list = printedPages(result, 324);
     ASSERT_EQ(list.size(), 1u) << result.transcript;
-    for (const char* text : {"DEP1, Hauptdepot", "Verkaufsliste", "Datum", "Anzahl", "Kurs", "Summe", "Nebenk.",
-                             "Gesamt", "Nr. 1, ALPHA", "05.03.93", "06.03.26", "5000.00", "5050.00", "6000.00",
-                             "5940.00", "1000.00 +", "890.00 +", "Bestand", "Verkauf", "GuV.", "+ 1000.00",
-                             "110.00", "+ 890.00", "Anzahl Gesamt:", "100.00", "Ergebnis ohne Nebenkosten:",
-                             "20.00 % +", "Ergebnis incl. Nebenkosten:", "17.62 % +"})
+    for (const char* text : {"DEP1, Hauptdepot",
+                             "Verkaufsliste",
+                             "Datum",
+                             "Anzahl",
+                             "Kurs",
+                             "Summe",
+                             "Nebenk.",
+                             "Gesamt",
+                             "Nr. 1, ALPHA",
+                             "05.03.93",
+                             "06.03.26",
+                             "5000.00",
+                             "5050.00",
+                             "6000.00",
+                             "5940.00",
+                             "1000.00 +",
+                             "890.00 +",
+                             "Bestand",
+                             "Verkauf",
+                             "GuV.",
+                             "+ 1000.00",
+                             "110.00",
+                             "+ 890.00",
+                             "Anzahl Gesamt:",
+                             "100.00",
+                             "Ergebnis ohne Nebenkosten:",
+                             "20.00 % +",
+                             "Ergebnis incl. Nebenkosten:",
+                             "17.62 % +"})
         EXPECT_NE(list[0].find(text), std::string::npos) << text << "\n" << list[0];
     EXPECT_EQ(list[0].find('_'), std::string::npos) << list[0];
 
     const std::vector<std::string> entry = printedPages(result, 322);
     ASSERT_EQ(entry.size(), 1u) << result.transcript;
-    for (const char* text : {"ALPHA", "AuftragsNr: , KennNr:", "Bedeutung", "Ankauf", "Verkauf", "Datum",
-                             "05.03.93", "06.03.26", "Stückzahl", "Provision", "Börsenumsatzsteuer", "Fremde Spesen",
-                             "5050.00", "5940.00", "Kursgewinn einzeln", "+ 10.00", "Kursgewinn incl. Nk. in %",
-                             "+ 17.42"})
+    for (const char* text : {"ALPHA", "AuftragsNr: , KennNr:", "Bedeutung", "Ankauf", "Verkauf", "Datum", "05.03.93",
+                             "06.03.26", "Stückzahl", "Provision", "Börsenumsatzsteuer", "Fremde Spesen", "5050.00",
+                             "5940.00", "Kursgewinn einzeln", "+ 10.00", "Kursgewinn incl. Nk. in %", "+ 17.42"})
         EXPECT_NE(entry[0].find(text), std::string::npos) << text << "\n" << entry[0];
 }
 
