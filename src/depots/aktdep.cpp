@@ -5,6 +5,7 @@
 #include "depots/aktdep_controls.h"
 #include "depots/aktdpl.h"
 #include "depots/amount_reading.h"
+#include "depots/browsing.h"
 #include "depots/entry_dates.h"
 #include "depots/entry_figures.h"
 #include "depots/entry_file.h"
@@ -357,21 +358,12 @@ void paint(const Message& message) {
 }
 
 bool command(Dialog& dialog, int id) {
+    if (const auto target = browseTarget({kNext, kPrevious, kLast, kFirst}, id, state.shown, state.count)) {
+        if (*target >= 0)
+            browseTo(dialog, *target);
+        return true;
+    }
     switch (id) {
-    case kNext:
-        if (state.shown < state.count)
-            browseTo(dialog, state.shown + 1);
-        return true;
-    case kPrevious:
-        if (state.shown > 1)
-            browseTo(dialog, state.shown - 1);
-        return true;
-    case kLast:
-        browseTo(dialog, state.count);
-        return true;
-    case kFirst:
-        browseTo(dialog, state.count > 0 ? 1 : 0);
-        return true;
     case kNew:
         startNew(dialog);
         return true;

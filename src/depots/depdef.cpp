@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
+#include "depots/browsing.h"
 #include "depots/current_depot.h"
 #include "depots/depot_file.h"
 #include "depots/depot_lines.h"
@@ -268,23 +269,14 @@ void paint(const Message& message) {
 }
 
 bool command(Dialog& dialog, int id, Notification notification) {
+    if (const auto target = browseTarget({kNext, kPrevious, kLast, kFirst}, id, state.shown, state.count)) {
+        if (*target >= 0)
+            browseTo(dialog, *target);
+        return true;
+    }
     switch (id) {
     case kStore:
         store(dialog);
-        return true;
-    case kNext:
-        if (state.shown < state.count)
-            browseTo(dialog, state.shown + 1);
-        return true;
-    case kPrevious:
-        if (state.shown > 1)
-            browseTo(dialog, state.shown - 1);
-        return true;
-    case kLast:
-        browseTo(dialog, state.count);
-        return true;
-    case kFirst:
-        browseTo(dialog, state.count > 0 ? 1 : 0);
         return true;
     case kList:
         if (notification != Notification::DoubleClicked)

@@ -1,4 +1,5 @@
 // Depot printouts through the whole program to PDF files.
+#include "command_output.h"
 #include "depot_fixture.h"
 #include "script_fixture.h"
 
@@ -18,20 +19,9 @@ namespace {
 
 using test::depot;
 using test::depotBytes;
+using testing_support::commandOutput;
 using testing_support::kFreshStart;
 using testing_support::runScript;
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
 
 class DepotPrint : public ::testing::Test {
 protected:
