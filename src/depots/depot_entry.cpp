@@ -1,39 +1,14 @@
 #include "depots/depot_entry.h"
 
 #include "core/century.h"
+#include "depots/field_cursor.h"
 
 #include <algorithm>
 
 namespace depots {
 namespace {
 
-class Writer {
-public:
-    explicit Writer(std::span<char> out) : out_(out) {}
-    template <std::size_t N> void put(const std::array<char, N>& field) {
-        std::ranges::copy(field, out_.begin() + static_cast<std::ptrdiff_t>(at_));
-        at_ += N;
-    }
-
-private:
-    std::span<char> out_;
-    std::size_t at_ = 0;
-};
-
-class Reader {
-public:
-    explicit Reader(std::span<const char> in) : in_(in) {}
-    template <std::size_t N> void get(std::array<char, N>& field) {
-        std::copy_n(in_.begin() + static_cast<std::ptrdiff_t>(at_), N, field.begin());
-        at_ += N;
-    }
-
-private:
-    std::span<const char> in_;
-    std::size_t at_ = 0;
-};
-
-void putSide(Writer& out, const TradeSide& side) {
+void putSide(FieldWriter& out, const TradeSide& side) {
     out.put(side.quantity);
     out.put(side.day);
     out.put(side.month);
@@ -43,7 +18,7 @@ void putSide(Writer& out, const TradeSide& side) {
         out.put(fee);
 }
 
-void getSide(Reader& in, TradeSide& side) {
+void getSide(FieldReader& in, TradeSide& side) {
     in.get(side.quantity);
     in.get(side.day);
     in.get(side.month);
@@ -64,7 +39,7 @@ template <std::size_t N> void zeroDigits(std::array<char, N>& field) {
 } // namespace
 
 void encodeEntry(const DepotEntry& entry, std::span<char, kDepotEntrySize> out) {
-    Writer writer(out);
+    FieldWriter writer(out);
     writer.put(entry.position);
     writer.put(entry.orderNumber);
     writer.put(entry.idNumber);
@@ -75,7 +50,7 @@ void encodeEntry(const DepotEntry& entry, std::span<char, kDepotEntrySize> out) 
 
 DepotEntry decodeEntry(std::span<const char, kDepotEntrySize> in) {
     DepotEntry entry;
-    Reader reader(in);
+    FieldReader reader(in);
     reader.get(entry.position);
     reader.get(entry.orderNumber);
     reader.get(entry.idNumber);

@@ -2,21 +2,12 @@
 
 #include "core/file_name_rules.h"
 #include "core/fixed_text.h"
+#include "depots/field_cursor.h"
 
 #include <algorithm>
 
 namespace depots {
 namespace {
-
-template <std::size_t N> void put(std::span<char> out, std::size_t& at, const std::array<char, N>& field) {
-    std::ranges::copy(field, out.begin() + static_cast<std::ptrdiff_t>(at));
-    at += N;
-}
-
-template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
-    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
-    at += N;
-}
 
 char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -25,26 +16,26 @@ char upperAscii(char c) {
 } // namespace
 
 void encodeDepot(const DepotRecord& record, std::span<char, kDepotRecordSize> out) {
-    std::size_t at = 0;
-    put(out, at, record.number);
-    put(out, at, record.bankNumber);
-    put(out, at, record.remark);
-    put(out, at, record.holderName);
-    put(out, at, record.holderAddress);
-    put(out, at, record.designation);
-    put(out, at, record.reserved);
+    FieldWriter writer(out);
+    writer.put(record.number);
+    writer.put(record.bankNumber);
+    writer.put(record.remark);
+    writer.put(record.holderName);
+    writer.put(record.holderAddress);
+    writer.put(record.designation);
+    writer.put(record.reserved);
 }
 
 DepotRecord decodeDepot(std::span<const char, kDepotRecordSize> in) {
     DepotRecord record;
-    std::size_t at = 0;
-    get(in, at, record.number);
-    get(in, at, record.bankNumber);
-    get(in, at, record.remark);
-    get(in, at, record.holderName);
-    get(in, at, record.holderAddress);
-    get(in, at, record.designation);
-    get(in, at, record.reserved);
+    FieldReader reader(in);
+    reader.get(record.number);
+    reader.get(record.bankNumber);
+    reader.get(record.remark);
+    reader.get(record.holderName);
+    reader.get(record.holderAddress);
+    reader.get(record.designation);
+    reader.get(record.reserved);
     return record;
 }
 

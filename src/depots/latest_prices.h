@@ -25,7 +25,7 @@ public:
 
 private:
     core::DataDir dir_;
-    std::optional<std::vector<positions::PositionRecord>> positions_; // read on first use
+    std::optional<std::vector<positions::PositionRecord>> positions_;   // read on first use
     std::map<std::string, std::optional<positions::PriceEntry>> found_; // by the first 8 name bytes
 };
 
