@@ -91,7 +91,7 @@ FileStatus ScratchFile::commitOver(const std::filesystem::path& target) {
 }
 
 FileStatus rewriteAtomically(const DataDir& dir, const std::filesystem::path& target, std::span<const char> content) {
-    if (const FileStatus pending = completePendingChange(dir); pending != FileStatus::ok)
+    if (completePendingChange(dir) == FileStatus::ioError)
         return FileStatus::ioError;
     ScratchFile scratch(dir);
     scratch.write(content);

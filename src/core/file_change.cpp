@@ -195,6 +195,8 @@ FileStatus FileChange::commit() {
     for (Step& step : steps_) {
         if (step.kind == Kind::rename && (step.first == step.second || pathKind(step.first) == PathKind::missing))
             continue; // a rename to the same file, or of a file that is not there, has nothing to do
+        if (step.kind == Kind::rename && pathKind(step.second) != PathKind::missing)
+            return FileStatus::invalid; // what is there would be lost
         for (const std::filesystem::path* path : {&step.first, &step.second}) {
             if (path->empty() || (step.staged && path == &step.first))
                 continue;

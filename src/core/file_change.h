@@ -4,7 +4,7 @@
 //
 //     core::FileChange change(dir);
 //     change.replace("DEPDEF.000", depots);     // the whole new content; the file is created when missing
-//     change.rename(oldEntryFile, newEntryFile); // nothing happens when oldEntryFile is missing
+//     change.rename(oldEntryFile, newEntryFile); // nothing when oldEntryFile is missing; never over a file
 //     change.remove(goneEntryFile);              // a missing file is no error
 //     const core::FileStatus status = change.commit();
 //
@@ -35,13 +35,13 @@ public:
 
     void replace(std::string_view name, std::span<const char> content);
     void remove(std::string_view name);
-    // Replaces a file named `to`.
+    // Never over another file: a change whose `to` exists (and is not `from` spelled otherwise) is refused.
     void rename(std::string_view from, std::string_view to);
 
     // ok when every step is done. Before any file is touched: unsafeName (a name would leave the directory),
-    // invalid (a file appears in two steps), ioError (a scratch file or the journal could not be written, or
-    // a file of the change is not a regular file). ioError once the journal is written means the rest
-    // of the change is completed at the next start; until then rewrites are refused.
+    // invalid (a file appears in two steps, or a rename would replace a file), ioError (a scratch file or the journal
+    // could not be written, or a file of the change is not a regular file). ioError once the journal is written means
+    // the rest of the change is completed at the next start; until then rewrites are refused.
     FileStatus commit();
 
 private:

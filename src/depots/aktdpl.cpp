@@ -28,13 +28,14 @@ struct ListMode {
     std::int16_t fromMenu;
     ListKind kind;
     const char* name;
-    int helpTopic;
 };
 constexpr std::array<ListMode, 3> kModes{{
-    {ui::mode::kPurchaseList, ui::mode::kPurchaseListFromMenu, ListKind::purchases, "Ankaufliste", 406},
-    {ui::mode::kSalesList, ui::mode::kSalesListFromMenu, ListKind::sales, "Verkaufsliste", 407},
-    {ui::mode::kStockList, ui::mode::kStockListFromMenu, ListKind::stock, "Bestandsliste", 408},
+    {ui::mode::kPurchaseList, ui::mode::kPurchaseListFromMenu, ListKind::purchases, "Ankaufliste"},
+    {ui::mode::kSalesList, ui::mode::kSalesListFromMenu, ListKind::sales, "Verkaufsliste"},
+    {ui::mode::kStockList, ui::mode::kStockListFromMenu, ListKind::stock, "Bestandsliste"},
 }};
+// By list kind: purchases, sales, stock.
+constexpr int kHelpTopics[] = {406, 407, 408};
 
 const ListMode& currentMode() {
     for (const ListMode& mode : kModes)
@@ -121,7 +122,7 @@ bool AKTDPLMSGPROC(Dialog& dialog, const Message& message) {
         printing::printRun(&dialog);
         return true;
     case kHelp:
-        ui::showHelpOn(currentMode().helpTopic);
+        ui::showHelpOn(kHelpTopics[static_cast<int>(currentMode().kind)]);
         return true;
     case kBack:
     case platform::kIdCancel:

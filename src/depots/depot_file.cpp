@@ -1,5 +1,6 @@
 #include "depots/depot_file.h"
 
+#include "core/atomic_file.h"
 #include "core/file_change.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
@@ -102,19 +103,23 @@ int entryFileOwner(const std::vector<DepotRecord>& records, std::string_view num
     return -1;
 }
 
-DepotPlace insertDepot(const core::DataDir& dir, const DepotRecord& record) {
-    std::string raw;
-    if (const core::FileStatus read = readRaw(dir, raw); read != core::FileStatus::ok)
+DepotPlace depotFileWith(const core::DataDir& dir, const DepotRecord& record, std::string& content) {
+    if (const core::FileStatus read = readRaw(dir, content); read != core::FileStatus::ok)
         return {read};
-    if (raw.size() / kDepotRecordSize >= static_cast<std::size_t>(core::kMaxLoopRecords))
+    if (content.size() / kDepotRecordSize >= static_cast<std::size_t>(core::kMaxLoopRecords))
         return {core::FileStatus::tooManyRecords};
-    if (const core::FileStatus check = checkNewRecord(raw, record, -1); check != core::FileStatus::ok)
+    if (const core::FileStatus check = checkNewRecord(content, record, -1); check != core::FileStatus::ok)
         return {check};
-    const int position = insertSorted(raw, record);
-    core::FileChange change(dir);
-    change.replace(kDepotFileName, raw);
-    const core::FileStatus written = change.commit();
-    return {written, written == core::FileStatus::ok ? position : 0};
+    return {core::FileStatus::ok, insertSorted(content, record)};
+}
+
+DepotPlace insertDepot(const core::DataDir& dir, const DepotRecord& record) {
+    std::string content;
+    const DepotPlace place = depotFileWith(dir, record, content);
+    if (place.status != core::FileStatus::ok)
+        return place;
+    const core::FileStatus written = core::rewriteAtomically(dir, *dir.find(kDepotFileName), content);
+    return {written, written == core::FileStatus::ok ? place.position : 0};
 }
 
 core::FileStatus removeDepot(const core::DataDir& dir, int position, bool deleteEntries) {

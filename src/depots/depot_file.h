@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ struct DepotPlace {
 // (invalid), a file that holds as many records as a loop takes (tooManyRecords).
 DepotPlace insertDepot(const core::DataDir& dir, const DepotRecord& record);
 
+// The depot file's new content with `record` inserted as insertDepot stores it, for a change that writes
+// it together with other files; refused as insertDepot refuses.
+DepotPlace depotFileWith(const core::DataDir& dir, const DepotRecord& record, std::string& content);
+
 // Removes the depot at 1-based `position`; with `deleteEntries` its entry file goes in the same change. The
 // depot file goes when its last depot does. notFound when there is no such depot.
 core::FileStatus removeDepot(const core::DataDir& dir, int position, bool deleteEntries);
@@ -56,6 +61,7 @@ namespace depots {
 struct DepotInventory {
     std::int32_t depots = 0;
     std::int32_t entries = 0; // in the entry files of all depots
+    bool depotFileUnreadable = false;
 };
 
 // The depots of the depot file (at most the loop limit) and the entries of their entry files.

@@ -20,24 +20,39 @@ void appendBytes(std::string& raw, const DepotEntry& entry) {
     raw.append(bytes.data(), bytes.size());
 }
 
-// Reads the whole file (a missing one as empty), lets `edit` change its bytes and writes them back; the file
-// is removed when nothing is left.
+// The whole file (a missing one as empty) as `edit` changes it; refused when the file cannot be read whole or
+// would hold more entries than a loop takes.
+template <typename Edit>
+core::FileStatus edited(const std::filesystem::path& path, std::size_t added, std::string& raw, Edit edit) {
+    const core::FileStatus status = readAllRecords(path, kDepotEntrySize, raw);
+    if (status != core::FileStatus::ok && status != core::FileStatus::notFound)
+        return status;
+    if (raw.size() / kDepotEntrySize + added > static_cast<std::size_t>(core::kMaxLoopRecords))
+        return core::FileStatus::tooManyRecords;
+    return edit(raw);
+}
+
+// Writes the edited file back; the file is removed when nothing is left.
 template <typename Edit>
 core::FileStatus rewrite(const core::DataDir& dir, std::string_view entryFile, std::size_t added, Edit edit) {
     const auto path = dir.find(entryFile);
     if (!path)
         return core::FileStatus::unsafeName;
     std::string raw;
-    core::FileStatus status = readAllRecords(*path, kDepotEntrySize, raw);
-    if (status != core::FileStatus::ok && status != core::FileStatus::notFound)
-        return status;
-    if (raw.size() / kDepotEntrySize + added > static_cast<std::size_t>(core::kMaxLoopRecords))
-        return core::FileStatus::tooManyRecords;
-    if (status = edit(raw); status != core::FileStatus::ok)
+    if (const core::FileStatus status = edited(*path, added, raw, edit); status != core::FileStatus::ok)
         return status;
     if (!raw.empty())
         return core::rewriteAtomically(dir, *path, raw);
     return std::remove(path->c_str()) == 0 || errno == ENOENT ? core::FileStatus::ok : core::FileStatus::ioError;
+}
+
+// Adds the entries at the end.
+auto appending(std::span<const DepotEntry> entries) {
+    return [entries](std::string& raw) {
+        for (const DepotEntry& entry : entries)
+            appendBytes(raw, entry);
+        return core::FileStatus::ok;
+    };
 }
 
 } // namespace
@@ -75,11 +90,15 @@ core::FileStatus readEntries(const core::DataDir& dir, std::string_view entryFil
 
 core::FileStatus appendEntries(const core::DataDir& dir, std::string_view entryFile,
                                std::span<const DepotEntry> entries) {
-    return rewrite(dir, entryFile, entries.size(), [&](std::string& raw) {
-        for (const DepotEntry& entry : entries)
-            appendBytes(raw, entry);
-        return core::FileStatus::ok;
-    });
+    return rewrite(dir, entryFile, entries.size(), appending(entries));
+}
+
+core::FileStatus entryFileWith(const core::DataDir& dir, std::string_view entryFile,
+                               std::span<const DepotEntry> entries, std::string& content) {
+    const auto path = dir.find(entryFile);
+    if (!path)
+        return core::FileStatus::unsafeName;
+    return edited(*path, entries.size(), content, appending(entries));
 }
 
 core::FileStatus replaceEntry(const core::DataDir& dir, std::string_view entryFile, std::int32_t index,

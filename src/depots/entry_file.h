@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,11 @@ core::FileStatus readEntries(const core::DataDir& dir, std::string_view entryFil
 // Adds the entries at the end, in the order given; creates the file when it is missing.
 core::FileStatus appendEntries(const core::DataDir& dir, std::string_view entryFile,
                                std::span<const DepotEntry> entries);
+
+// The entry file's new content with the entries added at the end, as appendEntries writes it, for a change
+// that writes it together with other files.
+core::FileStatus entryFileWith(const core::DataDir& dir, std::string_view entryFile,
+                               std::span<const DepotEntry> entries, std::string& content);
 
 // Puts `entry` in place of the one at 0-based `index` and adds `appended` at the end, in one rewrite.
 core::FileStatus replaceEntry(const core::DataDir& dir, std::string_view entryFile, std::int32_t index,

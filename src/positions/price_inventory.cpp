@@ -13,7 +13,8 @@ namespace positions {
 PriceInventory countPriceInventory(const core::DataDir& dir) {
     PriceInventory inventory;
     std::vector<PositionRecord> records;
-    readPositions(dir, records);
+    if (readPositions(dir, records) == core::FileStatus::ioError)
+        inventory.unreadableFiles.emplace_back(kPositionFileName);
     inventory.positions = static_cast<std::int32_t>(records.size());
     std::int32_t earliest = std::numeric_limits<std::int32_t>::max();
     std::int32_t latest = std::numeric_limits<std::int32_t>::min();
@@ -22,22 +23,24 @@ PriceInventory countPriceInventory(const core::DataDir& dir) {
         if (!path) {
             continue;
         }
-        core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords,
-                               [&](const char* block, std::size_t count) {
-                                   // locals, so that the compiler need not reload them after every read through the
-                                   // char pointer
-                                   std::int32_t low = earliest;
-                                   std::int32_t high = latest;
-                                   for (std::size_t i = 0; i < count; ++i) {
-                                       const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
-                                       low = std::min(low, key);
-                                       high = std::max(high, key);
-                                   }
-                                   earliest = low;
-                                   latest = high;
-                                   inventory.priceEntries += static_cast<std::int32_t>(count);
-                                   return true;
-                               });
+        const core::FileStatus read = core::readRecordBlocks(
+            *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+                // locals, so that the compiler need not reload them after every read through the
+                // char pointer
+                std::int32_t low = earliest;
+                std::int32_t high = latest;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
+                    low = std::min(low, key);
+                    high = std::max(high, key);
+                }
+                earliest = low;
+                latest = high;
+                inventory.priceEntries += static_cast<std::int32_t>(count);
+                return true;
+            });
+        if (read == core::FileStatus::ioError)
+            inventory.unreadableFiles.push_back(priceFileName(record));
     }
     if (inventory.priceEntries > 0) {
         inventory.earliest = dayOfDateKey(earliest);

@@ -9,6 +9,7 @@
 #include "printing/print_kinds.h"
 #include "printing/print_primitives.h"
 #include "printing/print_run.h"
+#include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <algorithm>
@@ -113,7 +114,8 @@ constexpr int kPriceEntryList = 101;
 
 bool printPositions(const platform::Dialog*) {
     std::vector<PositionRecord> records;
-    readPositions(ui::program().dir, records);
+    if (readPositions(ui::program().dir, records) == core::FileStatus::ioError)
+        ui::reportUnreadable({kPositionFileName});
     printRows(static_cast<int>(records.size()), [&](int i) { printPositionRow(records[static_cast<std::size_t>(i)]); });
     return true;
 }
@@ -121,10 +123,8 @@ bool printPositions(const platform::Dialog*) {
 // Every position, whatever type the overview dialog shows.
 bool printPriceOverview(const platform::Dialog*) {
     const ui::Program& p = ui::program();
-    if (p.chartDisplay != 0)
-        return false;
     std::vector<DayPriceRow> rows;
-    readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows);
+    ui::reportUnreadable(unreadableFiles(readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows), rows));
     printRows(static_cast<int>(rows.size()), [&](int i) {
         const DayPriceRow& row = rows[static_cast<std::size_t>(i)];
         printPriceOverviewRow(overviewLine(row, priceChange(row)));

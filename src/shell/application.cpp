@@ -1,8 +1,6 @@
 #include "shell/application.h"
 
-#include "core/directory_lock.h"
-#include "core/file_change.h"
-#include "core/password_digest.h"
+#include "charts/chart_printout.h"
 #include "core/settings_store.h"
 #include "core/standard_password.h"
 #include "depots/current_depot.h"
@@ -10,10 +8,9 @@
 #include "depots/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
-#include "settings/password.h"
-#include "settings/pwabfrag.h"
 #include "shell/inventory.h"
 #include "shell/main_window.h"
+#include "shell/startup_checks.h"
 #include "shell/version1_conversion.h"
 #include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
@@ -30,7 +27,11 @@ void convertVersion1Files() {
     if (convertVersion1DepotEntries(ui::program().dir) != core::FileStatus::ok)
         ui::showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
     depots::takeFirstDepot();
-    if (convertVersion1Positions(ui::program().dir) != core::FileStatus::ok)
+    const core::FileStatus positions = convertVersion1Positions(ui::program().dir);
+    if (positions == core::FileStatus::invalid)
+        ui::showWarning("Die Positionsdatei aktdef.000 ist beschädigt: ihre Länge passt zu keinem Satzformat. Sie "
+                        "bleibt unverändert.");
+    else if (positions != core::FileStatus::ok)
         ui::showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
     positions::refreshPositionCount();
 }
@@ -38,43 +39,21 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    charts::registerPrintouts();
     depots::registerPrintouts();
     ui::registerDialog("KAUFEN", depots::openBuyCalculation);
 }
 
-// Before anything reads the data files: this instance alone, and no change half done. False when the program
-// has to end.
-bool takeProgramDirectory(const core::DirectoryLock& lock, const core::DataDir& dir) {
-    if (lock.state() == core::DirectoryLock::State::busy) {
-        ui::showWarning("Das Programmverzeichnis " + dir.root().string() +
-                        " wird bereits von einem anderen TICKORA-Programm benutzt. Dieses Programm wird beendet.");
-        return false;
-    }
-    switch (core::recoverFileChanges(dir)) {
-    case core::FileStatus::ok:
-        return true;
-    case core::FileStatus::invalid:
-        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
-                        "abgeschlossen werden, da ihr Protokoll beschädigt ist. Bitte prüfen Sie die zuletzt "
-                        "geänderten Daten.");
-        return true;
-    default:
-        ui::showWarning("Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht "
-                        "abgeschlossen werden. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist. Das "
-                        "Programm wird beendet.");
-        return false;
-    }
-}
-
 } // namespace
 
-void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
+core::SettingsSource initialiseProgram(platform::Host& host, const core::DataDir& dir) {
     ui::Program& p = ui::program();
     p = ui::Program{};
     p.host = &host;
     p.dir = dir;
     connectSubsystems();
-    p.settings = core::loadSettings(dir).settings;
+    const core::LoadedSettings loaded = core::loadSettings(dir);
+    p.settings = loaded.settings;
 
     const platform::Date today = host.clock().today();
     p.systemDay = {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
@@ -87,6 +66,7 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
     p.previousTradingDay = days.previousTradingDay;
     positions::refreshPositionCount();
     depots::takeFirstDepot();
+    return loaded.source;
 }
 
 int TickoraApplication::run(platform::Host& host) {
@@ -96,23 +76,24 @@ int TickoraApplication::run(platform::Host& host) {
     ui::program().host = &host;
     if (!takeProgramDirectory(lock, dir_))
         return 1;
-    initialiseProgram(host, dir_);
+    const core::SettingsSource settingsSource = initialiseProgram(host, dir_);
+    ui::program().helpDirs = helpDirs_;
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();
     syncMenuChecks(*window);
     host.showMainWindow(*window);
 
-    if (core::passwordDefined(ui::program().settings.password)) {
-        if (settings::askStartupPassword() != settings::kPasswordAccepted) {
-            ui::program().mainWindow = nullptr;
-            return 0;
-        }
-    } else {
-        ui::warn(8015);
-        ui::program().dialogMode = ui::mode::kPasswordDefinition;
-        settings::openPassword();
+    reportSettingsSource(settingsSource);
+    switch (passStartupPassword(settingsSource)) {
+    case PasswordOutcome::endProgram:
+        ui::program().mainWindow = nullptr;
+        return 0;
+    case PasswordOutcome::firstStart:
         convertVersion1Files();
+        break;
+    default:
+        break;
     }
     if (host.ending())
         return 0;

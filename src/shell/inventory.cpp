@@ -41,9 +41,12 @@ std::int32_t countBankConnections(const core::DataDir& dir) {
 InventoryCounts countInventory(const core::DataDir& dir) {
     InventoryCounts counts;
     counts.prices = positions::countPriceInventory(dir);
+    counts.unreadableFiles = counts.prices.unreadableFiles;
     const depots::DepotInventory depotInventory = depots::countDepotInventory(dir);
     counts.depots = depotInventory.depots;
     counts.depotEntries = depotInventory.entries;
+    if (depotInventory.depotFileUnreadable)
+        counts.unreadableFiles.emplace_back(depots::kDepotFileName);
     counts.addresses = recordCount(dir, kAddressFileName, kAddressRecordSize);
     counts.bankConnections = countBankConnections(dir);
     return counts;

@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "backup/laufwerk.h"
+#include "charts/grlayout.h"
+#include "core/file_io.h"
 #include "core/settings_store.h"
 #include "depots/aktdep.h"
 #include "depots/aktdpl.h"
@@ -27,7 +30,6 @@
 #include "ui/program.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -46,9 +48,20 @@ struct CommandSpec {
     void (*action)();
 };
 
-bool fileExists(std::string_view name) {
+// Message 601 when the file is missing; something in its place that cannot be read is reported as such.
+bool dataFileThere(std::string_view name) {
     const auto path = ui::program().dir.find(name);
-    return path && std::filesystem::exists(*path);
+    switch (path ? core::pathKind(*path) : core::PathKind::missing) {
+    case core::PathKind::regularFile:
+        return true;
+    case core::PathKind::other:
+        ui::reportUnreadable({std::string(name)});
+        return false;
+    case core::PathKind::missing:
+        break;
+    }
+    ui::warn(601);
+    return false;
 }
 
 bool preconditionHolds(Needs needs) {
@@ -56,15 +69,10 @@ bool preconditionHolds(Needs needs) {
     case Needs::nothing:
         return true;
     case Needs::positions:
-        if (fileExists(positions::kPositionFileName))
-            return true;
-        ui::warn(601);
-        return false;
+        return dataFileThere(positions::kPositionFileName);
     case Needs::depot:
-        if (!fileExists("depdef.000")) {
-            ui::warn(601);
+        if (!dataFileThere("depdef.000"))
             return false;
-        }
         if (ui::program().currentDepot.number.empty()) {
             ui::warn(1014);
             return false;
@@ -112,6 +120,7 @@ void startCalculator() {
 
 void recountInventory() {
     ui::program().inventory = countInventory(ui::program().dir);
+    ui::reportUnreadable(ui::program().inventory.unreadableFiles);
 }
 
 // The depot picked becomes current and its entries open.
@@ -175,7 +184,7 @@ const CommandSpec kCommands[] = {
     {6020, Needs::nothing, 455, nothingYet},
     {6050, Needs::nothing, 453, nothingYet},
     {6060, Needs::nothing, 454, nothingYet},
-    {6100, Needs::nothing, 452, nothingYet},
+    {6100, Needs::nothing, 452, [] { backup::openBackup(); }},
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
     {4060, Needs::nothing, std::nullopt, [] { settings::openAkttag(); }},
@@ -183,7 +192,7 @@ const CommandSpec kCommands[] = {
     {4150, Needs::nothing, 401, [] { settings::openPassword(); }},
     {4200, Needs::nothing, std::nullopt, settings::setStandardPassword},
     {4210, Needs::nothing, std::nullopt, [] { printing::openPrintLayout(); }},
-    {4220, Needs::nothing, std::nullopt, nothingYet},
+    {4220, Needs::nothing, std::nullopt, [] { charts::openGrlayout(); }},
     {4230, Needs::nothing, std::nullopt, [] { settings::openHingrund(); }},
     {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
     {4250, Needs::nothing, std::nullopt, toggleConfirmations},

@@ -9,7 +9,9 @@
 #include "platform/main_window.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -39,6 +41,7 @@ inline constexpr std::int16_t kSalesListFromMenu = 327;
 inline constexpr std::int16_t kStockListFromMenu = 328;
 inline constexpr std::int16_t kPasswordChange = 401;
 inline constexpr std::int16_t kPasswordDefinition = 402;
+inline constexpr std::int16_t kBackup = 452;
 } // namespace mode
 
 // The position and its price of the displayed day that the price overview hands to the buy calculation.
@@ -52,6 +55,9 @@ struct Program {
     platform::Host* host = nullptr;
     platform::MainWindow* mainWindow = nullptr;
     core::DataDir dir{"."};
+    // Where the help file is looked for when the program directory has none (beside the executable, the
+    // installed data directory).
+    std::vector<std::filesystem::path> helpDirs;
 
     core::PersistedSettings settings;
     std::string standardPassword;

@@ -5,15 +5,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <map>
 #include <string>
 
 namespace {
 
 using core::FileStatus;
 using testing_support::CrashOutcome;
-
-using Files = std::map<std::string, std::string>;
+using Files = TempDirTest::Files;
 
 // A depot renamed: its record file rewritten, its entry file renamed, and the entry file of another depot
 // deleted, in one change.
@@ -23,25 +21,6 @@ const Files kAfter = {{"DEPDEF.000", "depots after, a little longer"}, {"DEP2FFF
 class FileChangeTest : public TempDirTest {
 protected:
     void SetUp() override { lay(kBefore); }
-
-    void lay(const Files& files) {
-        for (const auto& entry : std::filesystem::directory_iterator(root_))
-            std::filesystem::remove_all(entry.path());
-        for (const auto& [name, bytes] : files)
-            writeBytes(name, bytes);
-    }
-
-    // The data files as they are, without scratch files and journal.
-    Files files() const {
-        Files found;
-        const auto others = leftovers();
-        for (const auto& entry : std::filesystem::directory_iterator(root_)) {
-            const std::string name = entry.path().filename().string();
-            if (std::find(others.begin(), others.end(), name) == others.end())
-                found[name] = entry.is_regular_file() ? readBytes(name) : "(not a file)";
-        }
-        return found;
-    }
 
     FileStatus renameDepot() const {
         core::FileChange change(dir());
@@ -61,17 +40,19 @@ TEST_F(FileChangeTest, CommitCarriesOutEveryStep) {
 TEST_F(FileChangeTest, AKillAtAnyFileOperationLeavesTheOldOrTheNewStateAfterTheNextStart) {
     bool sawBefore = false;
     bool sawAfter = false;
-    int n = 1;
-    for (; testing_support::runKilledAt(n, [this] { renameDepot(); }) == CrashOutcome::killed; ++n) {
-        EXPECT_EQ(core::recoverFileChanges(dir()), FileStatus::ok) << "killed before operation " << n;
-        const Files now = files();
-        EXPECT_TRUE(now == kBefore || now == kAfter) << "killed before operation " << n;
-        EXPECT_TRUE(leftovers().empty()) << "killed before operation " << n;
-        sawBefore = sawBefore || now == kBefore;
-        sawAfter = sawAfter || now == kAfter;
-        lay(kBefore);
-    }
-    EXPECT_GT(n, 5);
+    const int operations = testing_support::killAtEveryOperation(
+        [this] { renameDepot(); },
+        [&](int n) {
+            EXPECT_EQ(core::recoverFileChanges(dir()), FileStatus::ok) << "killed before operation " << n;
+            const Files now = files();
+            EXPECT_TRUE(now == kBefore || now == kAfter) << "killed before operation " << n;
+            EXPECT_TRUE(leftovers().empty()) << "killed before operation " << n;
+            sawBefore = sawBefore || now == kBefore;
+            sawAfter = sawAfter || now == kAfter;
+            lay(kBefore);
+        });
+    EXPECT_GT(operations, 5);
+    EXPECT_EQ(files(), kAfter) << "not killed";
     EXPECT_TRUE(sawBefore);
     EXPECT_TRUE(sawAfter);
 }
@@ -84,7 +65,15 @@ TEST_F(FileChangeTest, ARefusedChangeTouchesNoFile) {
         return change.commit();
     };
     const auto directoryInPlace = [this] {
-        std::filesystem::create_directory(path("DEP2FFFF.FFF"));
+        std::filesystem::remove(path("GONEFFFF.FFF"));
+        std::filesystem::create_directory(path("GONEFFFF.FFF"));
+        const FileStatus status = renameDepot();
+        std::filesystem::remove(path("GONEFFFF.FFF"));
+        writeBytes("GONEFFFF.FFF", kBefore.at("GONEFFFF.FFF"));
+        return status;
+    };
+    const auto ontoAnotherFile = [this] {
+        writeBytes("DEP2FFFF.FFF", "entries of another depot");
         const FileStatus status = renameDepot();
         std::filesystem::remove(path("DEP2FFFF.FFF"));
         return status;
@@ -114,6 +103,7 @@ TEST_F(FileChangeTest, ARefusedChangeTouchesNoFile) {
     } cases[] = {
         {"a file in two steps", twice, FileStatus::invalid},
         {"a directory in a file's place", directoryInPlace, FileStatus::ioError},
+        {"a rename onto another file", ontoAnotherFile, FileStatus::invalid},
         {"a name outside the directory", unsafe, FileStatus::unsafeName},
         {"content beyond the file-size limit", beyondFileSizeLimit, FileStatus::ioError},
     };

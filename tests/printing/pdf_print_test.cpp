@@ -5,7 +5,6 @@
 
 #include <QPrinterInfo>
 
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 

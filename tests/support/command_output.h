@@ -1,5 +1,5 @@
 #pragma once
-// What a shell command writes on its standard output, for tests that look into printed PDF files.
+// The standard output of a shell command, for tests that look at files with command-line tools (pdftotext).
 
 #include <cstdio>
 #include <string>

@@ -44,4 +44,13 @@ inline CrashOutcome runKilledAt(int n, const std::function<void()>& operation) {
     throw std::runtime_error("the operation failed in an unexpected way");
 }
 
+// Kills `operation` before each of its file operations in turn, n = 1, 2, ...; after each kill `afterKill(n)`
+// looks at what is left (and lays the old state again). Returns the number of file operations.
+inline int killAtEveryOperation(const std::function<void()>& operation, const std::function<void(int)>& afterKill) {
+    int n = 1;
+    for (; runKilledAt(n, operation) == CrashOutcome::killed; ++n)
+        afterKill(n);
+    return n - 1;
+}
+
 } // namespace testing_support

@@ -7,12 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 // A fresh program directory per test, removed afterwards.
 class TempDirTest : public ::testing::Test {
+public:
+    // File names and contents of a directory.
+    using Files = std::map<std::string, std::string>;
+
 protected:
     core::DataDir dir() const { return core::DataDir(root_); }
     std::filesystem::path path(const std::string& name) const { return root_ / name; }
@@ -29,6 +35,26 @@ protected:
                 names.push_back(name);
         }
         return names;
+    }
+
+    // The data files as they are, without scratch files and journal; "(not a file)" for anything else.
+    Files files() const {
+        Files found;
+        const auto others = leftovers();
+        for (const auto& entry : std::filesystem::directory_iterator(root_)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(others.begin(), others.end(), name) == others.end())
+                found[name] = entry.is_regular_file() ? readBytes(name) : "(not a file)";
+        }
+        return found;
+    }
+
+    // Empties the directory and writes `content`.
+    void lay(const Files& content) const {
+        for (const auto& entry : std::filesystem::directory_iterator(root_))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [name, bytes] : content)
+            writeBytes(name, bytes);
     }
 
     testing_support::ProgramDirectory directory_;

@@ -11,14 +11,31 @@
 
 namespace platform {
 
-enum class ScriptVerb { Menu, Key, Click, Type, Select, DoubleClick, Focus, Check, Top, Close, Answer, Dump, Shot };
+enum class ScriptVerb {
+    Menu,
+    Key,
+    Click,
+    Type,
+    Select,
+    DoubleClick,
+    Focus,
+    Check,
+    Top,
+    Close,
+    Answer,
+    Dump,
+    Shot,
+    Insert,
+    Paint,
+};
 
 struct ScriptLine {
     int number = 0; // 1-based line in the script file
     ScriptVerb verb = ScriptVerb::Close;
     int id = 0;               // control or menu id
     bool hasId = false;       // dump [<id>]
-    std::string text;         // type, select/dblclick by text, shot file
+    std::string text;         // type, select/dblclick by text, shot file, insert directory
+    char drive = 0;           // insert
     std::optional<int> index; // select/dblclick #<n>, top <n>
     bool hasItem = false;     // dblclick with an item given
     bool on = false;          // check on|off
