@@ -3,7 +3,7 @@
 #include "addresses/bank_connections.h"
 #include "backup/safe_copy.h"
 #include "core/file_io.h"
-#include "depots/entry_file_name.h"
+#include "depots/depot_record.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +35,17 @@ template <std::size_t N> int significantDigits(double value, const std::array<Di
 }
 
 // Fixed notation rounded at the last significant digit, trailing zeros dropped, a trailing point kept
-// ("%#.*g" without its exponent form).
+// ("%#.*g" without its exponent form). std::to_chars converts as printf does, without its cost.
 std::string significantText(double value, int digits) {
     std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%.*e", digits - 1, value);
-    const int exponent = std::atoi(std::strchr(text.data(), 'e') + 1);
+    const auto scientific =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific, digits - 1);
+    const int exponent = std::atoi(std::find(text.data(), scientific.ptr, 'e') + 1);
     const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
-    std::snprintf(text.data(), text.size(), "%#.*f", decimals, value);
-    std::string result(text.data());
+    const auto fixed = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    std::string result(text.data(), fixed.ptr);
+    if (decimals == 0)
+        result += '.';
     while (result.back() == '0' && decimals > 0) {
         result.pop_back();
     }

@@ -2,6 +2,8 @@
 
 #include "charts/chart_data.h"
 #include "charts/grafik.h"
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
 #include "core/type_names.h"
 #include "positions/aktall.h"
 #include "positions/aktein.h"
@@ -13,6 +15,7 @@
 #include "resources/dialogs/aktueb.h"
 #include "resources/string_table.h"
 #include "settings/akttyp.h"
+#include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
@@ -45,6 +48,7 @@ constexpr int kAllPrices = 104;
 constexpr int kSigns = 110;
 constexpr int kPrint = 113;
 constexpr int kDelete = 122;
+constexpr int kBuy = 101;
 constexpr int kPricesChart = 105;
 constexpr int kDifferenceChart = 114;
 constexpr int kPercentChart = 115;
@@ -202,6 +206,21 @@ void deleteDayPrice(Dialog& dialog) {
     rebuild(dialog);
 }
 
+// The position and the price its line shows, from the line's data rather than its text.
+void buy(Dialog& dialog) {
+    const DayPriceRow* row = selectedRow(dialog);
+    if (!row) {
+        return;
+    }
+    ui::QuotedPrice& quote = ui::program().quotedPrice;
+    quote = {core::toUtf8(core::fieldText(row->position.name)), "0.00", 0};
+    if (row->day) {
+        quote.price = priceOf(*row->day);
+        quote.priceText = quotedPriceText(*row->day);
+    }
+    ui::openRegisteredDialog("KAUFEN", &dialog);
+}
+
 void print(Dialog& dialog) {
     ui::program().dialogMode = ui::mode::kPriceOverview;
     if (dialog.itemCount(kList) <= 0) {
@@ -310,6 +329,9 @@ void command(Dialog& dialog, int id, Notification notification) {
     case kPrint:
         print(dialog);
         break;
+    case kBuy:
+        buy(dialog);
+        break;
     case kPricesChart:
         showChart(dialog, 400);
         break;
@@ -332,7 +354,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     default:
-        break; // detail information and buying come with their own dialogs
+        break; // the detail information comes with its own dialog
     }
 }
 

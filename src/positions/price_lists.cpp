@@ -127,6 +127,12 @@ std::string storedPriceText(const PriceEntry& entry, int maxUnderscores) {
     return text;
 }
 
+std::string quotedPriceText(const PriceEntry& entry) {
+    std::string text = storedPriceText(entry, 5).substr(0, 9);
+    std::erase(text, '_');
+    return text;
+}
+
 std::string priceEntryLine(const DayPriceRow& row) {
     std::string line = std::to_string(row.number);
     line += kColumn;

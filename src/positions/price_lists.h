@@ -39,6 +39,9 @@ std::string dayText(core::CalendarDay day);
 // the two decimals, two blanks and the stored sign (nothing for an unset sign).
 std::string storedPriceText(const PriceEntry& entry, int maxUnderscores);
 
+// The price as the overview's line shows it, without its fill characters and sign ("123.45", "0.05").
+std::string quotedPriceText(const PriceEntry& entry);
+
 // The price entry's line: number, name, the price of the displayed day, hidden record number.
 std::string priceEntryLine(const DayPriceRow& row);
 

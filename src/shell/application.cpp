@@ -2,23 +2,21 @@
 
 #include "addresses/printouts.h"
 #include "charts/chart_printout.h"
-#include "core/cp1252.h"
-#include "core/file_io.h"
-#include "core/fixed_text.h"
 #include "core/settings_store.h"
 #include "core/standard_password.h"
-#include "depots/depot_record_fields.h"
-#include "depots/entry_file_name.h"
+#include "depots/current_depot.h"
+#include "depots/kaufen.h"
+#include "depots/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
 #include "shell/inventory.h"
 #include "shell/main_window.h"
 #include "shell/startup_checks.h"
 #include "shell/version1_conversion.h"
+#include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
-#include <array>
 #include <csignal>
 
 namespace shell {
@@ -26,26 +24,10 @@ namespace {
 
 constexpr int kDialogBackgroundImpossibleHeight = 348;
 
-// The first depot of the depot file becomes the current depot.
-void takeFirstDepot() {
-    ui::program().currentDepot = {};
-    const auto path = ui::program().dir.find(depots::kDepotFileName);
-    if (!path)
-        return;
-    core::readRecordBlocks(*path, depots::kDepotRecordSize, 1, [](const char* record, std::size_t) {
-        const std::string_view number = core::fieldText({record, depots::kDepotNumberSize});
-        ui::program().currentDepot = {
-            core::toUtf8(number),
-            core::toUtf8(core::fieldText({record + depots::kDepotNameOffset, depots::kDepotNameSize})),
-            depots::entryFileName(number)};
-        return false;
-    });
-}
-
 void convertVersion1Files() {
     if (convertVersion1DepotEntries(ui::program().dir) != core::FileStatus::ok)
         ui::showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
-    takeFirstDepot();
+    depots::takeFirstDepot();
     const core::FileStatus positions = convertVersion1Positions(ui::program().dir);
     if (positions == core::FileStatus::invalid)
         ui::showWarning("Die Positionsdatei aktdef.000 ist beschädigt: ihre Länge passt zu keinem Satzformat. Sie "
@@ -60,6 +42,8 @@ void connectSubsystems() {
     positions::registerPrintouts();
     addresses::startAddressBook();
     charts::registerPrintouts();
+    depots::registerPrintouts();
+    ui::registerDialog("KAUFEN", depots::openBuyCalculation);
 }
 
 } // namespace
@@ -83,7 +67,7 @@ core::SettingsSource initialiseProgram(platform::Host& host, const core::DataDir
     p.displayedDay = days.displayedDay;
     p.previousTradingDay = days.previousTradingDay;
     positions::refreshPositionCount();
-    takeFirstDepot();
+    depots::takeFirstDepot();
     return loaded.source;
 }
 

@@ -10,6 +10,10 @@
 #include "charts/grlayout.h"
 #include "core/file_io.h"
 #include "core/settings_store.h"
+#include "depots/aktdep.h"
+#include "depots/aktdpl.h"
+#include "depots/depdef.h"
+#include "depots/gebuehr.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
@@ -125,6 +129,15 @@ void recountInventory() {
     ui::reportUnreadable(ui::program().inventory.unreadableFiles);
 }
 
+// The depot picked becomes current and its entries open.
+void chooseDepot() {
+    if (depots::chooseCurrentDepot(nullptr)) {
+        ui::program().dialogMode = ui::mode::kDepotEntry;
+        depots::openDepotEntries(nullptr);
+    }
+    ui::program().host->invalidateMainWindow();
+}
+
 template <int Topic> void helpTopic() {
     ui::showHelpOn(Topic);
 }
@@ -163,13 +176,13 @@ const CommandSpec kCommands[] = {
     {2250, Needs::positions, 318, nothingYet},
     {2300, Needs::positions, 319, nothingYet},
     {2400, Needs::nothing, std::nullopt, recountInventory},
-    {3010, Needs::nothing, 320, nothingYet},
-    {3020, Needs::depot, 321, nothingYet},
-    {3050, Needs::depot, 322, nothingYet},
-    {3060, Needs::nothing, std::nullopt, nothingYet},
-    {3100, Needs::depot, 326, nothingYet},
-    {3150, Needs::depot, 327, nothingYet},
-    {3200, Needs::depot, 328, nothingYet},
+    {3010, Needs::nothing, 320, [] { depots::openDepotDefinition(); }},
+    {3020, Needs::depot, 321, chooseDepot},
+    {3050, Needs::depot, 322, [] { depots::openDepotEntries(nullptr); }},
+    {3060, Needs::nothing, std::nullopt, [] { depots::openFeeRates(nullptr); }},
+    {3100, Needs::depot, 326, [] { depots::openDepotList(nullptr); }},
+    {3150, Needs::depot, 327, [] { depots::openDepotList(nullptr); }},
+    {3200, Needs::depot, 328, [] { depots::openDepotList(nullptr); }},
     {3510, Needs::nothing, 501, [] { addresses::openAddressManagement(nullptr); }},
     {3520, Needs::nothing, 502,
      [] {

@@ -5,28 +5,25 @@
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/type_names.h"
-#include "depots/depot_record_fields.h"
-#include "depots/entry_file_name.h"
+#include "depots/depot_file.h"
+#include "depots/entry_file.h"
 #include "positions/position_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell {
 namespace {
 
 // Fields of an old depot entry: offset, width.
-constexpr std::size_t kOldName = 0, kNameWidth = 26;
+constexpr std::size_t kOldName = 0;
 constexpr std::size_t kOldBuyDate = 26, kOldBuyPrice = 32, kOldBuyQuantity = 40;
 constexpr std::size_t kOldSellDate = 44, kOldSellPrice = 50, kOldSellQuantity = 58;
-constexpr std::size_t kDateWidth = 6, kPriceWidth = 8;
-
-// Where the purchase and the sale part of a new entry start: quantity, date, price, six fee fields.
-constexpr std::size_t kBuyPart = 158, kSellPart = 228;
-constexpr std::size_t kQuantityWidth = 8;
 constexpr std::int32_t kLargestQuantity = 999999; // in hundredths its last digit falls on the sixth character
 
 std::int32_t quantityAt(const char* bytes) {
@@ -36,23 +33,26 @@ std::int32_t quantityAt(const char* bytes) {
     return static_cast<std::int32_t>(value);
 }
 
-bool putPart(const char* old, std::size_t date, std::size_t price, std::size_t quantity, char* part) {
-    std::int32_t count = quantityAt(old + quantity);
+// Quantity in hundredths, date and price copied as they stand; the fees stay zero digits.
+bool putSide(const char* old, std::size_t date, std::size_t price, std::size_t quantity, depots::TradeSide& side) {
+    const std::int32_t count = quantityAt(old + quantity);
     if (count < 0 || count > kLargestQuantity)
         return false;
-    for (char* digit = part + kQuantityWidth - 3; count > 0; --digit, count /= 10)
-        *digit = static_cast<char>('0' + count % 10);
-    std::copy_n(old + date, kDateWidth, part + kQuantityWidth);
-    std::copy_n(old + price, kPriceWidth, part + kQuantityWidth + kDateWidth);
+    side.quantity = depots::amountField(std::int64_t{count} * 100);
+    std::copy_n(old + date, 2, side.day.begin());
+    std::copy_n(old + date + 2, 2, side.month.begin());
+    std::copy_n(old + date + 4, 2, side.year.begin());
+    std::copy_n(old + price, side.price.size(), side.price.begin());
     return true;
 }
 
-bool convertEntry(const char* old, char* entry) {
-    std::fill_n(entry, kBuyPart, '\0');
-    std::fill_n(entry + kBuyPart, depots::kDepotEntrySize - kBuyPart, '0');
-    std::copy_n(old + kOldName, kNameWidth, entry);
-    return putPart(old, kOldBuyDate, kOldBuyPrice, kOldBuyQuantity, entry + kBuyPart) &&
-           putPart(old, kOldSellDate, kOldSellPrice, kOldSellQuantity, entry + kSellPart);
+std::optional<depots::DepotEntry> convertEntry(const char* old) {
+    depots::DepotEntry entry = depots::emptyEntry();
+    std::copy_n(old + kOldName, entry.position.size(), entry.position.begin());
+    if (!putSide(old, kOldBuyDate, kOldBuyPrice, kOldBuyQuantity, entry.purchase) ||
+        !putSide(old, kOldSellDate, kOldSellPrice, kOldSellQuantity, entry.sale))
+        return std::nullopt;
+    return entry;
 }
 
 bool beyondLoopLimit(const std::filesystem::path& path, std::size_t size) {
@@ -72,36 +72,18 @@ core::FileStatus appendRecords(const std::filesystem::path& path, std::size_t si
     return status == core::FileStatus::notFound ? core::FileStatus::ok : status;
 }
 
-std::string_view entryFileKey(const char* record) {
-    return core::fieldText({record, depots::kDepotNumberSize}).substr(0, 11);
-}
-
-// The depot file in order of depot number with the depot of the converted entries added; `depots` stays
-// empty when the depot is there already.
-core::FileStatus depotFileWithVersion1Depot(const core::DataDir& dir, std::string& depots) {
-    const auto path = dir.find(depots::kDepotFileName);
-    if (!path)
-        return core::FileStatus::unsafeName;
-    std::array<char, depots::kDepotRecordSize> depot{};
-    core::setFieldText(std::span(depot).first(depots::kDepotNumberSize), kVersion1DepotNumber, 1);
-    core::setFieldText(std::span(depot).subspan(depots::kDepotNameOffset, depots::kDepotNameSize), kVersion1DepotName,
-                       1);
-    const std::string_view key = entryFileKey(depot.data());
-
-    std::string old;
-    if (const core::FileStatus read = appendRecords(*path, depots::kDepotRecordSize, old); read != core::FileStatus::ok)
-        return read;
-    std::size_t at = old.size();
-    for (std::size_t offset = 0; offset < old.size(); offset += depots::kDepotRecordSize) {
-        const std::string_view other = entryFileKey(old.data() + offset);
-        if (other == key)
-            return core::FileStatus::ok;
-        if (other > key && at == old.size())
-            at = offset;
-    }
-    depots = std::move(old);
-    depots.insert(at, depot.data(), depot.size());
-    return core::FileStatus::ok;
+// The depot file with the depot of the converted entries added in order of depot number; `content` stays
+// empty when a depot of that entry file is there already.
+core::FileStatus depotFileWithVersion1Depot(const core::DataDir& dir, std::string& content) {
+    std::vector<depots::DepotRecord> existing;
+    if (depots::readDepots(dir, existing) == core::FileStatus::ioError)
+        return core::FileStatus::ioError;
+    if (depots::entryFileOwner(existing, kVersion1DepotNumber, -1) >= 0)
+        return core::FileStatus::ok;
+    depots::DepotRecord depot;
+    core::setFieldText(depot.number, kVersion1DepotNumber, 1);
+    core::setFieldText(depot.designation, kVersion1DepotName, 1);
+    return depots::depotFileWith(dir, depot, content).status;
 }
 
 // A text field as the old program wrote it: characters without control codes, then NUL padding only.
@@ -161,23 +143,18 @@ core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir) {
     const auto oldPath = dir.find(kVersion1DepotEntryFileName);
     if (!oldPath || core::pathKind(*oldPath) == core::PathKind::missing)
         return core::FileStatus::ok;
-    const auto entryPath = dir.find(depots::entryFileName(kVersion1DepotNumber));
-    if (!entryPath)
-        return core::FileStatus::unsafeName;
     if (beyondLoopLimit(*oldPath, kVersion1DepotEntrySize))
         return core::FileStatus::tooManyRecords;
 
-    std::string entries;
-    if (const core::FileStatus read = appendRecords(*entryPath, depots::kDepotEntrySize, entries);
-        read != core::FileStatus::ok)
-        return read;
+    std::vector<depots::DepotEntry> converted;
     bool fits = true;
     const core::FileStatus read = core::readRecordBlocks(
         *oldPath, kVersion1DepotEntrySize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
             for (std::size_t i = 0; i < count && fits; ++i) {
-                std::array<char, depots::kDepotEntrySize> entry{};
-                fits = convertEntry(records + i * kVersion1DepotEntrySize, entry.data());
-                entries.append(entry.data(), entry.size());
+                const auto entry = convertEntry(records + i * kVersion1DepotEntrySize);
+                fits = entry.has_value();
+                if (fits)
+                    converted.push_back(*entry);
             }
             return fits;
         });
@@ -185,13 +162,18 @@ core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir) {
         return read;
     if (!fits)
         return core::FileStatus::invalid;
+    const std::string entryFile = depots::entryFileName(kVersion1DepotNumber);
+    std::string entries;
+    if (const core::FileStatus built = depots::entryFileWith(dir, entryFile, converted, entries);
+        built != core::FileStatus::ok)
+        return built;
     std::string depotFile;
     if (const core::FileStatus built = depotFileWithVersion1Depot(dir, depotFile); built != core::FileStatus::ok)
         return built;
     // The entries, their depot and the old file's removal together, so that a crash can neither convert the
     // entries twice nor leave them without their depot.
     core::FileChange change(dir);
-    change.replace(depots::entryFileName(kVersion1DepotNumber), entries);
+    change.replace(entryFile, entries);
     if (!depotFile.empty())
         change.replace(depots::kDepotFileName, depotFile);
     change.remove(kVersion1DepotEntryFileName);

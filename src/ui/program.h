@@ -28,6 +28,17 @@ inline constexpr std::int16_t kPositionDefinition = 300;
 inline constexpr std::int16_t kPriceOverview = 301;
 inline constexpr std::int16_t kPositionDetail = 302;
 inline constexpr std::int16_t kPriceEntry = 303;
+// Depots: the definition, the pick list from the menu, the entries, the three lists as the entries open them
+// and (326 to 328) as the menu opens them.
+inline constexpr std::int16_t kDepotDefinition = 320;
+inline constexpr std::int16_t kDepotSelection = 321;
+inline constexpr std::int16_t kDepotEntry = 322;
+inline constexpr std::int16_t kPurchaseList = 323;
+inline constexpr std::int16_t kSalesList = 324;
+inline constexpr std::int16_t kStockList = 325;
+inline constexpr std::int16_t kPurchaseListFromMenu = 326;
+inline constexpr std::int16_t kSalesListFromMenu = 327;
+inline constexpr std::int16_t kStockListFromMenu = 328;
 inline constexpr std::int16_t kPasswordChange = 401;
 inline constexpr std::int16_t kPasswordDefinition = 402;
 inline constexpr std::int16_t kBackup = 452;
@@ -48,6 +59,13 @@ inline constexpr std::int16_t kLetter = 509;       // one address
 inline constexpr std::int16_t kAddressTable = 510; // the marked addresses of the print dialog
 inline constexpr std::int16_t kInitialLetterPick = 511;
 } // namespace mode
+
+// The position and its price of the displayed day that the price overview hands to the buy calculation.
+struct QuotedPrice {
+    std::string positionName; // UTF-8
+    std::string priceText;    // as the overview shows it; "0.00" when the day has no price
+    double price = 0;
+};
 
 struct Program {
     platform::Host* host = nullptr;
@@ -72,6 +90,7 @@ struct Program {
     std::int32_t currentPositionIndex = 0;
     std::string typeFilter{"ALL"};
     CurrentDepot currentDepot;
+    QuotedPrice quotedPrice;
     bool dialogBackgroundPossible = true;
     core::InventoryCounts inventory;
 

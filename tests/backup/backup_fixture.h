@@ -3,7 +3,7 @@
 // carry in the order the backup writes them.
 
 #include "core/fixed_text.h"
-#include "depots/entry_file_name.h"
+#include "depots/depot_record.h"
 #include "positions/position_file.h"
 #include "program_directory.h"
 

@@ -112,6 +112,23 @@ TEST_F(DialogTest, SortedListOrdersCaseInsensitivelyWithAccentsBesideTheirLetter
     EXPECT_EQ(dialog->insertItem(104, 13, "bad"), -1);
 }
 
+// Many lines at once: the same order as one addItem after the other, and the hosts are told once.
+TEST_F(DialogTest, AddingManyItemsAtOnce) {
+    open();
+    struct Counter : DialogObserver {
+        int items = 0;
+        void dialogChanged(Dialog&, DialogChange change, int) override { items += change == DialogChange::Items; }
+    } counter;
+    dialog->setObserver(&counter);
+    dialog->addItem(104, "Mz");
+    dialog->setCurrentSelection(104, 0);
+    dialog->addItems(104, {"beta", "Alpha", "Zeta", "alpha"});
+    EXPECT_EQ(items(104), (std::vector<std::string>{"Alpha", "alpha", "beta", "Mz", "Zeta"}));
+    EXPECT_EQ(dialog->currentSelection(104), 3); // the selection stays on its line
+    EXPECT_EQ(counter.items, 2);
+    dialog->setObserver(nullptr);
+}
+
 TEST_F(DialogTest, FindAndSelectByPrefix) {
     open();
     fill(116, {"Alpha", "Beta", "Bravo", "Charlie", "Müller"});

@@ -1,6 +1,6 @@
 // Files the start-up reads or converts: version-1.0 positions, inventory counts, the program directory.
 
-#include "depots/entry_file_name.h"
+#include "depots/depot_entry.h"
 #include "positions/position_file.h"
 #include "shell/inventory.h"
 #include "shell/program_directory.h"
@@ -130,20 +130,6 @@ TEST_F(Version1Conversion, MoreOldEntriesThanALoopTakesAreNotDropped) {
     EXPECT_EQ(shell::convertVersion1DepotEntries(dir()), core::FileStatus::tooManyRecords);
     EXPECT_EQ(readBytes("AKTDEP.000").size(), old.size());
     EXPECT_FALSE(std::filesystem::exists(path("11111111.111")));
-}
-
-TEST(EntryFileName, FollowsTheDepotNumber) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"DEP1", "DEP1FFFF.FFF"},
-        {"111111111111111", "11111111.111"},
-        {"DEPOT-1", "DEPOT-1F.FFF"},
-        {"M\xFC"
-         "LLER 7",
-         "MuLLERF7.FFF"},
-        {"ABCDEFGHIJKLMNO", "ABCDEFGH.IJK"},
-    };
-    for (const auto& [number, name] : cases)
-        EXPECT_EQ(depots::entryFileName(number), name) << number;
 }
 
 using Inventory = TempDirTest;

@@ -10,7 +10,9 @@ const platform::DialogTemplate& akteinTemplate() {
     static const platform::DialogTemplate templ = [] {
         platform::DialogTemplate t{"AKTEIN", "Kurse eingeben ...", 20, 20, 320, 216, "Helv", 8, {}, {}};
         auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
-                        platform::ControlStyle style = {}) { t.controls.push_back({id, kind, text, x, y, cx, cy, style}); };
+                        platform::ControlStyle style = {}) {
+            t.controls.push_back({id, kind, text, x, y, cx, cy, style});
+        };
         const platform::ControlStyle button{.tabStop = true};
         add(-1, ControlKind::StaticLeft, " Nr.", 8, 20, 24, 10);
         add(-2, ControlKind::StaticLeft, " Position", 32, 20, 70, 10);

@@ -11,7 +11,9 @@ const platform::DialogTemplate& aktuebTemplate() {
     static const platform::DialogTemplate templ = [] {
         platform::DialogTemplate t{"AKTUEB", "Übersicht über Kurswerte...", 10, 10, 392, 232, "Helv", 8, {}, {}};
         auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
-                        platform::ControlStyle style = {}) { t.controls.push_back({id, kind, text, x, y, cx, cy, style}); };
+                        platform::ControlStyle style = {}) {
+            t.controls.push_back({id, kind, text, x, y, cx, cy, style});
+        };
         add(-1, ControlKind::StaticLeft, " Nr.", 8, 20, 23, 10);
         add(-2, ControlKind::StaticLeft, " Typ", 31, 20, 21, 10);
         add(-3, ControlKind::StaticLeft, " Position", 52, 20, 73, 10);

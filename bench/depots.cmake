@@ -1,0 +1,2 @@
+add_executable(tickora_depot_lists_bench ${CMAKE_CURRENT_LIST_DIR}/depot_lists_bench.cpp)
+target_link_libraries(tickora_depot_lists_bench PRIVATE tickora_sample_data tickora_bench_support tickora_depots tickora_qt)

@@ -1,0 +1,166 @@
+#include "depots/depot_entry.h"
+
+#include "core/century.h"
+#include "depots/field_cursor.h"
+
+#include <algorithm>
+
+namespace depots {
+namespace {
+
+void putSide(FieldWriter& out, const TradeSide& side) {
+    out.put(side.quantity);
+    out.put(side.day);
+    out.put(side.month);
+    out.put(side.year);
+    out.put(side.price);
+    for (const AmountField& fee : side.fees)
+        out.put(fee);
+}
+
+void getSide(FieldReader& in, TradeSide& side) {
+    in.get(side.quantity);
+    in.get(side.day);
+    in.get(side.month);
+    in.get(side.year);
+    in.get(side.price);
+    for (AmountField& fee : side.fees)
+        in.get(fee);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+template <std::size_t N> void zeroDigits(std::array<char, N>& field) {
+    field.fill('0');
+}
+
+} // namespace
+
+void encodeEntry(const DepotEntry& entry, std::span<char, kDepotEntrySize> out) {
+    FieldWriter writer(out);
+    writer.put(entry.position);
+    writer.put(entry.orderNumber);
+    writer.put(entry.idNumber);
+    writer.put(entry.remark);
+    putSide(writer, entry.purchase);
+    putSide(writer, entry.sale);
+}
+
+DepotEntry decodeEntry(std::span<const char, kDepotEntrySize> in) {
+    DepotEntry entry;
+    FieldReader reader(in);
+    reader.get(entry.position);
+    reader.get(entry.orderNumber);
+    reader.get(entry.idNumber);
+    reader.get(entry.remark);
+    getSide(reader, entry.purchase);
+    getSide(reader, entry.sale);
+    if (entry.sale.quantity[0] == '\0')
+        zeroDigits(entry.sale.quantity);
+    if (entry.sale.day[0] == '\0') {
+        zeroDigits(entry.sale.day);
+        zeroDigits(entry.sale.month);
+        zeroDigits(entry.sale.year);
+    }
+    return entry;
+}
+
+std::int64_t amountCents(const AmountField& field) {
+    std::int64_t units = 0;
+    std::size_t i = 0;
+    for (; i < 6 && isDigit(field[i]); ++i)
+        units = units * 10 + (field[i] - '0');
+    if (i < 6)
+        return units * 100; // the text ends inside the integer part
+    std::int64_t cents = 0;
+    if (isDigit(field[6])) {
+        cents = (field[6] - '0') * 10;
+        if (isDigit(field[7]))
+            cents += field[7] - '0';
+    }
+    return units * 100 + cents;
+}
+
+double amountValue(const AmountField& field) {
+    return static_cast<double>(amountCents(field)) / 100.0;
+}
+
+AmountField amountField(std::int64_t cents) {
+    cents = std::clamp<std::int64_t>(cents, 0, 99'999'999);
+    AmountField field;
+    for (auto digit = field.rbegin(); digit != field.rend(); ++digit, cents /= 10)
+        *digit = static_cast<char>('0' + cents % 10);
+    return field;
+}
+
+std::string amountFieldText(const AmountField& field) {
+    const std::int64_t cents = amountCents(field);
+    const auto decimals = static_cast<int>(cents % 100);
+    return std::to_string(cents / 100) + (decimals < 10 ? ".0" : ".") + std::to_string(decimals);
+}
+
+DatePart datePart(int value) {
+    value = std::clamp(value, 0, 99);
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+int datePartValue(const DatePart& part) {
+    if (!isDigit(part[0]) || !isDigit(part[1]))
+        return -1;
+    return (part[0] - '0') * 10 + (part[1] - '0');
+}
+
+std::string dateText(const TradeSide& side) {
+    std::string text;
+    for (const DatePart* part : {&side.day, &side.month, &side.year}) {
+        if (!text.empty())
+            text += '.';
+        text.append(part->begin(), part->end());
+    }
+    return text;
+}
+
+std::optional<core::CalendarDay> sideDate(const TradeSide& side) {
+    const int day = datePartValue(side.day);
+    const int month = datePartValue(side.month);
+    const int year = datePartValue(side.year);
+    if (year < 0 || core::isValidDate(day, month, core::fullYear(year)) != 0)
+        return std::nullopt;
+    return core::CalendarDay{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                             static_cast<std::int16_t>(core::fullYear(year))};
+}
+
+void setSideDate(TradeSide& side, const core::CalendarDay& day) {
+    side.day = datePart(day.day);
+    side.month = datePart(day.month);
+    side.year = datePart(core::twoDigitYear(day.year));
+}
+
+std::int64_t feeCents(const TradeSide& side) {
+    std::int64_t sum = 0;
+    for (const AmountField& fee : side.fees)
+        sum += amountCents(fee);
+    return sum;
+}
+
+bool isSold(const DepotEntry& entry) {
+    return entry.sale.quantity != AmountField{'0', '0', '0', '0', '0', '0', '0', '0'};
+}
+
+DepotEntry emptyEntry() {
+    DepotEntry entry;
+    for (TradeSide* side : {&entry.purchase, &entry.sale}) {
+        zeroDigits(side->quantity);
+        zeroDigits(side->day);
+        zeroDigits(side->month);
+        zeroDigits(side->year);
+        zeroDigits(side->price);
+        for (AmountField& fee : side->fees)
+            zeroDigits(fee);
+    }
+    return entry;
+}
+
+} // namespace depots

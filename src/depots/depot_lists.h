@@ -1,0 +1,60 @@
+#pragma once
+// The purchase, sales and stock lists of a depot: list lines, running totals and the totals area.
+
+#include "core/data_dir.h"
+#include "core/file_status.h"
+#include "depots/depot_entry.h"
+#include "depots/latest_prices.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace depots {
+
+enum class ListKind {
+    purchases, // every entry
+    sales,     // sold entries
+    stock,     // unsold entries, valued at their position's latest price
+};
+
+struct ListTotals {
+    double quantity = 0;
+    double purchaseValue = 0;
+    double purchaseFees = 0;
+    double purchaseTotal = 0;
+    double saleValue = 0; // the stock list: the value at the latest prices
+    double saleFees = 0;
+    double saleNet = 0;
+};
+
+struct DepotList {
+    std::vector<std::string> lines;
+    ListTotals totals;
+};
+
+// Appends the lines of entry `number` (its 1-based place in the entry file) and adds to the totals, unless
+// the kind skips the entry: a heading, the purchase ("Einkauf", "Bestand" in the stock list), the sale
+// ("Verkauf") or the value ("Wert"), the result ("GuV.") and a separator. Every line but the separator ends
+// with a tab, the character 5, a blank and the number.
+void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPrices& prices, DepotList& list);
+
+// The list of an entry file (at most the loop limit of entries); nothing when the file is missing.
+std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind);
+
+// The texts under the list.
+struct TotalsArea {
+    std::string quantity;                                   // " Anzahl"
+    std::string purchaseValue, purchaseFees, purchaseTotal; // " Bestand..."
+    std::string saleValue, saleFees, saleNet;               // " Verkauf..."
+    std::string gain, fees, gainAfterFees;                  // " GuV/ Summe..."
+    std::string result;                                     // "Ergebnis ohne NK"
+    std::string resultAfterFees;                            // "Ergebnis incl. NK"
+};
+TotalsArea totalsArea(ListKind kind, const ListTotals& totals);
+
+// The entry number a line carries; 0 for a line without one.
+int entryNumberOfLine(std::string_view line);
+
+} // namespace depots

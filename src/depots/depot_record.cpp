@@ -1,0 +1,67 @@
+#include "depots/depot_record.h"
+
+#include "core/file_name_rules.h"
+#include "core/fixed_text.h"
+#include "depots/field_cursor.h"
+
+#include <algorithm>
+
+namespace depots {
+namespace {
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+void encodeDepot(const DepotRecord& record, std::span<char, kDepotRecordSize> out) {
+    FieldWriter writer(out);
+    writer.put(record.number);
+    writer.put(record.bankNumber);
+    writer.put(record.remark);
+    writer.put(record.holderName);
+    writer.put(record.holderAddress);
+    writer.put(record.designation);
+    writer.put(record.reserved);
+}
+
+DepotRecord decodeDepot(std::span<const char, kDepotRecordSize> in) {
+    DepotRecord record;
+    FieldReader reader(in);
+    reader.get(record.number);
+    reader.get(record.bankNumber);
+    reader.get(record.remark);
+    reader.get(record.holderName);
+    reader.get(record.holderAddress);
+    reader.get(record.designation);
+    reader.get(record.reserved);
+    return record;
+}
+
+std::string entryFileName(std::string_view depotNumber) {
+    if (const auto end = depotNumber.find('\0'); end != std::string_view::npos)
+        depotNumber = depotNumber.substr(0, end);
+    std::string name;
+    for (std::size_t i = 0; i < kDepotKeyLength; ++i) {
+        if (i == 8)
+            name += '.';
+        name += i < depotNumber.size() ? core::fileNameCharacter(depotNumber[i]) : 'F';
+    }
+    return name;
+}
+
+std::string entryFileName(const DepotRecord& record) {
+    return entryFileName(depotNumber(record));
+}
+
+std::string_view depotNumber(const DepotRecord& record) {
+    return core::fieldText(record.number);
+}
+
+bool sameEntryFile(std::string_view a, std::string_view b) {
+    return std::ranges::equal(entryFileName(a), entryFileName(b),
+                              [](char x, char y) { return upperAscii(x) == upperAscii(y); });
+}
+
+} // namespace depots

@@ -1,0 +1,32 @@
+#pragma once
+// The latest price of each position, for valuing the stock of a depot.
+
+#include "core/data_dir.h"
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace depots {
+
+class LatestPrices {
+public:
+    explicit LatestPrices(const core::DataDir& dir);
+
+    // The entry of the latest date (by full year, wherever it stands in the file) in the price file of the
+    // first position whose name agrees with `positionName` in its first 8 characters; nothing without such a
+    // position, without its price file or with an empty one. The position file and each price file are read
+    // once, when first needed.
+    const std::optional<positions::PriceEntry>& of(const std::array<char, 26>& positionName);
+
+private:
+    core::DataDir dir_;
+    std::optional<std::vector<positions::PositionRecord>> positions_;   // read on first use
+    std::map<std::string, std::optional<positions::PriceEntry>> found_; // by the first 8 name bytes
+};
+
+} // namespace depots
