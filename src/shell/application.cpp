@@ -8,6 +8,7 @@
 #include "core/standard_password.h"
 #include "depots/depot_record_fields.h"
 #include "depots/entry_file_name.h"
+#include "evaluation/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
 #include "settings/password.h"
@@ -53,6 +54,7 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    evaluation::registerPrintouts();
 }
 
 } // namespace
