@@ -33,8 +33,8 @@ constexpr int kHeaderLineStep = 15;
 
 // The ruled frame around the column heads and the rules between them, in dialog units.
 constexpr platform::Rect kHeadingFrame{5, 47, 5 + 265, 47 + 14};
-constexpr platform::Rect kRules[] = {{7, 59, 7 + 261, 59 + 1},   {7, 47, 7 + 261, 47 + 2},
-                                     {6, 48, 6 + 1, 48 + 12},    {268, 48, 268 + 1, 48 + 12},
+constexpr platform::Rect kRules[] = {{7, 59, 7 + 261, 59 + 1},    {7, 47, 7 + 261, 47 + 2},
+                                     {6, 48, 6 + 1, 48 + 12},     {268, 48, 268 + 1, 48 + 12},
                                      {207, 48, 207 + 1, 48 + 11}, {130, 49, 130 + 1, 49 + 11}};
 
 // Lines listed when the dialog opened; the header shows it.

@@ -29,10 +29,17 @@ std::string workingDirectory() {
 void init(Dialog& dialog) {
     const InventoryTexts texts = inventoryTexts(program().inventory);
     const std::pair<int, const std::string*> fields[] = {
-        {104, &texts.positions},       {103, &texts.priceEntries}, {106, &texts.earliest},
-        {107, &texts.latest},          {105, &texts.entriesPerPosition}, {114, &texts.depots},
-        {110, &texts.depotEntries},    {115, &texts.entriesPerDepot},    {112, &texts.addresses},
-        {116, &texts.bankConnections}, {108, &texts.memory},
+        {104, &texts.positions},
+        {103, &texts.priceEntries},
+        {106, &texts.earliest},
+        {107, &texts.latest},
+        {105, &texts.entriesPerPosition},
+        {114, &texts.depots},
+        {110, &texts.depotEntries},
+        {115, &texts.entriesPerDepot},
+        {112, &texts.addresses},
+        {116, &texts.bankConnections},
+        {108, &texts.memory},
     };
     dialog.setText(111, workingDirectory());
     for (const auto& [id, text] : fields)

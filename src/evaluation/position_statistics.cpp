@@ -88,8 +88,8 @@ std::int32_t fieldNumber(const char* field) {
     const std::int32_t year = core::fullYear(fieldNumber(entry + 4));
     out.periodKey = core::periodKey(day, month, year);
     out.order = dateOrder(year, month, day);
-    const positions::PriceEntry decoded =
-        positions::decodePriceEntry(std::span<const char, positions::kPriceEntrySize>(entry, positions::kPriceEntrySize));
+    const positions::PriceEntry decoded = positions::decodePriceEntry(
+        std::span<const char, positions::kPriceEntrySize>(entry, positions::kPriceEntrySize));
     out.hundredths = static_cast<std::int32_t>(std::llround(positions::priceOf(decoded) * 100));
     out.zeroPrice = std::memcmp(entry + 6, "00000000", 8) == 0;
     return out;
@@ -172,11 +172,11 @@ std::optional<PositionStatistics> readPositionStatistics(const core::DataDir& di
     if (!path)
         return std::nullopt;
     PositionStatistics statistics;
-    const core::FileStatus status = core::readRecordBlocks(
-        *path, positions::kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
-            statistics.add(block, count, period);
-            return true;
-        });
+    const core::FileStatus status = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
+                                                           [&](const char* block, std::size_t count) {
+                                                               statistics.add(block, count, period);
+                                                               return true;
+                                                           });
     if (status != core::FileStatus::ok)
         return std::nullopt;
     return statistics;

@@ -40,9 +40,7 @@ bool printQuickInfo(const platform::Dialog* owner) {
 void printQuickInfoRow(std::string_view line) {
     const ui::Program& p = ui::program();
     beginListRow(kReserve,
-                 {kindTitleText(p.dialogMode),
-                  {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}},
-                  true},
+                 {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
                  {{selectedTypeText(p.typeFilter), periodText(p.settings.period)}, kHeadingsLine});
     placeListRow(kReserve);
     std::string value = columnOfLine(2, line);

@@ -107,8 +107,7 @@ std::vector<std::string> quickInfoLines(const core::DataDir& dir, const QuickInf
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (figures[i])
-            lines.push_back(
-                quickInfoLine(core::toUtf8(core::fieldText(records[i].name)), *figures[i], request.kind));
+            lines.push_back(quickInfoLine(core::toUtf8(core::fieldText(records[i].name)), *figures[i], request.kind));
     }
     return lines;
 }
