@@ -95,11 +95,27 @@ std::int32_t fieldNumber(const char* field) {
     return out;
 }
 
-void setDated(DatedPrice& target, std::int32_t hundredths, std::uint64_t date) {
-    target.hundredths = hundredths;
-    std::memcpy(target.date.data(), &date, target.date.size());
-    target.seen = true;
-}
+// A dated price while a block is read: the date as the word of its six characters, so that taking a new one
+// is two register moves.
+struct RunningPrice {
+    std::int32_t hundredths;
+    std::uint64_t date;
+    bool seen;
+
+    explicit RunningPrice(const DatedPrice& price) : hundredths(price.hundredths), date(0), seen(price.seen) {
+        std::memcpy(&date, price.date.data(), price.date.size());
+    }
+    void take(std::int32_t value, std::uint64_t entryDate) {
+        hundredths = value;
+        date = entryDate;
+        seen = true;
+    }
+    void store(DatedPrice& price) const {
+        price.hundredths = hundredths;
+        std::memcpy(price.date.data(), &date, price.date.size());
+        price.seen = seen;
+    }
+};
 
 } // namespace
 
@@ -124,6 +140,12 @@ void PositionStatistics::add(const char* entries, std::size_t entryCount, const 
     std::int32_t same = unchanged;
     std::int64_t total = sum;
     std::int32_t previous = previous_;
+    std::int64_t firstOrder = firstOrder_;
+    std::int64_t lastOrder = lastOrder_;
+    RunningPrice high(highest);
+    RunningPrice low(lowest);
+    RunningPrice earliest(first);
+    RunningPrice latest(last);
     for (std::size_t i = 0; i < entryCount; ++i) {
         const char* entry = entries + i * positions::kPriceEntrySize;
         ParsedEntry parsed;
@@ -141,17 +163,17 @@ void PositionStatistics::add(const char* entries, std::size_t entryCount, const 
         previous = v;
         total += v;
         const std::uint64_t date = load64(entry) & kDateBytes;
-        if (v > highest.hundredths)
-            setDated(highest, v, date);
-        if (lowest.hundredths == 0 || v < lowest.hundredths)
-            setDated(lowest, v, date);
-        if (parsed.order < firstOrder_) {
-            firstOrder_ = parsed.order;
-            setDated(first, v, date);
+        if (v > high.hundredths)
+            high.take(v, date);
+        if (low.hundredths == 0 || v < low.hundredths)
+            low.take(v, date);
+        if (parsed.order < firstOrder) {
+            firstOrder = parsed.order;
+            earliest.take(v, date);
         }
-        if (parsed.order > lastOrder_) {
-            lastOrder_ = parsed.order;
-            setDated(last, v, date);
+        if (parsed.order > lastOrder) {
+            lastOrder = parsed.order;
+            latest.take(v, date);
         }
     }
     count = counted;
@@ -160,6 +182,12 @@ void PositionStatistics::add(const char* entries, std::size_t entryCount, const 
     unchanged = same;
     sum = total;
     previous_ = previous;
+    firstOrder_ = firstOrder;
+    lastOrder_ = lastOrder;
+    high.store(highest);
+    low.store(lowest);
+    earliest.store(first);
+    latest.store(last);
 }
 
 double PositionStatistics::mean() const {
