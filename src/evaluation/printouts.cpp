@@ -17,7 +17,6 @@ using namespace printing;
 
 // Lines above the first row: three header lines, the column heads and some space.
 constexpr int kReserve = 13;
-constexpr int kHeadingsLine = 7;
 constexpr int kQuickInfoList = 404;
 constexpr double kDateColumn = 3.5;
 constexpr double kValueColumn = 5;
@@ -41,7 +40,7 @@ void printQuickInfoRow(std::string_view line) {
     const ui::Program& p = ui::program();
     beginListRow(kReserve,
                  {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
-                 {{selectedTypeText(p.typeFilter), periodText(p.settings.period)}, kHeadingsLine});
+                 {{selectedTypeText(p.typeFilter), periodText(p.settings.period)}});
     placeListRow(kReserve);
     std::string value = columnOfLine(2, line);
     blankLeadingUnderscores(value, kBlankLength);

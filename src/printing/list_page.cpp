@@ -4,6 +4,8 @@
 #include "printing/print_primitives.h"
 #include "ui/program.h"
 
+#include <algorithm>
+
 namespace printing {
 namespace {
 
@@ -19,7 +21,7 @@ void drawHeader(const ListHeader& header, const ListSubtitles& subtitles) {
         state.currentY += state.lineHeight;
         printText(state.leftStart, state.currentY, line, Role::heading, false);
     }
-    state.currentY = subtitles.headingsLine * state.lineHeight;
+    state.currentY = std::max(4 * state.lineHeight, state.currentY + 2 * state.lineHeight);
     for (const ColumnHeading& heading : header.headings)
         printText(atInches(heading.inches), state.currentY, heading.text, Role::subHeading, true);
     if (header.closingSeparator)

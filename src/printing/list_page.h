@@ -18,10 +18,9 @@ struct ListHeader {
     bool closingSeparator = false; // a separator line at the right end of the columns
 };
 
-// Lines under the title, in its font, and the headings' y in line heights.
+// Lines under the title, in its font; the headings then keep two of its lines' distance from the last one.
 struct ListSubtitles {
     std::vector<std::string> lines;
-    int headingsLine = 4;
 };
 
 // Before a row: when the row needs a new page, ends the current one (if any rows are on it) and draws the
