@@ -23,11 +23,17 @@ void quickInfo(benchmark::State& state) {
     const auto files = bench::sampleFiles(dir);
     const double plain = bench::plainReadSeconds(files);
     const evaluation::QuickInfoRequest request{core::kWholePeriod, "ALL", evaluation::QuickInfoKind::percent};
+    const double plainCpuStart = bench::processCpuSeconds();
+    bench::plainRead(files);
+    const double plainCpu = bench::processCpuSeconds() - plainCpuStart;
     Clock::duration spent{};
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuStart = bench::processCpuSeconds();
         const auto start = Clock::now();
         const std::vector<std::string> lines = evaluation::quickInfoLines(data, request);
         spent += Clock::now() - start;
+        cpu += bench::processCpuSeconds() - cpuStart;
         if (lines.size() != kPositions)
             state.SkipWithError("a position has no line");
         benchmark::DoNotOptimize(lines);
@@ -35,6 +41,8 @@ void quickInfo(benchmark::State& state) {
     const double perIteration = bench::secondsOf(spent) / static_cast<double>(state.iterations());
     state.counters["plain_read_ms"] = plain * 1e3;
     state.counters["ratio_to_plain"] = perIteration / plain;
+    // the work itself, whatever the load: processor time of all threads against that of one plain read
+    state.counters["cpu_ratio"] = cpu / static_cast<double>(state.iterations()) / plainCpu;
     state.SetBytesProcessed(static_cast<std::int64_t>(bench::plainRead(files)) * state.iterations());
 }
 

@@ -18,6 +18,9 @@ std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir,
 // Reads the files with read() in 64 KiB blocks and nothing else; returns the bytes read.
 std::size_t plainRead(const std::vector<std::filesystem::path>& files);
 
+// Processor time of the whole process, every thread and the kernel's work for it included.
+double processCpuSeconds();
+
 // Best of a few plain reads, so that the comparison is with a warm cache as the measured operation has.
 double plainReadSeconds(const std::vector<std::filesystem::path>& files);
 
