@@ -5,8 +5,10 @@
 #include "core/file_io.h"
 #include "core/file_status.h"
 #include "core/period.h"
+#include "evaluation/entry_parsing.h"
 #include "positions/price_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -35,34 +37,6 @@ std::int64_t dateOrder(std::int32_t year, std::int32_t month, std::int32_t day) 
 }
 
 constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
-
-// Entries whose date and price characters are all digits, as the program writes them, are read as whole
-// words without a branch per character. False for any other entry.
-inline bool parseDigits(const char* entry, ParsedEntry& out) {
-    const std::uint64_t date = (load64(entry) & kDateBytes) - 0x0000'3030'3030'3030;
-    const std::uint64_t price = load64(entry + 6) - 0x3030'3030'3030'3030;
-    // a byte below '0' borrows into its high bit, one above '9' carries into it once 0x76 is added
-    const std::uint64_t notDigits = ((date | (date + 0x0000'7676'7676'7676)) & 0x0000'8080'8080'8080) |
-                                    ((price | (price + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080);
-    if (notDigits != 0)
-        return false;
-    // day, month and year in the low bytes of three 16-bit slots
-    const std::uint64_t fields = (date * 10 + (date >> 8)) & 0x0000'00FF'00FF'00FF;
-    const auto day = static_cast<std::int32_t>(fields & 0xFF);
-    const auto month = static_cast<std::int32_t>((fields >> 16) & 0xFF);
-    const auto yy = static_cast<std::int32_t>(fields >> 32);
-    const std::int32_t year = core::fullYear(yy);
-    out.periodKey = core::periodKey(day, month, year);
-    out.order = static_cast<std::int64_t>(fields) + (static_cast<std::int64_t>(year - yy) << 32);
-    // eight digits, most significant first: pairs, then the four pairs weighted in two multiplications
-    const std::uint64_t pairs = price * 10 + (price >> 8);
-    const std::uint64_t value = (((pairs & 0x0000'00FF'0000'00FF) * (100 + (1'000'000ULL << 32))) +
-                                 (((pairs >> 16) & 0x0000'00FF'0000'00FF) * (1 + (10'000ULL << 32)))) >>
-                                32;
-    out.hundredths = static_cast<std::int32_t>(value);
-    out.zeroPrice = price == 0;
-    return true;
-}
 
 // A two-character field read as the C library reads a number: blanks, a sign, then digits up to the first
 // other character; 0 when there are none.
@@ -131,63 +105,145 @@ std::string dateText(const DatedPrice& price) {
     return core::toUtf8(std::string{d[0], d[1], '.', d[2], d[3], '.', d[4], d[5]});
 }
 
-void PositionStatistics::add(const char* entries, std::size_t entryCount, const PeriodKeys& period) {
-    // The running figures live in locals while the block is read: stores through `this` could alias the
-    // entries' bytes and would be reloaded after every entry.
-    std::int32_t counted = count;
-    std::int32_t up = rises;
-    std::int32_t down = falls;
-    std::int32_t same = unchanged;
-    std::int64_t total = sum;
-    std::int32_t previous = previous_;
-    std::int64_t firstOrder = firstOrder_;
-    std::int64_t lastOrder = lastOrder_;
-    RunningPrice high(highest);
-    RunningPrice low(lowest);
-    RunningPrice earliest(first);
-    RunningPrice latest(last);
-    for (std::size_t i = 0; i < entryCount; ++i) {
-        const char* entry = entries + i * positions::kPriceEntrySize;
-        ParsedEntry parsed;
-        if (!parseDigits(entry, parsed))
-            parsed = parseOther(entry);
-        if (parsed.periodKey < period.from || parsed.periodKey > period.to || parsed.zeroPrice)
-            continue;
-        const std::int32_t v = parsed.hundredths;
-        ++counted;
+namespace {
+
+// The figures while a block is read, in locals: stores through `this` could alias the entries' bytes and would
+// be reloaded after every entry.
+struct Running {
+    std::int32_t count, rises, falls, unchanged, previous;
+    std::int64_t sum, firstOrder, lastOrder;
+    RunningPrice highest, lowest, first, last;
+
+    void take(std::int32_t v, std::int64_t order, const char* entry) {
+        ++count;
         // the first counted entry is compared with nothing; no branch, since rises and falls alternate at random
         const std::int32_t compared = previous != 0;
-        up += compared & (previous < v);
-        down += compared & (previous > v);
-        same += compared & (previous == v);
+        rises += compared & (previous < v);
+        falls += compared & (previous > v);
+        unchanged += compared & (previous == v);
         previous = v;
-        total += v;
+        sum += v;
         const std::uint64_t date = load64(entry) & kDateBytes;
-        if (v > high.hundredths)
-            high.take(v, date);
-        if (low.hundredths == 0 || v < low.hundredths)
-            low.take(v, date);
-        if (parsed.order < firstOrder) {
-            firstOrder = parsed.order;
-            earliest.take(v, date);
+        if (v > highest.hundredths)
+            highest.take(v, date);
+        if (lowest.hundredths == 0 || v < lowest.hundredths)
+            lowest.take(v, date);
+        if (order < firstOrder) {
+            firstOrder = order;
+            first.take(v, date);
         }
-        if (parsed.order > lastOrder) {
-            lastOrder = parsed.order;
-            latest.take(v, date);
+        if (order > lastOrder) {
+            lastOrder = order;
+            last.take(v, date);
         }
     }
-    count = counted;
-    rises = up;
-    falls = down;
-    unchanged = same;
-    sum = total;
-    previous_ = previous;
-    firstOrder_ = firstOrder;
-    lastOrder_ = lastOrder;
-    high.store(highest);
-    low.store(lowest);
-    earliest.store(first);
-    latest.store(last);
+
+    // Every entry of the chunk counts: the same figures in loops over the parsed numbers, and the dated
+    // prices taken from the first entry that reached the chunk's extreme.
+    void takeAll(const ParsedEntries& chunk, std::size_t n, const char* entries) {
+        const std::int32_t* v = chunk.hundredths;
+        take(v[0], chunk.order[0], entries);
+        std::int32_t up = 0, down = 0, same = 0;
+        std::int64_t total = 0;
+        std::int32_t high = v[0], low = v[0];
+        for (std::size_t i = 1; i < n; ++i) {
+            up += v[i - 1] < v[i];
+            down += v[i - 1] > v[i];
+            same += v[i - 1] == v[i];
+            total += v[i];
+            high = std::max(high, v[i]);
+            low = std::min(low, v[i]);
+        }
+        std::int64_t earliest = chunk.order[0], latest = chunk.order[0];
+        for (std::size_t i = 1; i < n; ++i) {
+            earliest = std::min(earliest, chunk.order[i]);
+            latest = std::max(latest, chunk.order[i]);
+        }
+        count += static_cast<std::int32_t>(n - 1);
+        rises += up;
+        falls += down;
+        unchanged += same;
+        sum += total;
+        previous = v[n - 1];
+        const auto dateOf = [&](std::size_t i) {
+            return load64(entries + i * positions::kPriceEntrySize) & kDateBytes;
+        };
+        const auto firstWith = [&](auto value, const auto* values) {
+            return static_cast<std::size_t>(std::find(values, values + n, value) - values);
+        };
+        if (high > highest.hundredths)
+            highest.take(high, dateOf(firstWith(high, v)));
+        if (low < lowest.hundredths) {
+            lowest.take(low, dateOf(firstWith(low, v)));
+        }
+        if (earliest < firstOrder) {
+            const std::size_t i = firstWith(earliest, chunk.order);
+            firstOrder = earliest;
+            first.take(v[i], dateOf(i));
+        }
+        if (latest > lastOrder) {
+            const std::size_t i = firstWith(latest, chunk.order);
+            lastOrder = latest;
+            last.take(v[i], dateOf(i));
+        }
+    }
+};
+
+bool allCounted(const ParsedEntries& chunk, std::size_t n, const PeriodKeys& period) {
+    std::int32_t outside = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        outside |= (chunk.periodKey[i] < period.from) | (chunk.periodKey[i] > period.to) | (chunk.hundredths[i] == 0);
+    return chunk.other == 0 && outside == 0;
+}
+
+} // namespace
+
+void PositionStatistics::add(const char* entries, std::size_t entryCount, const PeriodKeys& period) {
+    Running r{count,
+              rises,
+              falls,
+              unchanged,
+              previous_,
+              sum,
+              firstOrder_,
+              lastOrder_,
+              RunningPrice(highest),
+              RunningPrice(lowest),
+              RunningPrice(first),
+              RunningPrice(last)};
+    ParsedEntries chunk;
+    for (std::size_t start = 0; start < entryCount; start += kParsedChunk) {
+        const std::size_t n = std::min(kParsedChunk, entryCount - start);
+        const char* chunkEntries = entries + start * positions::kPriceEntrySize;
+        parseEntries(chunkEntries, n, chunk);
+        if (allCounted(chunk, n, period)) {
+            r.takeAll(chunk, n, chunkEntries);
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const char* entry = chunkEntries + i * positions::kPriceEntrySize;
+            if ((chunk.other >> i & 1) != 0) {
+                const ParsedEntry parsed = parseOther(entry);
+                if (parsed.periodKey >= period.from && parsed.periodKey <= period.to && !parsed.zeroPrice)
+                    r.take(parsed.hundredths, parsed.order, entry);
+            } else if (chunk.periodKey[i] >= period.from && chunk.periodKey[i] <= period.to &&
+                       chunk.hundredths[i] != 0) {
+                r.take(chunk.hundredths[i], chunk.order[i], entry);
+            }
+        }
+    }
+    count = r.count;
+    rises = r.rises;
+    falls = r.falls;
+    unchanged = r.unchanged;
+    sum = r.sum;
+    previous_ = r.previous;
+    firstOrder_ = r.firstOrder;
+    lastOrder_ = r.lastOrder;
+    r.highest.store(highest);
+    r.lowest.store(lowest);
+    r.first.store(first);
+    r.last.store(last);
 }
 
 double PositionStatistics::mean() const {

@@ -33,7 +33,8 @@ TEST(QuickInfoPdf, HeaderRowsAndBlankedFill) {
     printing::installPrinter(nullptr);
     ::unsetenv("TICKORA_PRINTER");
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(result.transcript, match, std::regex("print 319 \"QuickInfo\" pages=1 file=\"([^\"]+)\"")))
+    ASSERT_TRUE(
+        std::regex_search(result.transcript, match, std::regex("print 319 \"QuickInfo\" pages=1 file=\"([^\"]+)\"")))
         << result.transcript;
     const std::string pdf = match[1].str();
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
