@@ -5,7 +5,7 @@
 #include "core/file_io.h"
 #include "core/file_status.h"
 #include "core/period.h"
-#include "evaluation/entry_parsing.h"
+#include "positions/entry_parsing.h"
 #include "positions/price_file.h"
 
 #include <algorithm>
@@ -15,6 +15,10 @@
 
 namespace evaluation {
 namespace {
+
+using positions::kParsedChunk;
+using positions::ParsedEntries;
+using positions::parseEntries;
 
 static_assert(std::endian::native == std::endian::little);
 

@@ -15,7 +15,6 @@
 namespace positions {
 namespace {
 
-
 constexpr std::size_t kKeyTypeBytes = 3;
 constexpr std::size_t kKeyNameBytes = 8;
 

@@ -10,7 +10,6 @@
 namespace positions {
 namespace {
 
-
 // Entries kept in `kept`; returns how many went, or -1 when the file could not be handled.
 int filterFile(const std::filesystem::path& path, core::CalendarDay lastDay, std::vector<char>& kept) {
     const long size = core::fileSize(path);

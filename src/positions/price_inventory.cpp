@@ -2,6 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/parallel.h"
+#include "positions/entry_parsing.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -15,23 +16,34 @@ namespace {
 // What one price file contributes.
 struct FileInventory {
     std::int32_t entries = 0;
-    std::int32_t earliest = std::numeric_limits<std::int32_t>::max();
-    std::int32_t latest = std::numeric_limits<std::int32_t>::min();
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max(); // dates as entry parsing orders them
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
 };
+
+std::int64_t dateOrder(const core::CalendarDay& day) {
+    return (std::int64_t{day.year} << 32) + (std::int64_t{day.month} << 16) + day.day;
+}
 
 FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) {
     FileInventory file;
     const auto path = dir.find(priceFileName(record));
     if (!path)
         return file;
+    ParsedEntries chunk;
     core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
         // locals, so that the compiler need not reload them after every read through the char pointer
-        std::int32_t low = file.earliest;
-        std::int32_t high = file.latest;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
-            low = std::min(low, key);
-            high = std::max(high, key);
+        std::int64_t low = file.earliest;
+        std::int64_t high = file.latest;
+        for (std::size_t start = 0; start < count; start += kParsedChunk) {
+            const std::size_t n = std::min(kParsedChunk, count - start);
+            parseEntries(block + start * kPriceEntrySize, n, chunk);
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::int64_t order = (chunk.other >> i & 1) != 0
+                                               ? dateOrder(rawEntryDate(block + (start + i) * kPriceEntrySize))
+                                               : chunk.order[i];
+                low = std::min(low, order);
+                high = std::max(high, order);
+            }
         }
         file.earliest = low;
         file.latest = high;
@@ -39,6 +51,11 @@ FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) 
         return true;
     });
     return file;
+}
+
+core::CalendarDay dayOfOrder(std::int64_t order) {
+    return {static_cast<std::int16_t>(order & 0xFFFF), static_cast<std::int16_t>((order >> 16) & 0xFFFF),
+            static_cast<std::int16_t>(order >> 32)};
 }
 
 } // namespace
@@ -58,8 +75,8 @@ PriceInventory countPriceInventory(const core::DataDir& dir) {
     }
     inventory.priceEntries = all.entries;
     if (all.entries > 0) {
-        inventory.earliest = dayOfDateKey(all.earliest);
-        inventory.latest = dayOfDateKey(all.latest);
+        inventory.earliest = dayOfOrder(all.earliest);
+        inventory.latest = dayOfOrder(all.latest);
     }
     return inventory;
 }

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace evaluation {
+namespace positions {
 
 // The most entries one call reads.
 inline constexpr std::size_t kParsedChunk = 64;
@@ -26,4 +26,4 @@ void parseEntriesPortable(const char* entries, std::size_t count, ParsedEntries&
 bool wideParsingAvailable();
 void parseEntriesWide(const char* entries, std::size_t count, ParsedEntries& out);
 
-} // namespace evaluation
+} // namespace positions

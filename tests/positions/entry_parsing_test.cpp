@@ -1,11 +1,11 @@
-#include "evaluation/entry_parsing.h"
+#include "positions/entry_parsing.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-namespace evaluation {
+namespace positions {
 namespace {
 
 // The wide path must read every entry as the portable one does: random entries of digits, with now and then a
@@ -41,4 +41,4 @@ TEST(EntryParsing, WideAndPortablePathsAgree) {
 }
 
 } // namespace
-} // namespace evaluation
+} // namespace positions

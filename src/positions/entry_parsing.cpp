@@ -1,4 +1,4 @@
-#include "evaluation/entry_parsing.h"
+#include "positions/entry_parsing.h"
 
 #include "core/century.h"
 #include "core/period.h"
@@ -11,7 +11,7 @@
 #include <immintrin.h>
 #endif
 
-namespace evaluation {
+namespace positions {
 namespace {
 
 static_assert(std::endian::native == std::endian::little);
@@ -155,4 +155,4 @@ void parseEntries(const char* entries, std::size_t count, ParsedEntries& out) {
         parseEntriesPortable(entries, count, out);
 }
 
-} // namespace evaluation
+} // namespace positions
