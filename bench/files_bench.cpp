@@ -47,15 +47,23 @@ double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size)
 template <class Operation>
 void measure(benchmark::State& state, const std::vector<std::filesystem::path>& files, Operation&& operation) {
     const double plain = plainReadSeconds(files);
+    const double plainCpuStart = bench::processCpuSeconds();
+    plainRead(files);
+    const double plainCpu = bench::processCpuSeconds() - plainCpuStart;
     Clock::duration spent{};
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuStart = bench::processCpuSeconds();
         const auto start = Clock::now();
         operation();
         spent += Clock::now() - start;
+        cpu += bench::processCpuSeconds() - cpuStart;
     }
     const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
     state.counters["plain_read_ms"] = plain * 1e3;
     state.counters["ratio_to_plain"] = perIteration / plain;
+    // the work itself, whatever the load: processor time of all threads against that of one plain read
+    state.counters["cpu_ratio"] = cpu / static_cast<double>(state.iterations()) / plainCpu;
     state.SetBytesProcessed(static_cast<std::int64_t>(plainRead(files)) * state.iterations());
 }
 
