@@ -16,6 +16,7 @@
 namespace evaluation {
 namespace {
 
+using positions::dateOrder;
 using positions::kParsedChunk;
 using positions::ParsedEntries;
 using positions::parseEntries;
@@ -34,10 +35,6 @@ std::uint64_t load64(const char* bytes) {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
-}
-
-std::int64_t dateOrder(std::int32_t year, std::int32_t month, std::int32_t day) {
-    return (static_cast<std::int64_t>(year) << 32) + (static_cast<std::int64_t>(month) << 16) + day;
 }
 
 constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;

@@ -8,6 +8,11 @@
 
 namespace positions {
 
+// The order of a date in ParsedEntries::order.
+constexpr std::int64_t dateOrder(std::int32_t year, std::int32_t month, std::int32_t day) {
+    return (static_cast<std::int64_t>(year) << 32) + (static_cast<std::int64_t>(month) << 16) + day;
+}
+
 // The most entries one call reads.
 inline constexpr std::size_t kParsedChunk = 64;
 

@@ -20,8 +20,8 @@ struct FileInventory {
     std::int64_t latest = std::numeric_limits<std::int64_t>::min();
 };
 
-std::int64_t dateOrder(const core::CalendarDay& day) {
-    return (std::int64_t{day.year} << 32) + (std::int64_t{day.month} << 16) + day.day;
+std::int64_t orderOf(const core::CalendarDay& day) {
+    return dateOrder(day.year, day.month, day.day);
 }
 
 FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) {
@@ -39,7 +39,7 @@ FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) 
             parseEntries(block + start * kPriceEntrySize, n, chunk);
             for (std::size_t i = 0; i < n; ++i) {
                 const std::int64_t order = (chunk.other >> i & 1) != 0
-                                               ? dateOrder(rawEntryDate(block + (start + i) * kPriceEntrySize))
+                                               ? orderOf(rawEntryDate(block + (start + i) * kPriceEntrySize))
                                                : chunk.order[i];
                 low = std::min(low, order);
                 high = std::max(high, order);
