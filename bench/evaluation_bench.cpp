@@ -20,7 +20,7 @@ void quickInfo(benchmark::State& state) {
     const core::DataDir data(dir);
     const evaluation::QuickInfoRequest request{core::kWholePeriod, "ALL", evaluation::QuickInfoKind::percent};
     bench::measure(state, bench::sampleFiles(dir), [&] {
-        const std::vector<std::string> lines = evaluation::quickInfoLines(data, request);
+        const std::vector<std::string> lines = evaluation::quickInfoLines(data, request).lines;
         if (lines.size() != kPositions)
             state.SkipWithError("a position has no line");
         benchmark::DoNotOptimize(lines);

@@ -115,10 +115,42 @@ void insertPosition(benchmark::State& state) {
     state.counters["plain_write_fsync_ms"] = plainWrite * 1e3;
 }
 
+// A rename that moves the price file too: the position file rewritten and the price file renamed as one
+// change, with its journal.
+void changePosition(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tickora-bench-change";
+    std::filesystem::remove_all(dir);
+    if (!bench::writeSampleData(dir, {kPositions - 1, 1, 7}).empty()) {
+        state.SkipWithError("cannot write the sample data");
+        return;
+    }
+    const core::DataDir data(dir);
+    std::vector<positions::PositionRecord> original;
+    positions::readPositions(data, original);
+    const int number = static_cast<int>(original.size() / 2) + 1;
+    const positions::PositionRecord before = original[static_cast<std::size_t>(number - 1)];
+    positions::PositionRecord renamed = before;
+    renamed.name[7] = '#';
+    const double plainWrite =
+        plainWriteSeconds(dir / "plain.tmp", std::filesystem::file_size(*data.find(positions::kPositionFileName)));
+    for (auto _ : state) {
+        const auto result = positions::changePosition(data, number, renamed);
+        if (result.status != core::FileStatus::ok) {
+            state.SkipWithError("change failed");
+            break;
+        }
+        state.PauseTiming();
+        positions::changePosition(data, result.place, before);
+        state.ResumeTiming();
+    }
+    state.counters["plain_write_fsync_ms"] = plainWrite * 1e3;
+}
+
 } // namespace
 
 BENCHMARK(inventoryCount)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(storeDayPrices)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(insertPosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(changePosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -5,12 +5,47 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 namespace core {
+namespace {
 
-FileHandle::FileHandle(const std::filesystem::path& path, int flags)
-    : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+FileOperationHook operationHook = nullptr;
+
+void beforeFileOperation() {
+    if (operationHook != nullptr)
+        operationHook();
+}
+
+bool changesFile(int flags) {
+    return (flags & (O_CREAT | O_TRUNC)) != 0;
+}
+
+} // namespace
+
+void setFileOperationHook(FileOperationHook hook) {
+    operationHook = hook;
+}
+
+FileHandle::FileHandle(const std::filesystem::path& path, int flags) {
+    if (changesFile(flags))
+        beforeFileOperation();
+    // Non-blocking, so that a FIFO cannot stop the program before it is recognised and refused.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    const bool wanted =
+        ::fstat(fd, &info) == 0 && ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
+    if (!wanted) {
+        ::close(fd);
+        errno = EINVAL;
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    fd_ = fd;
+}
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
@@ -50,7 +85,9 @@ long readFully(int fd, std::span<char> buffer) {
     return static_cast<long>(done);
 }
 
+// A write beyond the file-size limit fails with EFBIG here, since the program ignores SIGXFSZ.
 bool writeFully(int fd, std::span<const char> bytes) {
+    beforeFileOperation();
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) {
@@ -65,6 +102,7 @@ bool writeFully(int fd, std::span<const char> bytes) {
 }
 
 bool writeFullyAt(int fd, std::span<const char> bytes, long offset) {
+    beforeFileOperation();
     while (!bytes.empty()) {
         const ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (put < 0 && errno == EINTR) {
@@ -77,6 +115,26 @@ bool writeFullyAt(int fd, std::span<const char> bytes, long offset) {
         offset += put;
     }
     return true;
+}
+
+bool syncFile(int fd) {
+    beforeFileOperation();
+    return ::fsync(fd) == 0;
+}
+
+bool syncDirectory(const std::filesystem::path& dir) {
+    FileHandle handle(dir.empty() ? std::filesystem::path(".") : dir, O_RDONLY | O_DIRECTORY);
+    return handle.isOpen() && syncFile(handle.fd());
+}
+
+bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    beforeFileOperation();
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::filesystem::path& path) {
+    beforeFileOperation();
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 FileStatus readRecordBlocks(const std::filesystem::path& path, std::size_t recordSize, std::size_t maxRecords,
@@ -114,10 +172,17 @@ FileStatus readRecordBlocks(int fd, std::size_t recordSize, std::size_t maxRecor
 
 long fileSize(const std::filesystem::path& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return -1;
     }
     return static_cast<long>(info.st_size);
+}
+
+PathKind pathKind(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::missing : PathKind::other;
+    return S_ISREG(info.st_mode) ? PathKind::regularFile : PathKind::other;
 }
 
 } // namespace core

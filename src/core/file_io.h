@@ -10,7 +10,9 @@
 
 namespace core {
 
-// An open file descriptor, closed on destruction.
+// An open file descriptor, closed on destruction. Only regular files and directories are opened: a FIFO,
+// device or socket in a data file's place is refused (errno EINVAL) instead of blocking the program, and
+// every open is non-blocking until that is known.
 class FileHandle {
 public:
     FileHandle() = default;
@@ -34,6 +36,14 @@ private:
 long readFully(int fd, std::span<char> buffer);
 bool writeFully(int fd, std::span<const char> bytes);
 bool writeFullyAt(int fd, std::span<const char> bytes, long offset);
+// Flushes the file's content to the disk.
+bool syncFile(int fd);
+// Flushes a directory, so that the names created, renamed or removed in it last.
+bool syncDirectory(const std::filesystem::path& dir);
+// Renames within the program directory, replacing `to`.
+bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes a file; a file that is not there counts as removed.
+bool removeFile(const std::filesystem::path& path);
 
 // Hands the whole records of a file to `visit` in blocks of about 64 KiB, in file order, at most `maxRecords`
 // records. A trailing part of a record is not seen. `visit` gets the first byte and the number of records
@@ -44,7 +54,21 @@ FileStatus readRecordBlocks(const std::filesystem::path& path, std::size_t recor
 // The same from the current offset of an open file; ok or ioError.
 FileStatus readRecordBlocks(int fd, std::size_t recordSize, std::size_t maxRecords, const RecordBlockVisitor& visit);
 
-// Size in bytes, or -1 when the file does not exist or cannot be examined.
+// Size in bytes of a regular file, or -1 when there is none (missing, a directory, a FIFO, a symlink loop).
 long fileSize(const std::filesystem::path& path);
+
+// What lies at `path`: nothing (or a dangling link), a regular file, or something that cannot be a data file.
+enum class PathKind { missing, regularFile, other };
+PathKind pathKind(const std::filesystem::path& path);
+
+// Whether a regular file (or a link to one) is at `path`.
+inline bool fileExists(const std::filesystem::path& path) {
+    return pathKind(path) == PathKind::regularFile;
+}
+
+// Tests stop the program at a chosen operation that changes a file, to see what a crash there leaves
+// behind: the hook runs before every create, write, flush, rename and removal of this file layer.
+using FileOperationHook = void (*)();
+void setFileOperationHook(FileOperationHook hook);
 
 } // namespace core

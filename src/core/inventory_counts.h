@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace core {
 
@@ -14,10 +16,12 @@ struct PriceInventory {
     std::int32_t priceEntries = 0;
     std::optional<CalendarDay> earliest; // none while there is no entry
     std::optional<CalendarDay> latest;
+    std::vector<std::string> unreadableFiles; // present but not readable: their records are not counted
 };
 
 struct InventoryCounts {
     PriceInventory prices;
+    std::vector<std::string> unreadableFiles; // of every kind, price files included
     std::int32_t depots = 0;
     std::int32_t depotEntries = 0;
     std::int32_t addresses = 0;

@@ -1,16 +1,16 @@
 #include "core/profile.h"
 
 #include "core/cp1252.h"
+#include "core/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 
 namespace core {
 namespace {
-
-// A profile larger than this is not a profile.
-constexpr std::streamsize kMaxProfileSize = 1 << 20;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -27,7 +27,8 @@ bool sameName(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key) {
+std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key,
+                                        std::size_t maxBytes) {
     bool inSection = false;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -42,21 +43,29 @@ std::optional<std::string> profileValue(std::string_view text, std::string_view 
         }
         const auto equals = line.find('=');
         if (inSection && equals != std::string_view::npos && sameName(trimmed(line.substr(0, equals)), key))
-            return toUtf8(trimmed(line.substr(equals + 1)));
+            return toUtf8(trimmed(line.substr(equals + 1)).substr(0, maxBytes));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> readProfileValue(const DataDir& dir, std::string_view section, std::string_view key) {
+FileStatus readProfile(const DataDir& dir, std::string& text) {
+    text.clear();
     const auto path = dir.find(kProfileFileName);
-    if (!path)
+    FileHandle file(*path, O_RDONLY);
+    if (!file.isOpen())
+        return errno == ENOENT ? FileStatus::notFound : FileStatus::ioError;
+    struct stat info {};
+    const bool sized = ::fstat(file.fd(), &info) == 0;
+    text.resize(sized ? std::min(static_cast<std::size_t>(info.st_size), kMaxProfileSize) : kMaxProfileSize);
+    const long got = readFully(file.fd(), text);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return got < 0 ? FileStatus::ioError : FileStatus::ok;
+}
+
+std::optional<std::string> readProfileValue(const DataDir& dir, std::string_view section, std::string_view key) {
+    std::string text;
+    if (readProfile(dir, text) != FileStatus::ok)
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(kMaxProfileSize), '\0');
-    in.read(text.data(), kMaxProfileSize);
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return profileValue(text, section, key);
 }
 

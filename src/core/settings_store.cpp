@@ -65,14 +65,15 @@ LoadedSettings loadSettings(const DataDir& dir) {
     std::array<char, kSettingsFileSize> image{};
     long got = -1;
     {
+        // Unreadable is not missing: the file stays as it is.
         FileHandle file(*path, O_RDONLY);
         if (!file.isOpen() && errno != ENOENT) {
-            return {shippedSettings(), SettingsSource::shipped};
+            return {shippedSettings(), SettingsSource::unreadable};
         }
         if (file.isOpen()) {
             got = readFully(file.fd(), image);
             if (got < 0) {
-                return {shippedSettings(), SettingsSource::shipped}; // unreadable is not missing: keep the file
+                return {shippedSettings(), SettingsSource::unreadable};
             }
         }
     }
@@ -86,7 +87,7 @@ LoadedSettings loadSettings(const DataDir& dir) {
                           SettingsSource::file};
     if (length < kSettingsFileSize || !tableIsSound(image.data() + kSettingsBlockSize)) {
         loaded.source = writeWholeFile(dir, *path, loaded.settings) == FileStatus::ok ? SettingsSource::repaired
-                                                                                      : SettingsSource::shipped;
+                                                                                      : SettingsSource::damaged;
     }
     return loaded;
 }

@@ -14,10 +14,12 @@ inline constexpr char kSettingsFileName[] = "TICKORAX.CFG";
 inline constexpr std::size_t kSettingsFileSize = kSettingsBlockSize + 4 * kSettingFieldCount;
 
 enum class SettingsSource {
-    file,     // read as stored
-    created,  // the file was missing and has been created with the shipped values
-    repaired, // short or damaged: the readable fields were kept, the rest shipped, and the file rewritten
-    shipped,  // no file could be read or written: the shipped values hold for this run
+    file,       // read as stored
+    created,    // the file was missing and has been created with the shipped values
+    repaired,   // short or damaged: the readable fields were kept, the rest shipped, and the file rewritten
+    damaged,    // the same, but the file could not be rewritten: the values hold for this run
+    shipped,    // the file was missing and could not be created: the shipped values hold for this run
+    unreadable, // something is there that cannot be read: the shipped values hold for this run
 };
 
 struct LoadedSettings {

@@ -75,11 +75,12 @@ void init(Dialog& dialog) {
     dialog.setTabStops(kList, {124, 200});
     dialog.setText(kDateHeading, " Datum");
     dialog.setText(kValueHeading, " Wert");
-    const std::vector<std::string> lines =
+    const QuickInfoList list =
         quickInfoLines(program().dir, {program().settings.period, program().typeFilter, currentKind().kind});
-    for (const std::string& line : lines)
+    for (const std::string& line : list.lines)
         dialog.addItem(kList, line);
-    gLineCount = static_cast<int>(lines.size());
+    gLineCount = static_cast<int>(list.lines.size());
+    ui::reportUnreadable(list.unreadableFiles);
     if (gLineCount > 0) {
         dialog.setCurrentSelection(kList, 0);
         return;

@@ -251,20 +251,20 @@ double PositionStatistics::mean() const {
     return count == 0 ? 0.0 : static_cast<double>(sum) / 100.0 / count;
 }
 
-std::optional<PositionStatistics> readPositionStatistics(const core::DataDir& dir, std::string_view fileName,
-                                                         const PeriodKeys& period) {
+core::FileStatus readPositionStatistics(const core::DataDir& dir, std::string_view fileName, const PeriodKeys& period,
+                                        PositionStatistics& out) {
     const auto path = dir.find(fileName);
     if (!path)
-        return std::nullopt;
+        return core::FileStatus::notFound;
     PositionStatistics statistics;
     const core::FileStatus status = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
                                                            [&](const char* block, std::size_t count) {
                                                                statistics.add(block, count, period);
                                                                return true;
                                                            });
-    if (status != core::FileStatus::ok)
-        return std::nullopt;
-    return statistics;
+    if (status == core::FileStatus::ok)
+        out = statistics;
+    return status;
 }
 
 } // namespace evaluation

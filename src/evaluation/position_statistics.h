@@ -5,12 +5,12 @@
 
 #include "core/data_dir.h"
 #include "core/dates.h"
+#include "core/file_status.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,9 +62,9 @@ private:
     std::int64_t lastOrder_ = std::numeric_limits<std::int64_t>::min();
 };
 
-// The figures of the price file `fileName`, read in blocks up to the loop limit; nothing when it cannot be
-// opened.
-std::optional<PositionStatistics> readPositionStatistics(const core::DataDir& dir, std::string_view fileName,
-                                                         const PeriodKeys& period);
+// The figures of the price file `fileName`, read in blocks up to the loop limit: ok, notFound when there is
+// no such file, ioError when it is there but cannot be read.
+core::FileStatus readPositionStatistics(const core::DataDir& dir, std::string_view fileName, const PeriodKeys& period,
+                                        PositionStatistics& out);
 
 } // namespace evaluation

@@ -9,7 +9,6 @@
 #include "positions/price_file.h"
 
 #include <array>
-#include <optional>
 
 namespace evaluation {
 namespace {
@@ -95,21 +94,26 @@ std::string quickInfoLine(std::string_view name, const PositionStatistics& s, Qu
     }
 }
 
-std::vector<std::string> quickInfoLines(const core::DataDir& dir, const QuickInfoRequest& request) {
+QuickInfoList quickInfoLines(const core::DataDir& dir, const QuickInfoRequest& request) {
+    QuickInfoList list;
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(dir, records);
+    if (positions::readPositions(dir, records) == core::FileStatus::ioError)
+        list.unreadableFiles.emplace_back(positions::kPositionFileName);
     std::erase_if(records, [&](const auto& record) { return !passesFilter(record, request.typeFilter); });
     const PeriodKeys keys = periodKeys(request.period);
-    std::vector<std::optional<PositionStatistics>> figures(records.size());
+    std::vector<PositionStatistics> figures(records.size());
+    std::vector<core::FileStatus> statuses(records.size());
     core::forEachIndexInParallel(records.size(), [&](std::size_t i) {
-        figures[i] = readPositionStatistics(dir, positions::priceFileName(records[i]), keys);
+        statuses[i] = readPositionStatistics(dir, positions::priceFileName(records[i]), keys, figures[i]);
     });
-    std::vector<std::string> lines;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (figures[i])
-            lines.push_back(quickInfoLine(core::toUtf8(core::fieldText(records[i].name)), *figures[i], request.kind));
+        if (statuses[i] == core::FileStatus::ok)
+            list.lines.push_back(
+                quickInfoLine(core::toUtf8(core::fieldText(records[i].name)), figures[i], request.kind));
+        else if (statuses[i] == core::FileStatus::ioError)
+            list.unreadableFiles.push_back(positions::priceFileName(records[i]));
     }
-    return lines;
+    return list;
 }
 
 } // namespace evaluation

@@ -42,8 +42,13 @@ struct QuickInfoRequest {
     QuickInfoKind kind = QuickInfoKind::highest;
 };
 
+struct QuickInfoList {
+    std::vector<std::string> lines;
+    std::vector<std::string> unreadableFiles; // there but not readable (Windows-1252 names): no lines for them
+};
+
 // One line per position of the position file that passes the type filter and has a price file, in the order
 // of the position file. No lines without a position file.
-std::vector<std::string> quickInfoLines(const core::DataDir& dir, const QuickInfoRequest& request);
+QuickInfoList quickInfoLines(const core::DataDir& dir, const QuickInfoRequest& request);
 
 } // namespace evaluation

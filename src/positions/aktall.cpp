@@ -35,7 +35,9 @@ void start(Dialog& dialog) {
     dialog.setTabStops(kList, {31, 76});
     history.count = 0;
     std::vector<PriceEntry> entries;
-    readPriceEntries(ui::program().dir, priceFileName(history.position), entries);
+    const std::string fileName = priceFileName(history.position);
+    if (readPriceEntries(ui::program().dir, fileName, entries) == core::FileStatus::ioError)
+        ui::reportUnreadable({fileName});
     for (const PriceEntry& entry : entries)
         dialog.addItem(kList, historyLine(entry, ++history.count));
 }

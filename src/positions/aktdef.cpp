@@ -2,6 +2,7 @@
 #include "positions/position_count.h"
 
 #include "core/cp1252.h"
+#include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/type_names.h"
 #include "positions/auswahl.h"
@@ -15,9 +16,7 @@
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace positions {
 namespace {
@@ -62,7 +61,7 @@ std::int32_t& current() {
 
 bool positionFileExists() {
     const auto path = ui::program().dir.find(kPositionFileName);
-    return path && std::filesystem::exists(*path);
+    return path && core::fileExists(*path);
 }
 
 std::string fieldUtf8(std::span<const char> field) {
@@ -89,7 +88,8 @@ void fillList(Dialog& dialog) {
     const int selected = std::max(dialog.currentSelection(kList), 0);
     dialog.resetItems(kList);
     std::vector<PositionRecord> records;
-    readPositions(ui::program().dir, records);
+    if (readPositions(ui::program().dir, records) == core::FileStatus::ioError)
+        ui::reportUnreadable({kPositionFileName});
     for (std::size_t i = 0; i < records.size() && static_cast<std::int32_t>(i) < count(); ++i)
         dialog.addItem(kList, nameLine(records[i], static_cast<int>(i) + 1));
     dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
@@ -167,41 +167,27 @@ void storeNew(Dialog& dialog) {
     refreshPositionCount();
 }
 
-void renamePriceFile(const std::string& from, const std::string& to) {
-    if (upperAscii(from) == upperAscii(to))
-        return;
-    const auto source = ui::program().dir.find(from);
-    const auto target = ui::program().dir.find(to);
-    if (!source || !target || !std::filesystem::exists(*source))
-        return;
-    std::error_code error;
-    std::filesystem::rename(*source, *target, error);
-    if (error)
-        ui::showWarning("Die Kursdatei " + core::toUtf8(from) + " konnte nicht in " + core::toUtf8(to) +
-                        " umbenannt werden!");
-}
-
+// The record and the price file's name change together, or not at all.
 void storeChange(Dialog& dialog) {
-    const std::string oldPriceFile = priceFileName(shownPosition);
     const auto record = checkInput(dialog, false);
     if (!record)
         return;
-    if (const core::FileStatus removed = deletePosition(ui::program().dir, current(), false);
-        removed != core::FileStatus::ok) {
-        reportFailure(removed);
+    const InsertResult changed = changePosition(ui::program().dir, current(), *record);
+    if (changed.status == core::FileStatus::invalid) {
+        // No position has that price file (the input check saw to it), yet a file of that name is there.
+        ui::showWarning("Die Kursdatei " + core::toUtf8(priceFileName(*record)) +
+                        " gibt es bereits, ohne dass eine Position zu ihr gehört. Bitte benennen Sie sie um oder "
+                        "löschen Sie sie, bevor Sie die Position so ändern.");
+        dialog.setFocus(kName);
         return;
     }
-    const InsertResult inserted = insertPosition(ui::program().dir, *record);
-    if (inserted.status != core::FileStatus::ok) {
-        // Put the old record back rather than lose the position.
-        insertPosition(ui::program().dir, shownPosition);
-        reportFailure(inserted.status);
+    if (changed.status != core::FileStatus::ok) {
+        reportFailure(changed.status);
         return;
     }
     shownPosition = *record;
-    current() = inserted.place;
+    current() = changed.place;
     ui::confirm(1002);
-    renamePriceFile(oldPriceFile, priceFileName(*record));
 }
 
 void store(Dialog& dialog) {
@@ -213,28 +199,21 @@ void store(Dialog& dialog) {
     dialog.invalidate();
 }
 
+// The record, its price file and, with the last record, the position file go together, or not at all.
 void deleteShown(Dialog& dialog) {
     if (current() < 1 || current() > count())
         return;
     if (!ui::askQuestion(resources::loadString(501)))
         return;
-    const std::int32_t before = count();
-    const core::FileStatus status = deletePosition(ui::program().dir, current(), true);
-    if (positionCount(ui::program().dir) == before) {
+    if (const core::FileStatus status = deletePosition(ui::program().dir, current(), true);
+        status != core::FileStatus::ok) {
         reportFailure(status);
         return;
     }
     ui::showInformation(resources::loadString(1003));
-    if (status != core::FileStatus::ok)
-        ui::showWarning("Die Kursdatei " + core::toUtf8(priceFileName(shownPosition)) +
-                        " konnte nicht gelöscht werden!");
-    if (before < 2) {
+    if (count() < 2) {
         current() = 0;
         count() = 0;
-        if (const auto path = ui::program().dir.find(kPositionFileName)) {
-            std::error_code ignored;
-            std::filesystem::remove(*path, ignored);
-        }
         clearFields(dialog);
     } else {
         if (current() > 1)

@@ -77,7 +77,9 @@ std::string signText(const std::array<char, 2>& sign) {
 void buildList(Dialog& dialog) {
     dialog.setText(kDayText, dayText(ui::program().displayedDay));
     std::vector<DayPriceRow> rows;
-    readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, rows);
+    const core::FileStatus read =
+        readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, rows);
+    ui::reportUnreadable(unreadableFiles(read, rows));
     dialog.resetItems(kList);
     state.items.clear();
     for (const DayPriceRow& row : rows) {

@@ -71,7 +71,9 @@ OverviewState state;
 void buildList(Dialog& dialog) {
     dialog.setText(kDayText, dayText(ui::program().displayedDay));
     dialog.setText(kPreviousDayText, dayText(ui::program().previousTradingDay));
-    readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, state.rows);
+    const core::FileStatus read =
+        readDayPrices(ui::program().dir, {ui::program().displayedDay, ui::program().previousTradingDay}, state.rows);
+    ui::reportUnreadable(unreadableFiles(read, state.rows));
     dialog.resetItems(kList);
     for (const DayPriceRow& row : state.rows) {
         dialog.addItem(kList, overviewLine(row, priceChange(row)));

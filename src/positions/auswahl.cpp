@@ -54,7 +54,8 @@ Selection selection;
 
 void fillPositions(Dialog& dialog) {
     std::vector<PositionRecord> records;
-    readPositions(ui::program().dir, records);
+    if (readPositions(ui::program().dir, records) == core::FileStatus::ioError)
+        ui::reportUnreadable({kPositionFileName});
     const auto count = std::min<std::size_t>(records.size(), static_cast<std::size_t>(ui::program().positionCount));
     for (std::size_t i = 0; i < count; ++i)
         dialog.addItem(kList, selectionLine(records[i], static_cast<int>(i) + 1));

@@ -104,8 +104,7 @@ core::FileStatus removeDayEntries(const core::DataDir& dir, std::string_view fil
         return read;
     }
     if (kept.empty()) {
-        std::error_code error;
-        return std::filesystem::remove(*path, error) ? core::FileStatus::ok : core::FileStatus::ioError;
+        return core::removeFile(*path) ? core::FileStatus::ok : core::FileStatus::ioError;
     }
     return core::rewriteAtomically(dir, *path, kept);
 }

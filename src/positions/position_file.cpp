@@ -1,7 +1,9 @@
 #include "positions/position_file.h"
 
 #include "core/atomic_file.h"
+#include "core/file_change.h"
 #include "core/file_io.h"
+#include "positions/position_names.h"
 #include "positions/price_file.h"
 
 #include <fcntl.h>
@@ -49,6 +51,43 @@ core::FileStatus readRawRecords(const std::filesystem::path& path, std::vector<c
                                       raw.insert(raw.end(), block, block + count * kPositionRecordSize);
                                       return true;
                                   });
+}
+
+PositionRecord decodeAt(const std::vector<char>& raw, std::size_t offset) {
+    return decodePosition(std::span<const char, kPositionRecordSize>(raw.data() + offset, kPositionRecordSize));
+}
+
+// Inserts `record` into the raw records after every record whose key is not greater; returns its 0-based place.
+std::size_t insertSorted(std::vector<char>& raw, const PositionRecord& record) {
+    const std::size_t count = raw.size() / kPositionRecordSize;
+    std::size_t place = 0;
+    while (place < count && compareKeys(raw.data() + place * kPositionRecordSize, record) <= 0) {
+        ++place;
+    }
+    std::array<char, kPositionRecordSize> bytes{};
+    encodePosition(record, bytes);
+    raw.insert(raw.begin() + static_cast<std::ptrdiff_t>(place * kPositionRecordSize), bytes.begin(), bytes.end());
+    return place;
+}
+
+// The raw records of the position file without the one of 1-based `number`, which goes to `taken`.
+core::FileStatus takeRecord(const core::DataDir& dir, int number, std::vector<char>& raw, PositionRecord& taken) {
+    bool complete = true;
+    if (const core::FileStatus read = readRawRecords(*dir.find(kPositionFileName), raw, complete);
+        read != core::FileStatus::ok) {
+        return read;
+    }
+    if (!complete) {
+        return core::FileStatus::tooManyRecords;
+    }
+    if (number < 1 || static_cast<std::size_t>(number) > raw.size() / kPositionRecordSize) {
+        return core::FileStatus::notFound;
+    }
+    const std::size_t offset = static_cast<std::size_t>(number - 1) * kPositionRecordSize;
+    taken = decodeAt(raw, offset);
+    const auto first = raw.begin() + static_cast<std::ptrdiff_t>(offset);
+    raw.erase(first, first + kPositionRecordSize);
+    return core::FileStatus::ok;
 }
 
 } // namespace
@@ -115,52 +154,56 @@ InsertResult insertPosition(const core::DataDir& dir, const PositionRecord& reco
     if (read == core::FileStatus::ioError) {
         return {read};
     }
-    const std::size_t count = raw.size() / kPositionRecordSize;
-    if (!complete || count >= static_cast<std::size_t>(core::kMaxLoopRecords)) {
+    if (!complete || raw.size() / kPositionRecordSize >= static_cast<std::size_t>(core::kMaxLoopRecords)) {
         return {core::FileStatus::tooManyRecords};
     }
-    std::size_t place = 0;
-    while (place < count && compareKeys(raw.data() + place * kPositionRecordSize, record) <= 0) {
-        ++place;
-    }
-    std::array<char, kPositionRecordSize> bytes{};
-    encodePosition(record, bytes);
-    raw.insert(raw.begin() + static_cast<std::ptrdiff_t>(place * kPositionRecordSize), bytes.begin(), bytes.end());
+    const std::size_t place = insertSorted(raw, record);
     const core::FileStatus written = core::rewriteAtomically(dir, path, raw);
     return {written, written == core::FileStatus::ok ? static_cast<int>(place) + 1 : 0};
 }
 
-core::FileStatus deletePosition(const core::DataDir& dir, int number, bool deletePriceFile) {
-    const auto path = *dir.find(kPositionFileName);
+InsertResult changePosition(const core::DataDir& dir, int number, const PositionRecord& record) {
+    const std::string newPriceFile = priceFileName(record);
+    if (!core::isSafeFileName(newPriceFile)) {
+        return {core::FileStatus::unsafeName};
+    }
     std::vector<char> raw;
-    bool complete = true;
-    const core::FileStatus read = readRawRecords(path, raw, complete);
-    if (read != core::FileStatus::ok) {
-        return read;
+    PositionRecord old;
+    if (const core::FileStatus taken = takeRecord(dir, number, raw, old); taken != core::FileStatus::ok) {
+        return {taken};
     }
-    if (!complete) {
-        return core::FileStatus::tooManyRecords;
+    for (std::size_t offset = 0; offset < raw.size(); offset += kPositionRecordSize) {
+        if (upperAscii(priceFileName(decodeAt(raw, offset))) == upperAscii(newPriceFile)) {
+            return {core::FileStatus::invalid}; // two positions would share one price file
+        }
     }
-    const std::size_t count = raw.size() / kPositionRecordSize;
-    if (number < 1 || static_cast<std::size_t>(number) > count) {
-        return core::FileStatus::notFound;
+    const std::size_t place = insertSorted(raw, record);
+    core::FileChange change(dir);
+    change.replace(kPositionFileName, raw);
+    if (const std::string oldPriceFile = priceFileName(old); core::isSafeFileName(oldPriceFile)) {
+        change.rename(oldPriceFile, newPriceFile);
     }
-    const auto first = raw.begin() + static_cast<std::ptrdiff_t>((number - 1) * kPositionRecordSize);
-    const PositionRecord gone =
-        decodePosition(std::span<const char, kPositionRecordSize>(&*first, kPositionRecordSize));
-    raw.erase(first, first + kPositionRecordSize);
-    if (const core::FileStatus written = core::rewriteAtomically(dir, path, raw); written != core::FileStatus::ok) {
-        return written;
+    const core::FileStatus written = change.commit();
+    return {written, written == core::FileStatus::ok ? static_cast<int>(place) + 1 : 0};
+}
+
+core::FileStatus deletePosition(const core::DataDir& dir, int number, bool deletePriceFile) {
+    std::vector<char> raw;
+    PositionRecord gone;
+    if (const core::FileStatus taken = takeRecord(dir, number, raw, gone); taken != core::FileStatus::ok) {
+        return taken;
     }
-    if (!deletePriceFile) {
-        return core::FileStatus::ok;
+    core::FileChange change(dir);
+    if (raw.empty()) {
+        change.remove(kPositionFileName);
+    } else {
+        change.replace(kPositionFileName, raw);
     }
     // A name that would leave the directory names no price file of ours.
-    const auto priceFile = dir.find(priceFileName(gone));
-    if (priceFile && ::unlink(priceFile->c_str()) != 0 && errno != ENOENT) {
-        return core::FileStatus::ioError;
+    if (const std::string priceFile = priceFileName(gone); deletePriceFile && core::isSafeFileName(priceFile)) {
+        change.remove(priceFile);
     }
-    return core::FileStatus::ok;
+    return change.commit();
 }
 
 } // namespace positions

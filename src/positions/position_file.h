@@ -48,9 +48,15 @@ struct InsertResult {
 // file that already holds as many records as a loop can see.
 InsertResult insertPosition(const core::DataDir& dir, const PositionRecord& record);
 
-// Removes the record with 1-based `number`; with `deletePriceFile` its price file goes too. notFound when
-// there is no such record. ioError before anything changed, or, with the record already removed, when the
-// price file could not be deleted.
+// Replaces the record with 1-based `number` by `record` at the sorted place of its key and renames the price
+// file when its name changes, all or nothing across a crash. notFound when there is no such record; invalid
+// when another position has the new price file name or a file of that name is there already (it would be
+// lost); unsafeName and tooManyRecords as for insertPosition.
+InsertResult changePosition(const core::DataDir& dir, int number, const PositionRecord& record);
+
+// Removes the record with 1-based `number`, the position file with its last record, and with
+// `deletePriceFile` the position's price file, all or nothing across a crash. notFound when there is no such
+// record.
 core::FileStatus deletePosition(const core::DataDir& dir, int number, bool deletePriceFile);
 
 } // namespace positions

@@ -42,7 +42,7 @@ PriceDeletion deletePricesUpTo(const core::DataDir& dir, core::CalendarDay lastD
     for (const PositionRecord& record : records) {
         const std::string name = priceFileName(record);
         const auto path = dir.find(name);
-        if (!path || !std::filesystem::exists(*path))
+        if (!path || core::pathKind(*path) == core::PathKind::missing)
             continue;
         const int removed = filterFile(*path, lastDay, kept);
         if (removed > 0 && core::rewriteAtomically(dir, *path, kept) == core::FileStatus::ok)

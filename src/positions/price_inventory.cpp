@@ -18,6 +18,7 @@ struct FileInventory {
     std::int32_t entries = 0;
     std::int64_t earliest = std::numeric_limits<std::int64_t>::max(); // dates as entry parsing orders them
     std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    bool unreadable = false; // there, but not readable
 };
 
 std::int64_t orderOf(const core::CalendarDay& day) {
@@ -30,26 +31,28 @@ FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) 
     if (!path)
         return file;
     ParsedEntries chunk;
-    core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
-        // locals, so that the compiler need not reload them after every read through the char pointer
-        std::int64_t low = file.earliest;
-        std::int64_t high = file.latest;
-        for (std::size_t start = 0; start < count; start += kParsedChunk) {
-            const std::size_t n = std::min(kParsedChunk, count - start);
-            parseEntries(block + start * kPriceEntrySize, n, chunk);
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::int64_t order = (chunk.other >> i & 1) != 0
-                                               ? orderOf(rawEntryDate(block + (start + i) * kPriceEntrySize))
-                                               : chunk.order[i];
-                low = std::min(low, order);
-                high = std::max(high, order);
+    const core::FileStatus read = core::readRecordBlocks(
+        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+            // locals, so that the compiler need not reload them after every read through the char pointer
+            std::int64_t low = file.earliest;
+            std::int64_t high = file.latest;
+            for (std::size_t start = 0; start < count; start += kParsedChunk) {
+                const std::size_t n = std::min(kParsedChunk, count - start);
+                parseEntries(block + start * kPriceEntrySize, n, chunk);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::int64_t order = (chunk.other >> i & 1) != 0
+                                                   ? orderOf(rawEntryDate(block + (start + i) * kPriceEntrySize))
+                                                   : chunk.order[i];
+                    low = std::min(low, order);
+                    high = std::max(high, order);
+                }
             }
-        }
-        file.earliest = low;
-        file.latest = high;
-        file.entries += static_cast<std::int32_t>(count);
-        return true;
-    });
+            file.earliest = low;
+            file.latest = high;
+            file.entries += static_cast<std::int32_t>(count);
+            return true;
+        });
+    file.unreadable = read == core::FileStatus::ioError;
     return file;
 }
 
@@ -63,12 +66,16 @@ core::CalendarDay dayOfOrder(std::int64_t order) {
 PriceInventory countPriceInventory(const core::DataDir& dir) {
     PriceInventory inventory;
     std::vector<PositionRecord> records;
-    readPositions(dir, records);
+    if (readPositions(dir, records) == core::FileStatus::ioError)
+        inventory.unreadableFiles.emplace_back(kPositionFileName);
     inventory.positions = static_cast<std::int32_t>(records.size());
     std::vector<FileInventory> files(records.size());
     core::forEachIndexInParallel(records.size(), [&](std::size_t i) { files[i] = countFile(dir, records[i]); });
     FileInventory all;
-    for (const FileInventory& file : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileInventory& file = files[i];
+        if (file.unreadable)
+            inventory.unreadableFiles.push_back(priceFileName(records[i]));
         all.entries += file.entries;
         all.earliest = std::min(all.earliest, file.earliest);
         all.latest = std::max(all.latest, file.latest);

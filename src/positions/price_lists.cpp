@@ -37,20 +37,22 @@ void findDayEntries(const core::DataDir& dir, DayPriceRow& row, const DateKey& d
     if (!path) {
         return;
     }
-    core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const char* entry = block + i * kPriceEntrySize;
-            if (!row.day && matches(entry, day)) {
-                row.day = entryAt(entry);
-            } else if (!row.previous && matches(entry, previous)) {
-                row.previous = entryAt(entry);
-            }
-            if ((row.day || !day) && (row.previous || !previous)) {
-                return false;
-            }
-        }
-        return true;
-    });
+    const core::FileStatus read = core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords,
+                                                         [&](const char* block, std::size_t count) {
+                                                             for (std::size_t i = 0; i < count; ++i) {
+                                                                 const char* entry = block + i * kPriceEntrySize;
+                                                                 if (!row.day && matches(entry, day)) {
+                                                                     row.day = entryAt(entry);
+                                                                 } else if (!row.previous && matches(entry, previous)) {
+                                                                     row.previous = entryAt(entry);
+                                                                 }
+                                                                 if ((row.day || !day) && (row.previous || !previous)) {
+                                                                     return false;
+                                                                 }
+                                                             }
+                                                             return true;
+                                                         });
+    row.unreadable = read == core::FileStatus::ioError;
 }
 
 // Prices in hundredths, read from the eight digits of the price field.
@@ -94,6 +96,19 @@ core::FileStatus readDayPrices(const core::DataDir& dir, const core::TradingDays
         findDayEntries(dir, row, day, previous);
     }
     return core::FileStatus::ok;
+}
+
+std::vector<std::string> unreadableFiles(core::FileStatus status, const std::vector<DayPriceRow>& rows) {
+    std::vector<std::string> names;
+    if (status == core::FileStatus::ioError) {
+        names.emplace_back(kPositionFileName);
+    }
+    for (const DayPriceRow& row : rows) {
+        if (row.unreadable) {
+            names.push_back(row.priceFile);
+        }
+    }
+    return names;
 }
 
 std::string dayText(core::CalendarDay day) {

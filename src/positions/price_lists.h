@@ -21,12 +21,16 @@ struct DayPriceRow {
     std::string priceFile;
     std::optional<PriceEntry> day;
     std::optional<PriceEntry> previous;
+    bool unreadable = false; // the price file is there but cannot be read
 };
 
 // Every position in file order with the first entry of each of the two days in its price file (entries are
 // matched by their six date characters, as storing a price matches them). A missing position file gives no
-// rows; a missing price file gives no entries.
+// rows; a missing price file gives no entries. ioError when the position file cannot be read.
 core::FileStatus readDayPrices(const core::DataDir& dir, const core::TradingDays& days, std::vector<DayPriceRow>& out);
+
+// The files a readDayPrices that returned `status` could not read: the position file, the price files.
+std::vector<std::string> unreadableFiles(core::FileStatus status, const std::vector<DayPriceRow>& rows);
 
 // "5.3.1993": no leading zeros, four-digit year.
 std::string dayText(core::CalendarDay day);

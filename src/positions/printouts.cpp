@@ -9,6 +9,7 @@
 #include "printing/print_kinds.h"
 #include "printing/print_primitives.h"
 #include "printing/print_run.h"
+#include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <algorithm>
@@ -103,7 +104,8 @@ constexpr int kPriceEntryList = 101;
 
 bool printPositions(const platform::Dialog*) {
     std::vector<PositionRecord> records;
-    readPositions(ui::program().dir, records);
+    if (readPositions(ui::program().dir, records) == core::FileStatus::ioError)
+        ui::reportUnreadable({kPositionFileName});
     printRows(static_cast<int>(records.size()), [&](int i) { printPositionRow(records[static_cast<std::size_t>(i)]); });
     return true;
 }
@@ -114,7 +116,7 @@ bool printPriceOverview(const platform::Dialog*) {
     if (p.chartDisplay != 0)
         return false;
     std::vector<DayPriceRow> rows;
-    readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows);
+    ui::reportUnreadable(unreadableFiles(readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows), rows));
     printRows(static_cast<int>(rows.size()), [&](int i) {
         const DayPriceRow& row = rows[static_cast<std::size_t>(i)];
         printPriceOverviewRow(overviewLine(row, priceChange(row)));

@@ -1,7 +1,7 @@
 #include "printing/printer_choice.h"
 
 #include "core/profile.h"
-#include "printing/profile.h"
+#include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <chrono>
@@ -42,14 +42,30 @@ std::string fileStem(int printKind) {
 
 } // namespace
 
+DeviceEntry parseDeviceEntry(std::string_view entry) {
+    DeviceEntry out;
+    const std::size_t first = entry.find(',');
+    out.device = entry.substr(0, first);
+    if (first == std::string_view::npos)
+        return out;
+    entry.remove_prefix(first + 1);
+    const std::size_t second = entry.find(',');
+    out.driver = entry.substr(0, second);
+    if (second != std::string_view::npos)
+        out.port = entry.substr(second + 1);
+    return out;
+}
+
 std::optional<platform::PrinterTarget> choosePrinterTarget(const core::DataDir& dir) {
-    if (const auto file = dir.find(core::kProfileFileName)) {
-        if (const auto entry = readProfileString(*file, "windows", "device")) {
-            if (entry->empty())
-                return std::nullopt;
-            DeviceEntry device = parseDeviceEntry(*entry);
-            return targetNamed(device.device, std::move(device.port));
-        }
+    std::string profile;
+    const core::FileStatus read = core::readProfile(dir, profile);
+    if (read == core::FileStatus::ioError)
+        ui::showWarning("Die Profildatei tickora.ini kann nicht gelesen werden und wird beim Drucken übergangen!");
+    if (const auto entry = core::profileValue(profile, "windows", "device", kDeviceEntryLimit)) {
+        if (entry->empty())
+            return std::nullopt;
+        DeviceEntry device = parseDeviceEntry(*entry);
+        return targetNamed(device.device, std::move(device.port));
     }
     if (const char* variable = std::getenv(kPrinterVariable); variable != nullptr && *variable != '\0')
         return targetNamed(variable, {});

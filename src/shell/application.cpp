@@ -3,7 +3,6 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
-#include "core/password_digest.h"
 #include "core/settings_store.h"
 #include "core/standard_password.h"
 #include "depots/depot_record_fields.h"
@@ -11,15 +10,15 @@
 #include "evaluation/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
-#include "settings/password.h"
-#include "settings/pwabfrag.h"
 #include "shell/inventory.h"
 #include "shell/main_window.h"
+#include "shell/startup_checks.h"
 #include "shell/version1_conversion.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <array>
+#include <csignal>
 
 namespace shell {
 namespace {
@@ -46,7 +45,11 @@ void convertVersion1Files() {
     if (convertVersion1DepotEntries(ui::program().dir) != core::FileStatus::ok)
         ui::showWarning("Die Depoteinträge der Version 1.0 konnten nicht umgewandelt werden!");
     takeFirstDepot();
-    if (convertVersion1Positions(ui::program().dir) != core::FileStatus::ok)
+    const core::FileStatus positions = convertVersion1Positions(ui::program().dir);
+    if (positions == core::FileStatus::invalid)
+        ui::showWarning("Die Positionsdatei aktdef.000 ist beschädigt: ihre Länge passt zu keinem Satzformat. Sie "
+                        "bleibt unverändert.");
+    else if (positions != core::FileStatus::ok)
         ui::showWarning("Die Positionsdatei der Version 1.0 konnte nicht umgewandelt werden!");
     positions::refreshPositionCount();
 }
@@ -59,13 +62,14 @@ void connectSubsystems() {
 
 } // namespace
 
-void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
+core::SettingsSource initialiseProgram(platform::Host& host, const core::DataDir& dir) {
     ui::Program& p = ui::program();
     p = ui::Program{};
     p.host = &host;
     p.dir = dir;
     connectSubsystems();
-    p.settings = core::loadSettings(dir).settings;
+    const core::LoadedSettings loaded = core::loadSettings(dir);
+    p.settings = loaded.settings;
 
     const platform::Date today = host.clock().today();
     p.systemDay = {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
@@ -78,26 +82,33 @@ void initialiseProgram(platform::Host& host, const core::DataDir& dir) {
     p.previousTradingDay = days.previousTradingDay;
     positions::refreshPositionCount();
     takeFirstDepot();
+    return loaded.source;
 }
 
 int TickoraApplication::run(platform::Host& host) {
-    initialiseProgram(host, dir_);
+    // A write beyond the file-size limit fails and is reported like any other failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const core::DirectoryLock lock(dir_.root());
+    ui::program().host = &host;
+    if (!takeProgramDirectory(lock, dir_))
+        return 1;
+    const core::SettingsSource settingsSource = initialiseProgram(host, dir_);
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();
     syncMenuChecks(*window);
     host.showMainWindow(*window);
 
-    if (core::passwordDefined(ui::program().settings.password)) {
-        if (settings::askStartupPassword() != settings::kPasswordAccepted) {
-            ui::program().mainWindow = nullptr;
-            return 0;
-        }
-    } else {
-        ui::warn(8015);
-        ui::program().dialogMode = ui::mode::kPasswordDefinition;
-        settings::openPassword();
+    reportSettingsSource(settingsSource);
+    switch (passStartupPassword(settingsSource)) {
+    case PasswordOutcome::endProgram:
+        ui::program().mainWindow = nullptr;
+        return 0;
+    case PasswordOutcome::firstStart:
         convertVersion1Files();
+        break;
+    default:
+        break;
     }
     if (host.ending())
         return 0;

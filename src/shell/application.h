@@ -2,6 +2,7 @@
 // The program as a host runs it: start-up, password, main loop.
 
 #include "core/data_dir.h"
+#include "core/settings_store.h"
 #include "platform/host.h"
 
 namespace shell {
@@ -16,6 +17,7 @@ private:
 };
 
 // What the main window sets up when it is created: settings, days, counts, type filter, current depot.
-void initialiseProgram(platform::Host& host, const core::DataDir& dir);
+// Returns how the settings file was read.
+core::SettingsSource initialiseProgram(platform::Host& host, const core::DataDir& dir);
 
 } // namespace shell

@@ -27,7 +27,7 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
     const auto path = dir.find(depots::kDepotFileName);
     if (!path)
         return;
-    core::readRecordBlocks(
+    const core::FileStatus read = core::readRecordBlocks(
         *path, depots::kDepotRecordSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const std::string_view number =
@@ -37,6 +37,8 @@ void countDepots(const core::DataDir& dir, InventoryCounts& counts) {
             }
             return true;
         });
+    if (read == core::FileStatus::ioError)
+        counts.unreadableFiles.emplace_back(depots::kDepotFileName);
 }
 
 std::int32_t countBankConnections(const core::DataDir& dir) {
@@ -58,6 +60,7 @@ std::int32_t countBankConnections(const core::DataDir& dir) {
 InventoryCounts countInventory(const core::DataDir& dir) {
     InventoryCounts counts;
     counts.prices = positions::countPriceInventory(dir);
+    counts.unreadableFiles = counts.prices.unreadableFiles;
     countDepots(dir, counts);
     counts.addresses = recordCount(dir, kAddressFileName, kAddressRecordSize);
     counts.bankConnections = countBankConnections(dir);

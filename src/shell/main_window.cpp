@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "core/file_io.h"
 #include "core/settings_store.h"
 #include "evaluation/aktqui.h"
 #include "evaluation/gesueb.h"
@@ -25,7 +26,6 @@
 #include "ui/program.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -44,9 +44,20 @@ struct CommandSpec {
     void (*action)();
 };
 
-bool fileExists(std::string_view name) {
+// Message 601 when the file is missing; something in its place that cannot be read is reported as such.
+bool dataFileThere(std::string_view name) {
     const auto path = ui::program().dir.find(name);
-    return path && std::filesystem::exists(*path);
+    switch (path ? core::pathKind(*path) : core::PathKind::missing) {
+    case core::PathKind::regularFile:
+        return true;
+    case core::PathKind::other:
+        ui::reportUnreadable({std::string(name)});
+        return false;
+    case core::PathKind::missing:
+        break;
+    }
+    ui::warn(601);
+    return false;
 }
 
 bool preconditionHolds(Needs needs) {
@@ -54,15 +65,10 @@ bool preconditionHolds(Needs needs) {
     case Needs::nothing:
         return true;
     case Needs::positions:
-        if (fileExists(positions::kPositionFileName))
-            return true;
-        ui::warn(601);
-        return false;
+        return dataFileThere(positions::kPositionFileName);
     case Needs::depot:
-        if (!fileExists("depdef.000")) {
-            ui::warn(601);
+        if (!dataFileThere("depdef.000"))
             return false;
-        }
         if (ui::program().currentDepot.number.empty()) {
             ui::warn(1014);
             return false;
@@ -110,6 +116,7 @@ void startCalculator() {
 
 void showInventory() {
     ui::program().inventory = countInventory(ui::program().dir);
+    ui::reportUnreadable(ui::program().inventory.unreadableFiles);
     evaluation::openInventoryInformation();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/program_directory.h"
 
 #include "core/data_dir.h"
+#include "core/file_io.h"
 #include "core/settings_store.h"
 #include "positions/position_file.h"
 
@@ -16,7 +17,7 @@ bool holdsProgramData(const std::filesystem::path& dir) {
     const core::DataDir data(dir);
     for (const char* name : {core::kSettingsFileName, positions::kPositionFileName}) {
         const auto path = data.find(name);
-        if (path && std::filesystem::exists(*path))
+        if (path && core::pathKind(*path) != core::PathKind::missing)
             return true;
     }
     return false;
@@ -46,7 +47,7 @@ std::filesystem::path chooseProgramDirectory(const DirectoryChoice& choice, std:
 
     std::error_code code;
     std::filesystem::create_directories(dir, code);
-    if (!std::filesystem::is_directory(dir)) {
+    if (!std::filesystem::is_directory(dir, code)) {
         error = "Das Programmverzeichnis " + dir.string() + " kann nicht angelegt werden.";
         return {};
     }

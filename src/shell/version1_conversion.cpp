@@ -1,8 +1,10 @@
 #include "shell/version1_conversion.h"
 
 #include "core/atomic_file.h"
+#include "core/file_change.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/type_names.h"
 #include "depots/depot_record_fields.h"
 #include "depots/entry_file_name.h"
 #include "positions/position_file.h"
@@ -12,7 +14,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace shell {
 namespace {
@@ -75,8 +76,9 @@ std::string_view entryFileKey(const char* record) {
     return core::fieldText({record, depots::kDepotNumberSize}).substr(0, 11);
 }
 
-// The depot file in order of depot number with the depot of the converted entries added.
-core::FileStatus addVersion1Depot(const core::DataDir& dir) {
+// The depot file in order of depot number with the depot of the converted entries added; `depots` stays
+// empty when the depot is there already.
+core::FileStatus depotFileWithVersion1Depot(const core::DataDir& dir, std::string& depots) {
     const auto path = dir.find(depots::kDepotFileName);
     if (!path)
         return core::FileStatus::unsafeName;
@@ -97,8 +99,33 @@ core::FileStatus addVersion1Depot(const core::DataDir& dir) {
         if (other > key && at == old.size())
             at = offset;
     }
-    old.insert(at, depot.data(), depot.size());
-    return core::rewriteAtomically(dir, *path, old);
+    depots = std::move(old);
+    depots.insert(at, depot.data(), depot.size());
+    return core::FileStatus::ok;
+}
+
+// A text field as the old program wrote it: characters without control codes, then NUL padding only.
+bool isTextField(std::string_view field) {
+    const std::size_t end = std::min(field.find('\0'), field.size());
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    return std::none_of(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(end), control) &&
+           field.find_first_not_of('\0', end) == std::string_view::npos;
+}
+
+bool isTypeCode(std::string_view code) {
+    return std::ranges::any_of(core::typeNames, [&](std::string_view name) { return core::typeCode(name) == code; });
+}
+
+// Every record has a name and a known type: a current file with a torn record never does, as its
+// dividend and remark fall where an old record's name and type would be.
+bool readsAsVersion1Positions(const std::string& bytes) {
+    for (std::size_t at = 0; at + kVersion1PositionSize <= bytes.size(); at += kVersion1PositionSize) {
+        const std::string_view name(bytes.data() + at, 26);
+        const std::string_view type(bytes.data() + at + 26, 26);
+        if (name.front() == '\0' || !isTextField(name) || !isTypeCode(type.substr(0, 3)) || !isTextField(type))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -110,30 +137,29 @@ core::FileStatus convertVersion1Positions(const core::DataDir& dir) {
     const long size = core::fileSize(*path);
     if (size <= 0 || size % static_cast<long>(positions::kPositionRecordSize) == 0)
         return core::FileStatus::ok;
-    // A current file with a torn last record is no old file: reading it in old records would garble it.
     if (size % static_cast<long>(kVersion1PositionSize) != 0)
         return core::FileStatus::invalid;
     if (beyondLoopLimit(*path, kVersion1PositionSize))
         return core::FileStatus::tooManyRecords;
-
-    core::ScratchFile scratch(dir);
-    const core::FileStatus read = core::readRecordBlocks(
-        *path, kVersion1PositionSize, core::kMaxLoopRecords, [&](const char* records, std::size_t count) {
-            std::array<char, positions::kPositionRecordSize> record{};
-            for (std::size_t i = 0; i < count; ++i) {
-                std::copy_n(records + i * kVersion1PositionSize, kVersion1PositionSize, record.begin());
-                scratch.write(record);
-            }
-            return true;
-        });
-    if (read != core::FileStatus::ok)
+    std::string old;
+    if (const core::FileStatus read = appendRecords(*path, kVersion1PositionSize, old); read != core::FileStatus::ok)
         return read;
-    return scratch.commitOver(*path);
+    if (!readsAsVersion1Positions(old))
+        return core::FileStatus::invalid;
+
+    std::string converted;
+    converted.reserve(old.size() / kVersion1PositionSize * positions::kPositionRecordSize);
+    for (std::size_t at = 0; at < old.size(); at += kVersion1PositionSize) {
+        converted.append(old, at, kVersion1PositionSize);
+        converted.append(positions::kPositionRecordSize - kVersion1PositionSize, '\0');
+    }
+    // The old file stays in place until the converted one, complete and on disk, replaces it.
+    return core::rewriteAtomically(dir, *path, converted);
 }
 
 core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir) {
     const auto oldPath = dir.find(kVersion1DepotEntryFileName);
-    if (!oldPath || !std::filesystem::exists(*oldPath))
+    if (!oldPath || core::pathKind(*oldPath) == core::PathKind::missing)
         return core::FileStatus::ok;
     const auto entryPath = dir.find(depots::entryFileName(kVersion1DepotNumber));
     if (!entryPath)
@@ -159,13 +185,17 @@ core::FileStatus convertVersion1DepotEntries(const core::DataDir& dir) {
         return read;
     if (!fits)
         return core::FileStatus::invalid;
-    if (const core::FileStatus written = core::rewriteAtomically(dir, *entryPath, entries);
-        written != core::FileStatus::ok)
-        return written;
-    if (const core::FileStatus added = addVersion1Depot(dir); added != core::FileStatus::ok)
-        return added;
-    std::error_code error;
-    return std::filesystem::remove(*oldPath, error) ? core::FileStatus::ok : core::FileStatus::ioError;
+    std::string depotFile;
+    if (const core::FileStatus built = depotFileWithVersion1Depot(dir, depotFile); built != core::FileStatus::ok)
+        return built;
+    // The entries, their depot and the old file's removal together, so that a crash can neither convert the
+    // entries twice nor leave them without their depot.
+    core::FileChange change(dir);
+    change.replace(depots::entryFileName(kVersion1DepotNumber), entries);
+    if (!depotFile.empty())
+        change.replace(depots::kDepotFileName, depotFile);
+    change.remove(kVersion1DepotEntryFileName);
+    return change.commit();
 }
 
 } // namespace shell

@@ -1,12 +1,15 @@
 #include "ui/dialog_services.h"
 
 #include "core/cp1252.h"
+#include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "resources/string_table.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace ui {
 namespace {
@@ -42,9 +45,10 @@ platform::FontSpec fontForSize(int size) {
 // The help viewer is started on the program directory's help file; false when either is missing.
 bool openHelp(int topic) {
     const auto path = program().dir.find(kHelpFileName);
-    if (!path || !std::filesystem::exists(*path))
+    if (!path || !core::fileExists(*path))
         return false;
-    std::string url = "file://" + std::filesystem::absolute(*path).string();
+    std::error_code error;
+    std::string url = "file://" + std::filesystem::absolute(*path, error).string();
     if (topic != kHelpContents)
         url += "#topic-" + std::to_string(topic);
     return program().host->launchDetached("xdg-open", {url});
@@ -132,6 +136,23 @@ void showInformation(std::string_view text) {
 
 bool askQuestion(std::string_view text) {
     return program().host->messageBox(BoxIcon::Question, kQuestionCaption, text, BoxButtons::OkCancel) == BoxResult::Ok;
+}
+
+void reportUnreadable(const std::vector<std::string>& fileNames) {
+    constexpr std::size_t kNamesShown = 5;
+    if (fileNames.empty())
+        return;
+    std::string names;
+    const std::size_t shown = std::min(fileNames.size(), kNamesShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0)
+            names += i + 1 == shown && shown == fileNames.size() ? " und " : ", ";
+        names += core::toUtf8(fileNames[i]);
+    }
+    if (shown < fileNames.size())
+        names += " und " + std::to_string(fileNames.size() - shown) + " weitere";
+    showWarning(fileNames.size() == 1 ? "Die Datei " + names + " kann nicht gelesen werden; ihre Einträge fehlen!"
+                                      : "Die Dateien " + names + " können nicht gelesen werden; ihre Einträge fehlen!");
 }
 
 void warn(int messageId) {

@@ -53,6 +53,10 @@ void showInformation(std::string_view text);
 // OK gives true.
 bool askQuestion(std::string_view text);
 
+// Tells the user which data files (Windows-1252 names) an action could not read, so that a list without
+// their records is not taken for the whole truth; one message for all of them, nothing for none.
+void reportUnreadable(const std::vector<std::string>& fileNames);
+
 // Message by number from the string table.
 void warn(int messageId);
 // A success message by number, only while confirmation messages are switched on.

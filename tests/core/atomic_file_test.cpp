@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -40,23 +41,42 @@ TEST_F(DataDirTest, RefusesNamesLeavingTheDirectory) {
 
 class AtomicFileTest : public TempDirTest {};
 
-TEST_F(AtomicFileTest, ReplacesTheWholeContent) {
+TEST_F(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoScratchFile) {
     writeBytes("aktdef.000", std::string(400, 'o'));
     ASSERT_EQ(core::rewriteAtomically(dir(), path("aktdef.000"), std::string_view("new")), FileStatus::ok);
     EXPECT_EQ(readBytes("aktdef.000"), "new");
-    EXPECT_FALSE(std::filesystem::exists(path("tmp.tmp")));
+    EXPECT_TRUE(leftovers().empty());
 }
 
-TEST_F(AtomicFileTest, AnInterruptionBeforeTheRenameLeavesTheOriginal) {
+TEST_F(AtomicFileTest, ScratchFilesHaveNamesOfTheirOwn) {
+    core::ScratchFile first(dir());
+    core::ScratchFile second(dir());
+    ASSERT_TRUE(first.isOpen() && second.isOpen());
+    EXPECT_NE(first.path(), second.path());
+    EXPECT_TRUE(core::isScratchFileName(first.path().filename().string()));
+    EXPECT_FALSE(core::isScratchFileName("tmp.tmp"));
+    EXPECT_FALSE(core::isScratchFileName("aktdef.000"));
+}
+
+TEST_F(AtomicFileTest, AScratchFileNeverCommittedGoesAndTheOriginalStays) {
     writeBytes("aktdef.000", "old content");
     {
         core::ScratchFile scratch(dir());
         ASSERT_TRUE(scratch.isOpen());
         scratch.write(std::string_view("complete new content"));
-        // the process dies here: the scratch file is written, the rename never happens
     }
     EXPECT_EQ(readBytes("aktdef.000"), "old content");
-    EXPECT_EQ(readBytes("tmp.tmp"), "complete new content");
+    EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(AtomicFileTest, StaleScratchFilesAreRemovedAndNothingElse) {
+    writeBytes(".tickora-abc123.tmp", "left by a crash");
+    writeBytes("tmp.tmp", "not ours");
+    writeBytes("aktdef.000", "data");
+    core::removeStaleScratchFiles(dir());
+    EXPECT_TRUE(leftovers().empty());
+    EXPECT_EQ(readBytes("tmp.tmp"), "not ours");
+    EXPECT_EQ(readBytes("aktdef.000"), "data");
 }
 
 TEST_F(AtomicFileTest, AFailingWriteIsReportedAndLeavesTheOriginal) {
@@ -73,13 +93,14 @@ TEST_F(AtomicFileTest, AFailingWriteIsReportedAndLeavesTheOriginal) {
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(status, FileStatus::ioError);
     EXPECT_EQ(readBytes("aktdef.000"), original);
+    EXPECT_TRUE(leftovers().empty());
 }
 
-TEST_F(AtomicFileTest, AnUnwritableScratchFileIsReported) {
-    writeBytes("aktdef.000", "old");
-    std::filesystem::create_directory(path("tmp.tmp"));
+TEST_F(AtomicFileTest, AFailingRenameIsReportedAndLeavesNoScratchFile) {
+    std::filesystem::create_directory(path("aktdef.000"));
     EXPECT_EQ(core::rewriteAtomically(dir(), path("aktdef.000"), std::string_view("new")), FileStatus::ioError);
-    EXPECT_EQ(readBytes("aktdef.000"), "old");
+    EXPECT_TRUE(std::filesystem::is_directory(path("aktdef.000")));
+    EXPECT_TRUE(leftovers().empty());
 }
 
 } // namespace

@@ -100,8 +100,9 @@ TEST(SettingsProfile, FindsKeysOfTheirSectionOnly) {
         EXPECT_EQ(core::profileValue(text, c.section, c.key), c.expected) << c.section << "/" << c.key;
 }
 
-TEST(SettingsProfile, ConvertsFromTheFileCodePage) {
+TEST(SettingsProfile, ConvertsFromTheFileCodePageAndCutsAtTheLimit) {
     EXPECT_EQ(core::profileValue("[tickora]\nkey=Gr\xfc\xdf\n", "tickora", "key"), "Grüß");
+    EXPECT_EQ(core::profileValue("[windows]\ndevice= Laser,drv,LPT1: \n", "windows", "device", 7), "Laser,d");
 }
 
 class SettingsStandardPassword : public TempDirTest {};

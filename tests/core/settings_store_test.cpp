@@ -194,10 +194,11 @@ TEST_F(SettingsStoreTest, AGarbledTableIsRepaired) {
 TEST_F(SettingsStoreTest, AnUnusableFileIsReportedAndShippedValuesHold) {
     std::filesystem::create_directory(path("TICKORAX.CFG"));
     const core::LoadedSettings loaded = core::loadSettings(dir());
-    EXPECT_EQ(loaded.source, SettingsSource::shipped);
+    EXPECT_EQ(loaded.source, SettingsSource::unreadable);
     EXPECT_EQ(loaded.settings, core::shippedSettings());
     EXPECT_EQ(core::storeSetting(dir(), loaded.settings, {SettingField::backgroundTile}), FileStatus::ioError);
-    EXPECT_FALSE(std::filesystem::exists(path("tmp.tmp"))); // no attempt to replace what could not be read
+    EXPECT_TRUE(std::filesystem::is_directory(path("TICKORAX.CFG"))); // what could not be read stays
+    EXPECT_TRUE(leftovers().empty());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr core::EvaluationPeriod kWhole = core::kWholePeriod;
 
 std::vector<std::string> linesOf(const ProgramDirectory& dir, QuickInfoKind kind,
                                  const core::EvaluationPeriod& period = kWhole, std::string filter = "ALL") {
-    return quickInfoLines(core::DataDir(dir.path()), {period, std::move(filter), kind});
+    return quickInfoLines(core::DataDir(dir.path()), {period, std::move(filter), kind}).lines;
 }
 
 // One position's price file against the line each kind makes of it.

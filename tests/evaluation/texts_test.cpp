@@ -86,7 +86,10 @@ TEST(InventoryTexts, NoDataAtAll) {
 
 TEST(InventoryTexts, CountsDatesAveragesAndMemory) {
     core::InventoryCounts counts;
-    counts.prices = {3, 10, core::CalendarDay{4, 1, 1993}, core::CalendarDay{17, 12, 2026}};
+    counts.prices.positions = 3;
+    counts.prices.priceEntries = 10;
+    counts.prices.earliest = core::CalendarDay{4, 1, 1993};
+    counts.prices.latest = core::CalendarDay{17, 12, 2026};
     counts.depots = 2;
     counts.depotEntries = 7;
     counts.addresses = 4;

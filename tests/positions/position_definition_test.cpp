@@ -112,6 +112,12 @@ TEST(PositionDefinition, ChangingAndDeleting) {
          "click 146\ntype 106 ALPHA\nclick 143\n",
          {warningLine(1006)},
          {{"aktdef.000", positionBytes({kAlpha, kBeta})}, {"ALPHAFFF.AKT", kPrices}}},
+        {"a rename onto a price file of no position is refused, so that its prices are not lost",
+         {{"aktdef.000", positionBytes({kAlpha})}, {"ALPHAFFF.AKT", kPrices}, {"ALPHAFAG.AKT", entry("010193")}},
+         "type 106 ALPHA AG\nclick 143\n",
+         {warningLine("Die Kursdatei ALPHAFAG.AKT gibt es bereits, ohne dass eine Position zu ihr gehört. Bitte "
+                      "benennen Sie sie um oder löschen Sie sie, bevor Sie die Position so ändern.")},
+         {{"aktdef.000", positionBytes({kAlpha})}, {"ALPHAFFF.AKT", kPrices}, {"ALPHAFAG.AKT", entry("010193")}}},
         {"deleting the only position removes both files",
          {{"aktdef.000", positionBytes({kAlpha})}, {"ALPHAFFF.AKT", kPrices}},
          "click 145\nanswer ok\ndump 106\n",

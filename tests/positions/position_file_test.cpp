@@ -134,7 +134,7 @@ TEST_F(PositionFileTest, DeleteRemovesTheRecordAndOptionallyItsPriceFile) {
     EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
     EXPECT_FALSE(std::filesystem::exists(path("CFFFFFFF.AKT")));
     ASSERT_EQ(positions::deletePosition(dir(), 1, true), FileStatus::ok); // no price file: nothing to remove
-    EXPECT_EQ(readBytes("aktdef.000"), "");
+    EXPECT_FALSE(std::filesystem::exists(path("aktdef.000")));
 }
 
 TEST_F(PositionFileTest, DeleteOfAMissingNumberChangesNothing) {

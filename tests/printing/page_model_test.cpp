@@ -1,7 +1,6 @@
 #include "printing/list_columns.h"
 #include "printing/page_model.h"
 #include "printing/print_kinds.h"
-#include "printing/profile.h"
 
 #include <gtest/gtest.h>
 
@@ -79,34 +78,6 @@ TEST(PageModel, RowsPerPage) {
     EXPECT_EQ(rowsPerPage(54, 8, 60), (std::vector<int>{53, 1}));
     EXPECT_EQ(rowsPerPage(53, 8, 60), (std::vector<int>{53}));
     EXPECT_EQ(rowsPerPage(30, 10, 20), (std::vector<int>{11, 11, 8}));
-}
-
-TEST(Profile, FindsTheDeviceEntry) {
-    const std::string content =
-        "[Fonts]\r\ndevice=nein\r\n[ Windows ]\r\nload=\r\nDevice = HP LaserJet,hppcl,LPT1: \r\n";
-    EXPECT_EQ(profileString(content, "windows", "device"), "HP LaserJet,hppcl,LPT1:");
-    EXPECT_EQ(profileString(content, "windows", "load"), "");
-    EXPECT_EQ(profileString(content, "windows", "port"), std::nullopt);
-    EXPECT_EQ(profileString(content, "other", "device"), std::nullopt);
-    EXPECT_EQ(profileString("device=x\n", "windows", "device"), std::nullopt);
-}
-
-TEST(Profile, SplitsDeviceDriverPort) {
-    const struct {
-        std::string_view entry;
-        std::string device, driver, port;
-    } cases[] = {
-        {"HP,hppcl,LPT1:", "HP", "hppcl", "LPT1:"},
-        {"HP,hppcl", "HP", "hppcl", ""},
-        {"HP", "HP", "", ""},
-        {"a,b,c,d", "a", "b", "c,d"},
-    };
-    for (const auto& c : cases) {
-        const DeviceEntry entry = parseDeviceEntry(c.entry);
-        EXPECT_EQ(entry.device, c.device);
-        EXPECT_EQ(entry.driver, c.driver);
-        EXPECT_EQ(entry.port, c.port);
-    }
 }
 
 TEST(PrintKinds, TitlesByKindAndChart) {

@@ -1,6 +1,7 @@
 #include "platform/headless/recording_printer.h"
 #include "printing/print_run.h"
 #include "printing/print_state.h"
+#include "printing/printer_choice.h"
 #include "run_fixture.h"
 
 #include <algorithm>
@@ -264,6 +265,24 @@ TEST_F(PrintRun, ProfileWinsOverTheEnvironment) {
         EXPECT_EQ(request.fallbackDirectory, dir.path() / "Druck");
         EXPECT_TRUE(request.fileStem.starts_with("2026-12-17_") && request.fileStem.ends_with("_300"))
             << request.fileStem;
+    }
+}
+
+TEST(PrinterProfile, SplitsDeviceDriverPort) {
+    const struct {
+        std::string_view entry;
+        std::string device, driver, port;
+    } cases[] = {
+        {"HP,hppcl,LPT1:", "HP", "hppcl", "LPT1:"},
+        {"HP,hppcl", "HP", "hppcl", ""},
+        {"HP", "HP", "", ""},
+        {"a,b,c,d", "a", "b", "c,d"},
+    };
+    for (const auto& c : cases) {
+        const DeviceEntry entry = parseDeviceEntry(c.entry);
+        EXPECT_EQ(entry.device, c.device);
+        EXPECT_EQ(entry.driver, c.driver);
+        EXPECT_EQ(entry.port, c.port);
     }
 }
 

@@ -42,17 +42,30 @@ TEST(SettingsPasswordDigest, EachDigestHasItsOwnSaltAndHoldsNoClearText) {
 TEST(SettingsPasswordDigest, NoPasswordAndForeignFieldsNeverMatch) {
     const PasswordField none{};
     EXPECT_FALSE(core::passwordDefined(none));
+    EXPECT_EQ(core::passwordFieldState(none), core::PasswordFieldState::none);
     EXPECT_FALSE(core::passwordMatches(none, ""));
 
     auto field = core::digestPassword("abc");
     ASSERT_TRUE(field);
+    EXPECT_EQ(core::passwordFieldState(*field), core::PasswordFieldState::readable);
     PasswordField otherVersion = *field;
-    otherVersion[0] = 2;
+    otherVersion[0] = 1;
     EXPECT_TRUE(core::passwordDefined(otherVersion));
     EXPECT_FALSE(core::passwordMatches(otherVersion, "abc"));
-    PasswordField changedDigest = *field;
-    changedDigest.back() ^= 1;
-    EXPECT_FALSE(core::passwordMatches(changedDigest, "abc"));
+}
+
+// A damaged field must be recognised as such, or the user stays locked out without a hint.
+TEST(SettingsPasswordDigest, AnyOneChangedByteMakesTheFieldUnreadable) {
+    const auto field = core::digestPassword("abc");
+    ASSERT_TRUE(field);
+    for (std::size_t at = 0; at < field->size(); ++at) {
+        for (int flip = 1; flip < 256; ++flip) {
+            PasswordField damaged = *field;
+            damaged[at] = static_cast<std::uint8_t>(damaged[at] ^ flip);
+            ASSERT_EQ(core::passwordFieldState(damaged), core::PasswordFieldState::unreadable)
+                << "byte " << at << " xor " << flip;
+        }
+    }
 }
 
 } // namespace

@@ -43,10 +43,15 @@ TEST_F(Version1Conversion, LeavesCurrentFilesAndMissingFilesAlone) {
     ASSERT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::ok);
     EXPECT_EQ(readBytes("AKTDEF.000"), current);
 
-    const std::string torn = current + current.substr(0, 30); // fits neither record size
-    writeBytes("AKTDEF.000", torn);
-    EXPECT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::invalid);
-    EXPECT_EQ(readBytes("AKTDEF.000"), torn);
+    std::string withRemark = current;
+    withRemark.replace(52, 4, "2,50");
+    withRemark.replace(63, 9, "Bemerkung");
+    // Torn last records: one fits neither record size, one has a length of 4 old records.
+    for (const std::string& torn : {current + current.substr(0, 30), withRemark + current.substr(0, 18)}) {
+        writeBytes("AKTDEF.000", torn);
+        EXPECT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::invalid) << torn.size();
+        EXPECT_EQ(readBytes("AKTDEF.000"), torn);
+    }
 
     std::filesystem::remove(path("AKTDEF.000"));
     ASSERT_EQ(shell::convertVersion1Positions(dir()), core::FileStatus::ok);

@@ -38,7 +38,8 @@ void ensureGuiApplication() {
 // A PDF file that does not exist yet: STEM.pdf, else STEM-2.pdf, ...
 std::filesystem::path freePdfPath(const std::filesystem::path& directory, const std::string& stem) {
     std::filesystem::path path = directory / (stem + ".pdf");
-    for (int n = 2; std::filesystem::exists(path); ++n)
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(path, error); ++n)
         path = directory / (stem + "-" + std::to_string(n) + ".pdf");
     return path;
 }
