@@ -1,5 +1,6 @@
 #include "evaluation/aktqui.h"
 
+#include "core/file_io.h"
 #include "evaluation/header_texts.h"
 #include "evaluation/quick_info.h"
 #include "evaluation/quick_info_chart.h"
@@ -10,7 +11,6 @@
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,7 +91,7 @@ void init(Dialog& dialog) {
 
 void print(Dialog& dialog) {
     const auto path = program().dir.find(positions::kPositionFileName);
-    if (!path || !std::filesystem::is_regular_file(*path)) {
+    if (!path || !core::fileExists(*path)) {
         ui::warn(601);
         return;
     }
