@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs (only those missing).
+# Installs the Debian packages the project needs (only those missing). desktop-file-utils checks the
+# installed desktop entry in the tests.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-          fonts-dejavu-core fonts-liberation poppler-utils xvfb xauth)
+          fonts-dejavu-core fonts-liberation poppler-utils xvfb xauth desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

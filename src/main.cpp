@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto dir = shell::chooseProgramDirectory(shell::directoryChoiceFromEnvironment(args->dir), error);
+    const shell::DirectoryChoice choice = shell::directoryChoiceFromEnvironment(args->dir);
+    const auto dir = shell::chooseProgramDirectory(choice, error);
     if (dir.empty()) {
         std::cerr << error << '\n';
         return 2;
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 2;
     }
-    shell::TickoraApplication app{core::DataDir(dir)};
+    // The help file is built beside the executable and installed into the data directory.
+    shell::TickoraApplication app{core::DataDir(dir),
+                                  {choice.executableDir, choice.executableDir / TICKORA_INSTALLED_DATA_DIR}};
     platform::qt::QtPrinter printer;
     printing::installPrinter(&printer);
     if (args->script && !args->qt) {

@@ -1,13 +1,15 @@
 #include "evaluation/aktqui.h"
 
+#include "charts/chart_data.h"
+#include "charts/grafik.h"
 #include "core/file_io.h"
+#include "core/period_text.h"
 #include "evaluation/header_texts.h"
 #include "evaluation/quick_info.h"
 #include "evaluation/quick_info_chart.h"
 #include "positions/position_file.h"
 #include "printing/print_run.h"
 #include "resources/dialogs/aktqui.h"
-#include "ui/dialog_registry.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
@@ -30,6 +32,8 @@ constexpr int kBack = 119;
 constexpr int kFrameColour = 4;
 constexpr int kHeaderHeight = 67;
 constexpr int kHeaderLineStep = 15;
+// The help topics of the kinds, in the order of QuickInfoKind.
+constexpr int kHelpTopics[] = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310};
 
 // The ruled frame around the column heads and the rules between them, in dialog units.
 constexpr platform::Rect kHeadingFrame{5, 47, 5 + 265, 47 + 14};
@@ -39,10 +43,9 @@ constexpr platform::Rect kRules[] = {{7, 59, 7 + 261, 59 + 1},    {7, 47, 7 + 26
 
 // Lines listed when the dialog opened; the header shows it.
 int gLineCount = 0;
-QuickInfoChart gChart;
 
 const QuickInfoKindInfo& currentKind() {
-    static const QuickInfoKindInfo kNone{0, QuickInfoKind::highest, "", 0, 0};
+    static const QuickInfoKindInfo kNone{0, QuickInfoKind::highest, "", 0};
     const QuickInfoKindInfo* info = quickInfoKind(program().dialogMode);
     return info ? *info : kNone;
 }
@@ -66,7 +69,7 @@ void paint(const platform::Message& message) {
     ui::paintDialogFrame(message.clientRect, surface, kFrameColour);
     ui::paintHeaderBand(message.clientRect, surface, kHeaderHeight,
                         {kindTitleText(program().dialogMode), selectedTypeText(program().typeFilter),
-                         periodText(program().settings.period), "Anzahl Einträge: " + std::to_string(gLineCount)},
+                         core::periodText(program().settings.period), "Anzahl Einträge: " + std::to_string(gLineCount)},
                         kHeaderLineStep);
     paintRules(surface);
 }
@@ -105,13 +108,19 @@ std::vector<std::string> listLines(const Dialog& dialog) {
     return lines;
 }
 
+// The chart of the sixteen lines from the top of the list; the day texts of those values are cleared.
 void showChart(Dialog& dialog) {
     const QuickInfoKindInfo& kind = currentKind();
-    program().chartDisplay = kind.chartDisplay;
-    const std::vector<std::string> lines = listLines(dialog);
-    gChart = prepareQuickInfoChart(lines, static_cast<std::size_t>(std::max(dialog.topIndex(kList), 0)), kind.kind);
-    ui::openRegisteredDialog("GRAFIK", &dialog);
-    program().chartDisplay = 0;
+    const QuickInfoChart chart = prepareQuickInfoChart(
+        listLines(dialog), static_cast<std::size_t>(std::max(dialog.topIndex(kList), 0)), kind.kind);
+    charts::ChartData& data = charts::chartData();
+    for (std::size_t i = 0; i < kChartLines; ++i) {
+        data.values[i] = chart.values[i];
+        data.directions[i] = chart.directions[i];
+        data.labels[i] = chart.labels[i];
+        data.dayTexts[i].clear();
+    }
+    charts::openChart(&dialog, kind.chartDisplay);
 }
 
 void command(Dialog& dialog, int id) {
@@ -123,7 +132,7 @@ void command(Dialog& dialog, int id) {
         print(dialog);
         break;
     case kHelp:
-        ui::showHelpOn(currentKind().helpTopic);
+        ui::showHelpOn(kHelpTopics[static_cast<std::size_t>(currentKind().kind)]);
         break;
     case kBack:
     case platform::kIdCancel:
@@ -153,10 +162,6 @@ bool AKTQUIMSGPROC(Dialog& dialog, const platform::Message& message) {
         return true;
     }
     return false;
-}
-
-const QuickInfoChart& preparedQuickInfoChart() {
-    return gChart;
 }
 
 int openQuickInfo() {

@@ -1,7 +1,6 @@
 #pragma once
 // "AKTQUI": the quick info of the kind the DialogMode names, one line per position.
 
-#include "evaluation/quick_info_chart.h"
 #include "platform/dialog.h"
 #include "platform/message.h"
 
@@ -11,8 +10,5 @@ bool AKTQUIMSGPROC(platform::Dialog& dialog, const platform::Message& message);
 
 // Opens the quick info for the program's DialogMode; returns 0.
 int openQuickInfo();
-
-// What the last "&Grafik ein" prepared for the chart window.
-const QuickInfoChart& preparedQuickInfoChart();
 
 } // namespace evaluation

@@ -1,7 +1,6 @@
 #pragma once
-// The lines that head every evaluation screen, printout and chart: the selected type and the period.
-
-#include "core/dates.h"
+// The line under the title of every evaluation screen and printout: the selected type. The period line is
+// core::periodText.
 
 #include <string>
 #include <string_view>
@@ -10,8 +9,5 @@ namespace evaluation {
 
 // "Ausgewählter Typ: " and the name of the type the filter names ("Aktie" for "AKT"), or "Alle Typen".
 std::string selectedTypeText(std::string_view typeFilter);
-
-// "Zeitraum:  01.01.1980 -  31.12.2079": day and month with two digits, the full year.
-std::string periodText(const core::EvaluationPeriod& period);
 
 } // namespace evaluation

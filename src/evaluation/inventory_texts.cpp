@@ -1,7 +1,7 @@
 #include "evaluation/inventory_texts.h"
 
 #include "core/century.h"
-#include "positions/number_format.h"
+#include "core/number_format.h"
 
 namespace evaluation {
 namespace {
@@ -20,7 +20,7 @@ std::string twoDigits(int number) {
 
 std::string average(std::int32_t count, std::int32_t per) {
     std::string text;
-    positions::formatPrice(per == 0 ? 0.0 : static_cast<double>(count) / per, text, positions::Padding::none);
+    core::formatPrice(per == 0 ? 0.0 : static_cast<double>(count) / per, text, core::Padding::none);
     return text;
 }
 

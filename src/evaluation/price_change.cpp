@@ -1,6 +1,6 @@
 #include "evaluation/price_change.h"
 
-#include "positions/number_format.h"
+#include "core/number_format.h"
 
 namespace evaluation {
 
@@ -40,7 +40,7 @@ char directionCharacter(Direction direction) {
 
 std::string listNumber(double value) {
     std::string text;
-    positions::formatPrice(value, text, positions::Padding::underscores);
+    core::formatPrice(value, text, core::Padding::underscores);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "evaluation/printouts.h"
 
+#include "core/period_text.h"
 #include "evaluation/header_texts.h"
 #include "evaluation/quick_info.h"
 #include "printing/list_columns.h"
@@ -26,10 +27,8 @@ void cell(double inches, std::string_view text) {
     printText(atInches(inches), printState().currentY, text, Role::normal, true);
 }
 
-// The list box of the dialog that asked, unless a chart is shown: that prints the chart instead.
+// The list box of the dialog that asked.
 bool printQuickInfo(const platform::Dialog* owner) {
-    if (ui::program().chartDisplay != 0)
-        return false;
     printListLines(owner, kQuickInfoList, printQuickInfoRow);
     return true;
 }
@@ -40,7 +39,7 @@ void printQuickInfoRow(std::string_view line) {
     const ui::Program& p = ui::program();
     beginListRow(kReserve,
                  {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
-                 {{selectedTypeText(p.typeFilter), periodText(p.settings.period)}});
+                 {{selectedTypeText(p.typeFilter), core::periodText(p.settings.period)}});
     placeListRow(kReserve);
     std::string value = columnOfLine(2, line);
     blankLeadingUnderscores(value, kBlankLength);

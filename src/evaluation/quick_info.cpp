@@ -14,16 +14,16 @@ namespace evaluation {
 namespace {
 
 constexpr std::array<QuickInfoKindInfo, 10> kKinds{{
-    {311, QuickInfoKind::highest, "Höchststände  ", 301, 420},
-    {312, QuickInfoKind::lowest, "Tiefststände  ", 302, 421},
-    {313, QuickInfoKind::mean, "Mittlere Werte  ", 303, 422},
-    {314, QuickInfoKind::last, "Letzte Werte  ", 304, 428},
-    {317, QuickInfoKind::entries, "Anzahl Einträge  ", 305, 423},
-    {315, QuickInfoKind::rises, "Anzahl Zugänge  ", 306, 426},
-    {316, QuickInfoKind::falls, "Anzahl Abgänge  ", 307, 427},
-    {329, QuickInfoKind::unchanged, "Anzahl Gleicher Kurs  ", 308, 429},
-    {318, QuickInfoKind::difference, "Kursdifferenz absolut  ", 309, 424},
-    {319, QuickInfoKind::percent, "Kursdifferenz prozentual  ", 310, 425},
+    {311, QuickInfoKind::highest, "Höchststände  ", 420},
+    {312, QuickInfoKind::lowest, "Tiefststände  ", 421},
+    {313, QuickInfoKind::mean, "Mittlere Werte  ", 422},
+    {314, QuickInfoKind::last, "Letzte Werte  ", 428},
+    {317, QuickInfoKind::entries, "Anzahl Einträge  ", 423},
+    {315, QuickInfoKind::rises, "Anzahl Zugänge  ", 426},
+    {316, QuickInfoKind::falls, "Anzahl Abgänge  ", 427},
+    {329, QuickInfoKind::unchanged, "Anzahl Gleicher Kurs  ", 429},
+    {318, QuickInfoKind::difference, "Kursdifferenz absolut  ", 424},
+    {319, QuickInfoKind::percent, "Kursdifferenz prozentual  ", 425},
 }};
 
 constexpr std::string_view kColumn = "\t| ";

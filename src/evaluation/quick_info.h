@@ -13,14 +13,14 @@
 
 namespace evaluation {
 
+// In the order of the menu.
 enum class QuickInfoKind { highest, lowest, mean, last, entries, rises, falls, unchanged, difference, percent };
 
-// What belongs to one kind: the DialogMode that selects it, its title, its help topic and its chart.
+// What belongs to one kind: the DialogMode that selects it, its title and its chart.
 struct QuickInfoKindInfo {
     std::int16_t dialogMode;
     QuickInfoKind kind;
     std::string_view title; // ends in two blanks
-    int helpTopic;
     std::int16_t chartDisplay;
 };
 

@@ -57,6 +57,10 @@ public:
     // Starts a program without waiting for it; false when it cannot be started.
     virtual bool launchDetached(const std::string& program, const std::vector<std::string>& arguments) = 0;
 
+    // Shows a document (a file:// address, possibly with an anchor) in the desktop's browser; false when no
+    // browser can be started.
+    virtual bool showDocument(const std::string& url) = 0;
+
     virtual const Clock& clock() const = 0;
 };
 

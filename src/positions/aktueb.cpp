@@ -1,5 +1,7 @@
 #include "positions/aktueb.h"
 
+#include "charts/chart_data.h"
+#include "charts/grafik.h"
 #include "core/type_names.h"
 #include "positions/aktall.h"
 #include "positions/aktein.h"
@@ -16,6 +18,7 @@
 #include "ui/program.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,9 @@ constexpr int kAllPrices = 104;
 constexpr int kSigns = 110;
 constexpr int kPrint = 113;
 constexpr int kDelete = 122;
+constexpr int kPricesChart = 105;
+constexpr int kDifferenceChart = 114;
+constexpr int kPercentChart = 115;
 constexpr int kHelp = 116;
 constexpr int kBack = 117;
 constexpr int kHelpTopic = 203;
@@ -149,6 +155,39 @@ void toggleSigns(Dialog& dialog) {
         dialog.show(id, !state.signs);
     }
     dialog.invalidate();
+}
+
+// The name part of a list line: the text behind the second column separator, up to the next tab.
+std::string_view lineName(std::string_view line) {
+    for (int column = 0; column < 2; ++column) {
+        const std::size_t separator = line.find("\t| ");
+        if (separator == std::string_view::npos)
+            return {};
+        line.remove_prefix(separator + 3);
+    }
+    return line.substr(0, line.find('\t'));
+}
+
+float chartValue(double value) {
+    return std::isfinite(value) ? static_cast<float>(value) : 0.0F;
+}
+
+// The chart of the 16 lines from the top of the list: today's prices, the differences or the percentages.
+void showChart(Dialog& dialog, int display) {
+    charts::ChartData& data = charts::chartData();
+    data.overviewRows.clear();
+    for (const DayPriceRow& row : state.rows) {
+        const PriceChange change = priceChange(row);
+        data.overviewRows.push_back({row.day ? static_cast<float>(priceOf(*row.day)) : 0.0F,
+                                     row.previous ? static_cast<float>(priceOf(*row.previous)) : 0.0F, change.direction,
+                                     chartValue(change.difference), chartValue(change.percent)});
+    }
+    data.startRow = dialog.topIndex(kList);
+    for (std::size_t i = 0; i < data.labels.size(); ++i) {
+        const auto line = dialog.itemText(kList, data.startRow + static_cast<int>(i));
+        data.labels[i] = line ? std::string(lineName(*line)) : std::string();
+    }
+    charts::openChart(&dialog, display);
 }
 
 void enterPrices(Dialog& dialog) {
@@ -287,6 +326,15 @@ void command(Dialog& dialog, int id, Notification notification) {
     case kPrint:
         print(dialog);
         break;
+    case kPricesChart:
+        showChart(dialog, 400);
+        break;
+    case kDifferenceChart:
+        showChart(dialog, 401);
+        break;
+    case kPercentChart:
+        showChart(dialog, 402);
+        break;
     case kHelp:
         ui::showHelpOn(kHelpTopic);
         break;
@@ -300,7 +348,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     default:
-        break; // detail information, buying and the charts come with their own dialogs
+        break; // detail information and buying come with their own dialogs
     }
 }
 

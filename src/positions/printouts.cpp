@@ -113,8 +113,6 @@ bool printPositions(const platform::Dialog*) {
 // Every position, whatever type the overview dialog shows.
 bool printPriceOverview(const platform::Dialog*) {
     const ui::Program& p = ui::program();
-    if (p.chartDisplay != 0)
-        return false;
     std::vector<DayPriceRow> rows;
     ui::reportUnreadable(unreadableFiles(readDayPrices(p.dir, {p.displayedDay, p.previousTradingDay}, rows), rows));
     printRows(static_cast<int>(rows.size()), [&](int i) {

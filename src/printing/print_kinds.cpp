@@ -35,8 +35,9 @@ std::optional<std::string> chartTitle(int chartDisplay) {
     return std::nullopt;
 }
 
-// The chart numbers a kind prints instead of its list.
-bool chartBelongsTo(int printKind, int chartDisplay) {
+} // namespace
+
+bool printsChart(int printKind, int chartDisplay) {
     if (printKind == kind::kPriceOverview)
         return chartDisplay >= 400 && chartDisplay <= 402;
     if (printKind == kind::kSinglePrices)
@@ -46,10 +47,8 @@ bool chartBelongsTo(int printKind, int chartDisplay) {
     return false;
 }
 
-} // namespace
-
 std::optional<std::string> printTitle(int printKind, int chartDisplay) {
-    if (chartBelongsTo(printKind, chartDisplay))
+    if (printsChart(printKind, chartDisplay))
         return chartTitle(chartDisplay);
     if ((printKind >= 311 && printKind <= 319) || printKind == 329)
         return "QuickInfo";

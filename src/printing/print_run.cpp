@@ -62,8 +62,15 @@ std::map<int, Printout>& printouts() {
     return table;
 }
 
-// Draws the pages of the print kind; false for a kind that has no printout.
+Printout& chartPrintout() {
+    static Printout printout;
+    return printout;
+}
+
+// Draws the pages of the print kind, or the chart its dialog shows; false when nothing prints them.
 bool printPages(int printKind, const platform::Dialog* owner) {
+    if (printsChart(printKind, ui::program().chartDisplay))
+        return chartPrintout() && chartPrintout()(owner);
     const auto found = printouts().find(printKind);
     return found != printouts().end() && found->second(owner);
 }
@@ -79,6 +86,10 @@ void reportProduced(int printKind, const std::string& title, const platform::Pri
 
 void registerPrintout(int printKind, Printout printout) {
     printouts()[printKind] = std::move(printout);
+}
+
+void registerChartPrintout(Printout printout) {
+    chartPrintout() = std::move(printout);
 }
 
 void printRows(int count, const std::function<void(int)>& printRow) {

@@ -24,6 +24,10 @@ using Printout = std::function<bool(const platform::Dialog* owner)>;
 // Makes `printout` serve print kind `printKind`; the program's top connects every printout at start.
 void registerPrintout(int printKind, Printout printout);
 
+// Makes `printout` print the chart that is shown (chart display number not 0) instead of the list of the
+// print kind, for the kinds whose dialogs show charts.
+void registerChartPrintout(Printout printout);
+
 // Prints `count` rows, counting them and letting the abort box react between them; stops when the user
 // cancels or at the loop limit.
 void printRows(int count, const std::function<void(int)>& printRow);

@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include "charts/chart_printout.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
@@ -57,6 +58,7 @@ void convertVersion1Files() {
 // Each subsystem's printouts serve their print kinds; the print engine knows none of them.
 void connectSubsystems() {
     positions::registerPrintouts();
+    charts::registerPrintouts();
     evaluation::registerPrintouts();
 }
 
@@ -93,6 +95,7 @@ int TickoraApplication::run(platform::Host& host) {
     if (!takeProgramDirectory(lock, dir_))
         return 1;
     const core::SettingsSource settingsSource = initialiseProgram(host, dir_);
+    ui::program().helpDirs = helpDirs_;
     ui::program().standardPassword = core::configuredStandardPassword(dir_);
     const auto window = createMainWindow();
     ui::program().mainWindow = window.get();

@@ -5,15 +5,21 @@
 #include "core/settings_store.h"
 #include "platform/host.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace shell {
 
 class TickoraApplication : public platform::Application {
 public:
-    explicit TickoraApplication(core::DataDir dir) : dir_(std::move(dir)) {}
+    // `helpDirs`: where the help file is looked for when the program directory has none.
+    explicit TickoraApplication(core::DataDir dir, std::vector<std::filesystem::path> helpDirs = {})
+        : dir_(std::move(dir)), helpDirs_(std::move(helpDirs)) {}
     int run(platform::Host& host) override;
 
 private:
     core::DataDir dir_;
+    std::vector<std::filesystem::path> helpDirs_;
 };
 
 // What the main window sets up when it is created: settings, days, counts, type filter, current depot.

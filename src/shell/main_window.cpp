@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "charts/grlayout.h"
 #include "core/file_io.h"
 #include "core/settings_store.h"
 #include "evaluation/aktqui.h"
@@ -180,7 +181,7 @@ const CommandSpec kCommands[] = {
     {4150, Needs::nothing, 401, [] { settings::openPassword(); }},
     {4200, Needs::nothing, std::nullopt, settings::setStandardPassword},
     {4210, Needs::nothing, std::nullopt, [] { printing::openPrintLayout(); }},
-    {4220, Needs::nothing, std::nullopt, nothingYet},
+    {4220, Needs::nothing, std::nullopt, [] { charts::openGrlayout(); }},
     {4230, Needs::nothing, std::nullopt, [] { settings::openHingrund(); }},
     {4240, Needs::nothing, std::nullopt, toggleDialogBackground},
     {4250, Needs::nothing, std::nullopt, toggleConfirmations},

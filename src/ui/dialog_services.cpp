@@ -3,13 +3,12 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/help_file.h"
 #include "resources/string_table.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace ui {
 namespace {
@@ -19,8 +18,6 @@ using platform::BoxIcon;
 using platform::BoxResult;
 
 constexpr platform::Color kTextBackground{250, 0, 0};
-constexpr char kHelpFileName[] = "tickorax.html";
-constexpr int kHelpContents = 0;
 
 platform::FontSpec roleFont(int role) {
     return fontOfRecord(program().settings.fonts[static_cast<std::size_t>(role)], program().printerScale);
@@ -42,16 +39,11 @@ platform::FontSpec fontForSize(int size) {
     }
 }
 
-// The help viewer is started on the program directory's help file; false when either is missing.
+// The browser is started on the help file at the topic's section; false when the file or the browser is
+// missing.
 bool openHelp(int topic) {
-    const auto path = program().dir.find(kHelpFileName);
-    if (!path || !core::fileExists(*path))
-        return false;
-    std::error_code error;
-    std::string url = "file://" + std::filesystem::absolute(*path, error).string();
-    if (topic != kHelpContents)
-        url += "#topic-" + std::to_string(topic);
-    return program().host->launchDetached("xdg-open", {url});
+    const auto path = core::findHelpFile(program().dir, program().helpDirs);
+    return path && program().host->showDocument(core::helpAddress(*path, topic));
 }
 
 } // namespace

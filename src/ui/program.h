@@ -9,7 +9,9 @@
 #include "platform/main_window.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -34,6 +36,9 @@ struct Program {
     platform::Host* host = nullptr;
     platform::MainWindow* mainWindow = nullptr;
     core::DataDir dir{"."};
+    // Where the help file is looked for when the program directory has none (beside the executable, the
+    // installed data directory).
+    std::vector<std::filesystem::path> helpDirs;
 
     core::PersistedSettings settings;
     std::string standardPassword;

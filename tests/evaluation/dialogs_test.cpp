@@ -1,13 +1,14 @@
 #include "../positions/dialog_fixture.h"
+#include "charts/chart_data.h"
 #include "evaluation/aktqui.h"
 #include "evaluation/gesueb.h"
+#include "evaluation/quick_info_chart.h"
 #include "platform/headless/recording_printer.h"
 #include "price_files.h"
 #include "printing/print_run.h"
 #include "resources/dialogs/aktqui.h"
 #include "resources/dialogs/gesueb.h"
 #include "shell/main_window.h"
-#include "ui/dialog_registry.h"
 #include "ui/program.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,16 @@ TEST_F(QuickInfoDialog, EmptyResultDisablesChartAndPrint) {
 
 TEST_F(QuickInfoDialog, HelpTopicOfTheKind) {
     writeThreePositions();
-    for (const auto& [mode, topic] : {std::pair<std::int16_t, int>{311, 301}, {329, 308}, {319, 310}}) {
+    for (const auto& [mode, topic] : {std::pair<std::int16_t, int>{311, 301},
+                                      {312, 302},
+                                      {313, 303},
+                                      {314, 304},
+                                      {317, 305},
+                                      {315, 306},
+                                      {316, 307},
+                                      {329, 308},
+                                      {318, 309},
+                                      {319, 310}}) {
         then([](Dialog& dialog) {
             dialog.userClick(118);
             dialog.userClick(119);
@@ -127,28 +137,34 @@ TEST_F(QuickInfoDialog, ChartOfTheVisibleLines) {
         dir.write(name + "FFFF.AKT", entry("010395", "00010000") + entry("020395", i % 2 ? "00011000" : "00009000"));
     }
     writePositions(dir, many);
+    charts::chartData().dayTexts[3] = "95/03/01"; // left by an earlier chart
+    std::string window;
     int shownChart = 0;
-    QuickInfoChart shown;
-    ui::registerDialog("GRAFIK", [&](Dialog*) {
+    charts::ChartData shown;
+    then([](Dialog& dialog) {
+        dialog.userScroll(404, 20);
+        dialog.userClick(103);
+    });
+    then([&](Dialog& chartWindow) {
+        window = chartWindow.name();
         shownChart = ui::program().chartDisplay;
-        shown = preparedQuickInfoChart();
-        return 0;
+        shown = charts::chartData();
+        chartWindow.userClose();
     });
     int chartAfter = -1;
     then([&](Dialog& dialog) {
-        dialog.userScroll(404, 20);
-        dialog.userClick(103);
         chartAfter = ui::program().chartDisplay;
         dialog.userClick(119);
     });
     open(318);
-    ui::registerDialog("GRAFIK", [](Dialog*) { return -1; });
+    EXPECT_EQ(window, "GRAFIK");
     EXPECT_EQ(shownChart, 424);
     EXPECT_EQ(chartAfter, 0);
     for (std::size_t i = 0; i < kChartLines; ++i) {
         EXPECT_EQ(shown.labels[i], "P" + std::to_string(120 + i));
         EXPECT_FLOAT_EQ(shown.values[i], 10.0f);
         EXPECT_EQ(shown.directions[i], i % 2 ? '+' : '-');
+        EXPECT_TRUE(shown.dayTexts[i].empty());
     }
 }
 

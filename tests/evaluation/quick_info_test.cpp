@@ -129,25 +129,23 @@ TEST(QuickInfoLines, NoPositionFileNoLines) {
     EXPECT_TRUE(linesOf(dir, QuickInfoKind::highest).empty());
 }
 
-TEST(QuickInfoKinds, TitleHelpAndChartOfEachDialogMode) {
+TEST(QuickInfoKinds, TitleAndChartOfEachDialogMode) {
     const struct {
         int mode;
         std::string title;
-        int help;
         int chart;
     } cases[] = {
-        {311, "Höchststände  ", 301, 420},          {312, "Tiefststände  ", 302, 421},
-        {313, "Mittlere Werte  ", 303, 422},        {314, "Letzte Werte  ", 304, 428},
-        {317, "Anzahl Einträge  ", 305, 423},       {315, "Anzahl Zugänge  ", 306, 426},
-        {316, "Anzahl Abgänge  ", 307, 427},        {329, "Anzahl Gleicher Kurs  ", 308, 429},
-        {318, "Kursdifferenz absolut  ", 309, 424}, {319, "Kursdifferenz prozentual  ", 310, 425},
+        {311, "Höchststände  ", 420},          {312, "Tiefststände  ", 421},
+        {313, "Mittlere Werte  ", 422},        {314, "Letzte Werte  ", 428},
+        {317, "Anzahl Einträge  ", 423},       {315, "Anzahl Zugänge  ", 426},
+        {316, "Anzahl Abgänge  ", 427},        {329, "Anzahl Gleicher Kurs  ", 429},
+        {318, "Kursdifferenz absolut  ", 424}, {319, "Kursdifferenz prozentual  ", 425},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         const QuickInfoKindInfo* info = quickInfoKind(c.mode);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(kindTitleText(c.mode), c.title);
-        EXPECT_EQ(info->helpTopic, c.help);
         EXPECT_EQ(info->chartDisplay, c.chart);
     }
     EXPECT_EQ(kindTitleText(302), "");

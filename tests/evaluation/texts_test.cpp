@@ -10,12 +10,10 @@
 namespace evaluation {
 namespace {
 
-TEST(HeaderTexts, SelectedTypeAndPeriod) {
+TEST(HeaderTexts, SelectedType) {
     EXPECT_EQ(selectedTypeText("AKT"), "Ausgewählter Typ: Aktie");
     EXPECT_EQ(selectedTypeText("MUA"), "Ausgewählter Typ: (Münzen Ankauf)");
     EXPECT_EQ(selectedTypeText("ALL"), "Ausgewählter Typ: Alle Typen");
-    EXPECT_EQ(periodText({{1, 1, 1980}, {31, 12, 1999}}), "Zeitraum:  01.01.1980 -  31.12.1999");
-    EXPECT_EQ(periodText({{5, 3, 1999}, {17, 12, 2026}}), "Zeitraum:  05.03.1999 -  17.12.2026");
 }
 
 std::vector<std::string> numberedLines(int count) {

@@ -26,6 +26,9 @@ public:
             "TEST", {{"&Datei", {{kOpen, "&Öffnen\tF5"}, {kAsk, "&Fragen"}, {kQuit, "&Ende"}, {kPrint, "&Drucken"}}}},
             {{*parseKey("F5"), kOpen}});
         window.setCommandProc([this](MainWindow& w, int id) { command(w, id); });
+        window.setPaintProc([](MainWindow&, Surface& s, const Rect& client) {
+            s.drawBitmap(client.right - 32, 0, {32, 32, std::vector<Color>(32 * 32), "ICON"});
+        });
         host.showMainWindow(window);
         return host.runMainLoop(window);
     }
@@ -55,12 +58,37 @@ private:
         return {"INNER", "Innen", 0, 0, 100, 50, "Helv", 8, {}, {{kIdOk, ControlKind::DefPushButton, "OK"}}};
     }
 
+    // One primitive of each kind, for the transcript of "paint".
+    static void paintShapes(Surface& s) {
+        s.selectBrush({false, {255, 127, 127}});
+        s.rectangle({0, 0, 300, 20});
+        s.selectPen({PenStyle::Solid, 2, {0, 0, 128}});
+        s.line({10, 30}, {40, 35});
+        s.selectBrush({true, {}});
+        s.ellipse({5, 40, 25, 50});
+        s.selectPen({PenStyle::Null, 1, {}});
+        s.selectBrush({false, {127, 255, 255}});
+        s.polygon({{1, 2}, {3, 4}, {5, 6}});
+        s.selectFont({"Roman", 14, 8, 900, true, false});
+        s.setBackgroundMode(BackgroundMode::Transparent);
+        s.setTextAlign(HAlign::Right, VAlign::Top);
+        s.textOut(60, 70, "Kurs \"A\"");
+        s.setBackgroundMode(BackgroundMode::Opaque);
+        s.setBackgroundColor({250, 0, 0});
+        s.setTextAlign(HAlign::Left, VAlign::Baseline);
+        s.textOut(1, 2, "x");
+    }
+
     bool outer(Dialog& d, const Message& m) {
         if (m.kind == MessageKind::Init) {
             d.setCaption("Test \"eins\"\tzwei"); // the open line shows the caption set here
             d.addItem(102, "ALPHA\t\x05"
                            "1");
             d.addItem(102, "B\\eta \"x\"\r\n");
+            return true;
+        }
+        if (m.kind == MessageKind::Paint) {
+            paintShapes(*m.surface);
             return true;
         }
         if (m.kind != MessageKind::Command)
@@ -191,6 +219,19 @@ TEST(ScriptRunner, Transcripts) {
          kOpenOuter + "end OUTER 0\nerror 1: the answer was never asked for\n", 3},
         {"lines left when the program ended", "menu 12\nmenu 10\n", "error 2: the program has ended\n", 3},
         {"shot without the Qt host", "shot x.png\n", "error 1: shot needs the Qt host (--qt)\n", 3},
+        {"paint writes what the active window draws", "paint\nmenu 10\npaint\nclose\n",
+         "paint main 1024x768\n"
+         "  bitmap 992 0 32 32 \"ICON\"\n" +
+             kOpenOuter +
+             "paint OUTER 300x162\n"
+             "  rectangle 0 0 300 20 pen solid 1 #000000 brush #ff7f7f\n"
+             "  line 10 30 40 35 pen solid 2 #000080\n"
+             "  ellipse 5 40 25 50 pen solid 2 #000080 brush null\n"
+             "  polygon 1,2 3,4 5,6 pen null brush #7fffff\n"
+             "  text 60 70 \"Kurs \\\"A\\\"\" font \"Roman\" 14 900 italic right/top #000000\n"
+             "  text 1 2 \"x\" font \"Roman\" 14 900 italic left/baseline #000000 on #fa0000\n"
+             "end OUTER 0\n",
+         0},
         {"abort box takes a click while busy", "menu 13\nclick 2\n",
          "open DRUCKEN \"Drucken...\"\nend DRUCKEN 0\nprint rows=1\n", 0},
         {"any action on a control of the box", "menu 13\ntype 5 x\n",

@@ -1,30 +1,19 @@
+#include "command_output.h"
 #include "platform/qt/qt_printer.h"
 #include "printing/print_run.h"
 #include "run_fixture.h"
 
 #include <QPrinterInfo>
 
-#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
 namespace printing {
 namespace {
 
+using testing_support::commandOutput;
 using testing_support::kFreshStart;
 using testing_support::runScript;
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
 
 // Without a profile entry, a variable or a system printer, jobs become PDF files in "Druck".
 class PdfPrint : public ::testing::Test {

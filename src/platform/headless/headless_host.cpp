@@ -1,6 +1,7 @@
 #include "platform/headless/headless_host.h"
 
 #include "platform/headless/transcript.h"
+#include "platform/viewer.h"
 
 #include <algorithm>
 
@@ -95,6 +96,10 @@ bool HeadlessHost::launchDetached(const std::string& program, const std::vector<
         line += " " + quoteText(argument);
     driver_.transcript(line);
     return true;
+}
+
+bool HeadlessHost::showDocument(const std::string& url) {
+    return launchDetached(kDocumentOpener, {url});
 }
 
 } // namespace platform

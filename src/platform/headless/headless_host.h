@@ -31,6 +31,8 @@ public:
     void transcript(std::string_view line) override;
     // Starts nothing: writes a "launch" line and reports success.
     bool launchDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    // Starts no browser either: writes the "launch" line of the desktop's opener and reports success.
+    bool showDocument(const std::string& url) override;
     const Clock& clock() const override { return clock_; }
 
     // The top-most modal dialog, nullptr when none is open.

@@ -16,7 +16,7 @@ constexpr Verb kVerbs[] = {
     {"type", ScriptVerb::Type},   {"select", ScriptVerb::Select}, {"dblclick", ScriptVerb::DoubleClick},
     {"focus", ScriptVerb::Focus}, {"check", ScriptVerb::Check},   {"top", ScriptVerb::Top},
     {"close", ScriptVerb::Close}, {"answer", ScriptVerb::Answer}, {"dump", ScriptVerb::Dump},
-    {"shot", ScriptVerb::Shot},
+    {"shot", ScriptVerb::Shot},   {"paint", ScriptVerb::Paint},
 };
 
 std::string_view trimLeft(std::string_view s) {
@@ -73,7 +73,7 @@ std::string parseLine(std::string_view text, ScriptLine& line) {
     line.verb = verb->verb;
 
     bool needsId = line.verb != ScriptVerb::Key && line.verb != ScriptVerb::Close && line.verb != ScriptVerb::Answer &&
-                   line.verb != ScriptVerb::Shot;
+                   line.verb != ScriptVerb::Shot && line.verb != ScriptVerb::Paint;
     if (needsId) {
         std::string_view after;
         std::string_view idText = firstWord(trimLeft(rest), after);
@@ -94,6 +94,7 @@ std::string parseLine(std::string_view text, ScriptLine& line) {
     case ScriptVerb::Focus:
     case ScriptVerb::Close:
     case ScriptVerb::Dump:
+    case ScriptVerb::Paint:
         if (!argument.empty())
             return std::string(name) + ": unexpected '" + std::string(argument) + "'";
         return {};

@@ -11,7 +11,22 @@
 
 namespace platform {
 
-enum class ScriptVerb { Menu, Key, Click, Type, Select, DoubleClick, Focus, Check, Top, Close, Answer, Dump, Shot };
+enum class ScriptVerb {
+    Menu,
+    Key,
+    Click,
+    Type,
+    Select,
+    DoubleClick,
+    Focus,
+    Check,
+    Top,
+    Close,
+    Answer,
+    Dump,
+    Shot,
+    Paint
+};
 
 struct ScriptLine {
     int number = 0; // 1-based line in the script file

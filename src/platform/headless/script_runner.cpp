@@ -1,5 +1,7 @@
 #include "platform/headless/script_runner.h"
 
+#include "platform/headless/paint_transcript.h"
+#include "platform/headless/recording_surface.h"
 #include "platform/headless/transcript.h"
 
 #include <string>
@@ -61,6 +63,8 @@ ActionResult ScriptRunner::apply(const ScriptLine& line, Dialog* active, MainWin
         if (!shot_)
             return ActionResult::failure("shot needs the Qt host (--qt)");
         return ActionResult::failure(shot_(active, main, line.text));
+    case ScriptVerb::Paint:
+        return paint(active, main);
     case ScriptVerb::Menu:
         if (active)
             return ActionResult::failure("the menu is out of reach while " + active->name() + " is open");
@@ -85,6 +89,22 @@ ActionResult ScriptRunner::apply(const ScriptLine& line, Dialog* active, MainWin
     if (!active)
         return ActionResult::failure("no dialog is open");
     return applyToDialog(line, *active);
+}
+
+// The window is painted anew, as when it is uncovered, on a surface the size of its client area.
+ActionResult ScriptRunner::paint(Dialog* active, MainWindow* main) {
+    if (!active && !main)
+        return ActionResult::failure("there is no window to paint");
+    const Rect client = active ? active->clientRect() : mainClient_ ? mainClient_() : Rect{0, 0, 1024, 768};
+    const Size size{client.width(), client.height()};
+    RecordingSurface surface(size);
+    if (active)
+        active->paint(surface);
+    else
+        main->paint(surface, client);
+    for (const std::string& line : paintLines(active ? active->name() : "main", size, surface.records()))
+        transcript(line);
+    return ActionResult::success();
 }
 
 namespace {

@@ -20,6 +20,8 @@ public:
     // Takes an image of the active window into the file; returns an error text, empty on success.
     using ShotHandler = std::function<std::string(Dialog* active, MainWindow* main, const std::filesystem::path&)>;
     void setShotHandler(ShotHandler handler) { shot_ = std::move(handler); }
+    // The main window's client area, which `paint` draws on when no dialog is open (1024 x 768 unless set).
+    void setMainClient(std::function<Rect()> client) { mainClient_ = std::move(client); }
 
     bool step(Dialog* active, MainWindow* main) override;
     void pump(Dialog& modeless) override;
@@ -41,6 +43,7 @@ private:
     ActionResult apply(const ScriptLine& line, Dialog* active, MainWindow* main);
     ActionResult applyToDialog(const ScriptLine& line, Dialog& dialog);
     void checkUnusedAnswers();
+    ActionResult paint(Dialog* active, MainWindow* main);
 
     std::vector<ScriptLine> lines_;
     std::size_t next_ = 0;
@@ -50,6 +53,7 @@ private:
     bool failed_ = false;
     bool closedOut_ = false;
     ShotHandler shot_;
+    std::function<Rect()> mainClient_;
 };
 
 } // namespace platform

@@ -150,10 +150,21 @@ void QPainterSurface::rectangle(const Rect& rect) {
     painter_.restore();
 }
 
+// Curves and slanted edges are smoothed; an odd-width outline is moved to the pixel centres, so that its
+// straight parts stay as sharp as those of rectangles.
+void QPainterSurface::smoothly(const std::function<void()>& draw) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    if (pen_.style != PenStyle::Null && std::max(1, pen_.width) % 2 == 1)
+        painter_.translate(0.5, 0.5);
+    draw();
+    painter_.restore();
+}
+
 void QPainterSurface::ellipse(const Rect& rect) {
     const QRect area = normalised(rect);
     if (!area.isEmpty())
-        painter_.drawEllipse(area);
+        smoothly([&] { painter_.drawEllipse(area); });
 }
 
 void QPainterSurface::polygon(const std::vector<Point>& points) {
@@ -163,12 +174,18 @@ void QPainterSurface::polygon(const std::vector<Point>& points) {
     shape.reserve(static_cast<qsizetype>(points.size()));
     for (const Point& p : points)
         shape << QPoint(p.x, p.y);
-    painter_.drawPolygon(shape, Qt::OddEvenFill);
+    smoothly([&] { painter_.drawPolygon(shape, Qt::OddEvenFill); });
 }
 
 void QPainterSurface::line(Point from, Point to) {
-    if (pen_.style != PenStyle::Null)
-        painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    if (pen_.style == PenStyle::Null)
+        return;
+    const QPoint a(from.x, from.y);
+    const QPoint b(to.x, to.y);
+    if (from.x == to.x || from.y == to.y)
+        painter_.drawLine(a, b);
+    else
+        smoothly([&] { painter_.drawLine(a, b); });
 }
 
 void QPainterSurface::drawBitmap(int x, int y, const Bitmap& bitmap) {

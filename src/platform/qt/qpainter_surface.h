@@ -1,13 +1,15 @@
 #pragma once
 // The drawing interface over a QPainter: a window being painted, a QImage or a printer page.
-// Coordinates are device pixels; shapes are drawn without antialiasing so that pixels land where the old
-// system put them. The painter must be active for the surface's lifetime; its state is restored at the end.
+// Coordinates are device pixels; rectangles and straight lines are drawn without antialiasing so that pixels
+// land where the old system put them, curves and slanted edges smoothly. The painter must be active for the
+// surface's lifetime; its state is restored at the end.
 
 #include "platform/surface.h"
 
 #include <QFont>
 #include <QImage>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +49,7 @@ public:
 private:
     void applyPen();
     void applyBrush();
+    void smoothly(const std::function<void()>& draw);
 
     QPainter& painter_;
     FontSpec font_{};

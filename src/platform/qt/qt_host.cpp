@@ -3,6 +3,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_convert.h"
+#include "platform/viewer.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -208,6 +209,10 @@ bool QtHost::launchDetached(const std::string& program, const std::vector<std::s
     for (const auto& a : arguments)
         args << toQString(a);
     return QProcess::startDetached(toQString(program), args);
+}
+
+bool QtHost::showDocument(const std::string& url) {
+    return showInBrowser(url);
 }
 
 std::string QtHost::shot(Dialog* active, const std::filesystem::path& file) {

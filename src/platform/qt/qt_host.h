@@ -39,6 +39,7 @@ public:
     bool ending() const override { return ending_; }
     void transcript(std::string_view line) override;
     bool launchDetached(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool showDocument(const std::string& url) override;
     const Clock& clock() const override { return clock_; }
 
     // The widget of a running dialog (modal or modeless), nullptr when it is not open.

@@ -23,6 +23,7 @@ int runWithScript(Application& app, const Clock& clock, const std::filesystem::p
     QtHost host(clock, &runner);
     runner.setShotHandler(
         [&host](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
+    runner.setMainClient([&host] { return host.mainWindowClientRect(); });
     app.run(host);
     runner.programEnded();
     return runner.exitStatus();

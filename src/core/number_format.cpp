@@ -1,4 +1,4 @@
-#include "positions/number_format.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace positions {
+namespace core {
 namespace {
 
 // Significant digits by the size of the value: the last rule whose bound the value exceeds wins.
@@ -119,4 +119,4 @@ void formatAmount(double value, std::string& buffer, Padding mode) {
     format(value, buffer, mode, kAmountRules, true, 9);
 }
 
-} // namespace positions
+} // namespace core

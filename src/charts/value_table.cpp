@@ -1,0 +1,71 @@
+#include "charts/chart_data.h"
+#include "charts/chart_engine.h"
+#include "charts/chart_numbers.h"
+#include "charts/table_texts.h"
+#include "ui/dialog_services.h"
+#include "ui/drawing_resources.h"
+#include "ui/program.h"
+
+namespace charts {
+namespace {
+
+constexpr int kShadow = 5;
+constexpr int kShadowTop = 3;
+
+// The box of the table: a coloured frame with a white box over it, shifted right and down.
+struct TableBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+TableBox tableBox(const ChartArea& area, const ChartSpec& spec, TablePlacement placement, int left, int lineHeight) {
+    const bool month = spec.display == 417;
+    if (placement == TablePlacement::justShown)
+        return {left, month ? 2 : area.plotTop + 2,
+                area.plotRight() - (month ? area.plotWidth / 25 : area.plotWidth / 20), area.plotTop + 20 * lineHeight};
+    return {left, area.plotHeight / 5 + 2, static_cast<int>(area.plotRight() / 1.3),
+            area.plotTop + 20 * lineHeight + area.plotHeight / 5};
+}
+
+// The y of a row: slots under the headings; the month's priced days from the top of the box.
+int rowY(const ChartArea& area, const ChartSpec& spec, TablePlacement placement, int line, int lineHeight) {
+    if (spec.display != 417)
+        return area.plotTop + (line + 3) * lineHeight + 5;
+    return (placement == TablePlacement::repainted ? area.plotHeight / 5 : 0) + line * lineHeight;
+}
+
+} // namespace
+
+void drawValueTable(platform::Surface& surface, const ChartArea& area, Target target, TablePlacement placement) {
+    const ChartSpec* spec = chartSpec(ui::program().chartDisplay);
+    if (spec == nullptr || placement == TablePlacement::none)
+        return;
+    const ChartCanvas canvas(surface, target);
+    const platform::TextMetrics metrics = canvas.metrics(kTableStyle);
+    const int th = metrics.height;
+    const int cw = metrics.averageCharWidth;
+    const int x0 = area.plotLeft + area.plotWidth / (placement == TablePlacement::justShown ? 3 : 10);
+
+    const TableBox box = tableBox(area, *spec, placement, x0, th);
+    canvas.brush(spec->group == ChartGroup::priceOverview ? ui::kBrushC : ui::kHeaderBrush);
+    surface.rectangle({box.left, box.top, box.right, box.bottom});
+    canvas.brush(ui::kBrushF);
+    surface.rectangle({box.left + kShadow, box.top + kShadowTop, box.right + kShadow, box.bottom + kShadow});
+
+    const ValueTableText table = valueTableText(*spec, chartData());
+    if (!table.headings.empty()) {
+        for (const TableCell& cell : table.headings)
+            canvas.text(x0 + cell.column * cw, area.plotTop + th + 5, cell.text, kTableStyle, ui::kAlignLeft);
+        const int y = area.plotTop + 3 * th;
+        surface.line({x0 + 5, y}, {box.right + 5, y});
+    }
+    for (const TableRow& row : table.rows) {
+        const int y = rowY(area, *spec, placement, row.line, th);
+        for (const TableCell& cell : row.cells)
+            canvas.text(x0 + cell.column * cw, y, cell.text, kTableStyle, ui::kAlignLeft);
+    }
+}
+
+} // namespace charts

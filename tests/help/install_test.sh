@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix whose name holds a blank and an umlaut, then checks that the program,
+# its help file, the desktop entry and the icons are in their XDG places, and that the installed program finds
+# its help file there.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/Mein Börsenprogramm"
+fail() {
+    echo "install test: $*" >&2
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed: $(cat "$work/install.log")"
+
+[ -x "$prefix/bin/tickorax" ] || fail "the program is not in bin/"
+cmp -s "$prefix/share/tickora/tickorax.html" "$build/src/tickorax.html" || fail "the help file is not in share/tickora/"
+
+entry="$prefix/share/applications/tickora.desktop"
+[ -f "$entry" ] || fail "no desktop entry in share/applications/"
+for line in "Type=Application" "Name=TICKORA" "Categories=Office;Finance;" "Icon=tickora" \
+    "Exec=\"$prefix/bin/tickorax\"" "TryExec=$prefix/bin/tickorax"; do
+    grep -qxF "$line" "$entry" || fail "the desktop entry lacks the line: $line"
+done
+grep -q "^Comment=.*Wertpapier" "$entry" || fail "the desktop entry has no German comment"
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is missing (bash scripts/setup.sh installs it)"
+desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"
+
+for size in 32 64 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/tickora.png"
+    [ -f "$png" ] || fail "no ${size}x${size} icon"
+    # PNG signature, then the width in the IHDR chunk (bytes 16 to 19, big-endian).
+    [ "$(od -An -tx1 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is no PNG"
+    [ "$(od -An -tu1 -j16 -N4 "$png" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')" = "$size" ] ||
+        fail "$png is not $size pixels wide"
+done
+grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/tickora.svg" || fail "no scalable icon"
+
+# The installed program, run on an empty program directory, opens the installed help file at the topic asked for.
+mkdir "$work/daten"
+printf 'type 104 Tickora-1\nclick 1\nmenu 5150\n' >"$work/script.txt"
+out=$(env -u TICKORA_HOME "$prefix/bin/tickorax" --dir "$work/daten" --script "$work/script.txt") ||
+    fail "the installed program failed: $out"
+address="file://$(printf '%s' "$prefix" | sed 's/ /%20/g; s/ö/%C3%B6/g')/share/tickora/tickorax.html#topic-002"
+grep -qxF "launch \"xdg-open\" \"$address\"" <<<"$out" || fail "the installed program did not open $address: $out"
+echo "install test: passed"
