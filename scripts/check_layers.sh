@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when the folders of src/ include each other in a circle, when the platform layer includes a folder
-# above it, or when Qt appears outside src/platform/qt. Each folder's allowed neighbours are in
+# above it, when Qt appears outside src/platform/qt, or when the installer in setup/ includes anything but
+# core/, platform/ and itself (and src/ includes the installer). Each folder's allowed neighbours are in
 # docs/architecture.md.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -36,6 +37,10 @@ while IFS= read -r -d '' file; do
             ;;
         esac
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+    if grep -q '^#include "setup/' "$file"; then
+        echo "layers: $file includes the installer; the program knows nothing of it" >&2
+        status=1
+    fi
     if [ "$from" != platform/qt ] && grep -qE '^#include <Q[A-Za-z]*(/|>)' "$file"; then
         echo "layers: $file includes Qt; only platform/qt may" >&2
         status=1
@@ -49,5 +54,23 @@ if ! sort -u "$edges" | tsort >/dev/null 2>"$edges.loops"; then
     status=1
 fi
 rm -f "$edges.loops"
-[ $status -eq 0 ] && echo "layers: $(sort -u "$edges" | wc -l) folder dependencies, no circle"
+
+# The installer builds on the foundations and the platform layer only.
+while IFS= read -r -d '' file; do
+    while IFS= read -r included; do
+        case "$included" in
+        core/* | platform/* | setup/*) ;;
+        *)
+            echo "layers: setup/$file includes $included: the installer uses only core/ and platform/" >&2
+            status=1
+            ;;
+        esac
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "../setup/$file")
+    if grep -qE '^#include <Q[A-Za-z]*(/|>)' "../setup/$file"; then
+        echo "layers: setup/$file includes Qt; only platform/qt may" >&2
+        status=1
+    fi
+done < <(cd ../setup && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort | tr '\n' '\0')
+
+[ $status -eq 0 ] && echo "layers: $(sort -u "$edges" | wc -l) folder dependencies, no circle; setup/ on core/ and platform/"
 exit $status

@@ -4,11 +4,15 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/dialog_template.h"
+#include "platform/drives.h"
 #include "platform/main_window.h"
 #include "platform/message.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "platform/surface.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +66,20 @@ public:
     virtual bool showDocument(const std::string& url) = 0;
 
     virtual const Clock& clock() const = 0;
+
+    // Drive letters and the directories they stand for (the backup's target, the installer's disks).
+    virtual Drives& drives() = 0;
+
+    // Calls `proc` every `milliseconds` from the program's waits (waitForInput, pumpMessages) until killTimer.
+    // While a timer runs, a scripted run takes no input lines: the program waits for something else then.
+    virtual int setTimer(int milliseconds, std::function<void()> proc) = 0;
+    virtual void killTimer(int id) = 0;
+
+    virtual void beep() {}
+
+    // Starts a program that the caller waits for (ChildProcess::running); a scripted run writes a "start" line.
+    virtual std::optional<ChildProcess> startProgram(const std::string& program,
+                                                     const std::vector<std::string>& arguments);
 };
 
 // The program as the hosts run it: creates the main window, asks for the password, runs the main loop.

@@ -46,6 +46,10 @@ public:
     void setPaintProc(PaintProc proc) { paintProc_ = std::move(proc); }
     void setObserver(MainWindowObserver* observer) { observer_ = observer; }
 
+    // A pop-up without frame over the whole screen instead of a maximised framed window (the installer's).
+    void setFullScreen(bool on) { fullScreen_ = on; }
+    bool fullScreen() const { return fullScreen_; }
+
     const std::string& title() const { return title_; }
     void setTitle(std::string title);
     const std::vector<MenuPopup>& menu() const { return menu_; }
@@ -81,6 +85,7 @@ private:
     CommandProc commandProc_;
     PaintProc paintProc_;
     MainWindowObserver* observer_ = nullptr;
+    bool fullScreen_ = false;
     bool quitRequested_ = false;
     bool closed_ = false;
     int exitCode_ = 0;

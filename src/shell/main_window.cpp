@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "backup/laufwerk.h"
 #include "charts/grlayout.h"
 #include "core/file_io.h"
 #include "core/settings_store.h"
@@ -173,7 +174,7 @@ const CommandSpec kCommands[] = {
     {6020, Needs::nothing, 455, nothingYet},
     {6050, Needs::nothing, 453, nothingYet},
     {6060, Needs::nothing, 454, nothingYet},
-    {6100, Needs::nothing, 452, nothingYet},
+    {6100, Needs::nothing, 452, [] { backup::openBackup(); }},
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
     {4060, Needs::nothing, std::nullopt, [] { settings::openAkttag(); }},

@@ -30,6 +30,7 @@ inline constexpr std::int16_t kPositionDetail = 302;
 inline constexpr std::int16_t kPriceEntry = 303;
 inline constexpr std::int16_t kPasswordChange = 401;
 inline constexpr std::int16_t kPasswordDefinition = 402;
+inline constexpr std::int16_t kBackup = 452;
 } // namespace mode
 
 struct Program {

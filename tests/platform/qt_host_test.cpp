@@ -233,3 +233,51 @@ TEST(QtHost, ScriptRunsTheProgramFromTheMainLoopToItsEnd) {
     std::filesystem::remove(script);
     std::filesystem::remove(png);
 }
+
+// The installer's way of waiting: its window is a modeless dialog, and while a timer runs (a started program
+// is looked at) the driver's input waits.
+TEST(QtHost, AModelessProgramWaitsOnItsTimerBeforeTakingInput) {
+    StepDriver driver;
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock, &driver);
+    int ticks = 0;
+    int ticksWhenClicked = -1;
+    bool done = false;
+    Dialog* box = host.createModeless(
+        named("SETUP"),
+        [&](Dialog&, const Message& m) {
+            done = done || (m.kind == MessageKind::Command && m.controlId == kIdOk);
+            return true;
+        },
+        nullptr);
+    driver.steps = {[&](Dialog* active, MainWindow*) {
+        ticksWhenClicked = ticks;
+        active->userClick(kIdOk);
+    }};
+    int timer = 0;
+    timer = host.setTimer(5, [&] {
+        if (++ticks == 3)
+            host.killTimer(timer); // from its own timeout
+    });
+    while (!done && !host.ending())
+        host.waitForInput();
+    host.destroyModeless(box);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(ticksWhenClicked, 3);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST(QtHost, AFullScreenMainWindowHasNoFrame) {
+    FixedClock clock{{5, 3, 1993}};
+    qt::QtHost host(clock);
+    MainWindow window("SETUP", {}, {});
+    window.setFullScreen(true);
+    host.showMainWindow(window);
+    EXPECT_TRUE(host.mainWindowWidget()->isFullScreen());
+    EXPECT_TRUE(host.mainWindowWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    const Size screen = host.screenSize();
+    const Rect client = host.mainWindowClientRect();
+    EXPECT_EQ(client.width(), screen.width);
+    EXPECT_EQ(client.height(), screen.height);
+    window.close();
+}

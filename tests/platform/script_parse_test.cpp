@@ -22,9 +22,10 @@ TEST(ScriptParse, ReadsEveryCommand) {
                               "answer cancel\n"
                               "dump\n"
                               "dump 101\n"
-                              "shot out.png\n");
+                              "shot out.png\n"
+                              "insert a /media/Meine Disk \n");
     ASSERT_EQ(script.errorLine, 0) << script.error;
-    ASSERT_EQ(script.lines.size(), 14u);
+    ASSERT_EQ(script.lines.size(), 15u);
     const auto& l = script.lines;
     EXPECT_EQ(l[0].number, 3);
     EXPECT_EQ(l[0].verb, ScriptVerb::Menu);
@@ -42,6 +43,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_FALSE(l[11].hasId);
     EXPECT_TRUE(l[12].hasId);
     EXPECT_EQ(l[13].text, "out.png");
+    EXPECT_EQ(l[14].drive, 'a');
+    EXPECT_EQ(l[14].text, "/media/Meine Disk"); // the rest of the line
 }
 
 TEST(ScriptParse, ReportsTheFirstBadLine) {
@@ -53,7 +56,7 @@ TEST(ScriptParse, ReportsTheFirstBadLine) {
         {"key F13", "unknown key"},      {"type 5 a\\qb", "bad escape"}, {"type 5 a\\x4", "bad escape"},
         {"select 5", "item missing"},    {"select 5 #x", "bad item"},    {"check 5 yes", "on or off"},
         {"top 5 -1", "bad line number"}, {"answer yes", "ok or cancel"}, {"shot", "file name missing"},
-        {"menu", "not an id"},
+        {"menu", "not an id"},           {"insert A", "drive letter"},   {"insert AB /x", "drive letter"},
     };
     for (const auto& c : cases) {
         auto script = parseScript(std::string("close\n") + c.line + "\nclose\n");

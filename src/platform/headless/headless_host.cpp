@@ -4,6 +4,7 @@
 #include "platform/viewer.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace platform {
 
@@ -47,6 +48,7 @@ void HeadlessHost::destroyModeless(Dialog* dialog) {
 }
 
 void HeadlessHost::pumpMessages() {
+    fireDueTimers();
     if (!ending_ && !modeless_.empty())
         driver_.pump(*modeless_.back());
 }
@@ -54,6 +56,13 @@ void HeadlessHost::pumpMessages() {
 void HeadlessHost::waitForInput() {
     if (ending_)
         return;
+    if (!timers_.empty()) {
+        const auto next = std::min_element(timers_.begin(), timers_.end(),
+                                           [](const Timer& a, const Timer& b) { return a.due < b.due; });
+        std::this_thread::sleep_until(next->due);
+        fireDueTimers();
+        return;
+    }
     Dialog* target = activeDialog();
     if (!target && !modeless_.empty())
         target = modeless_.back().get();
@@ -91,15 +100,45 @@ void HeadlessHost::transcript(std::string_view line) {
 }
 
 bool HeadlessHost::launchDetached(const std::string& program, const std::vector<std::string>& arguments) {
-    std::string line = "launch " + quoteText(program);
-    for (const auto& argument : arguments)
-        line += " " + quoteText(argument);
-    driver_.transcript(line);
+    driver_.transcript(programLine("launch", program, arguments));
     return true;
 }
 
 bool HeadlessHost::showDocument(const std::string& url) {
     return launchDetached(kDocumentOpener, {url});
+}
+
+std::optional<ChildProcess> HeadlessHost::startProgram(const std::string& program,
+                                                       const std::vector<std::string>& arguments) {
+    driver_.transcript(programLine("start", program, arguments));
+    return Host::startProgram(program, arguments);
+}
+
+int HeadlessHost::setTimer(int milliseconds, std::function<void()> proc) {
+    const std::chrono::milliseconds interval{std::max(milliseconds, 1)};
+    timers_.push_back({nextTimerId_, interval, std::chrono::steady_clock::now() + interval, std::move(proc)});
+    return nextTimerId_++;
+}
+
+void HeadlessHost::killTimer(int id) {
+    std::erase_if(timers_, [id](const Timer& timer) { return timer.id == id; });
+}
+
+void HeadlessHost::fireDueTimers() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int> due;
+    for (const Timer& timer : timers_)
+        if (timer.due <= now)
+            due.push_back(timer.id);
+    // A timer's procedure may kill timers, its own included: each is looked up again before it fires.
+    for (int id : due) {
+        auto it = std::find_if(timers_.begin(), timers_.end(), [id](const Timer& timer) { return timer.id == id; });
+        if (it == timers_.end())
+            continue;
+        it->due = now + it->interval;
+        const std::function<void()> proc = it->proc;
+        proc();
+    }
 }
 
 } // namespace platform

@@ -26,6 +26,7 @@ int run(std::vector<ScriptLine> lines, std::ostream& transcript, Application& ap
     const Clock& clock = options.clock ? *options.clock : systemClock;
     ScriptRunner runner(std::move(lines), transcript);
     HeadlessHost host(runner, clock, scriptScreen(options.screen));
+    runner.setDrives(&host.drives());
     runner.setMainClient([&host] { return host.mainWindowClientRect(); });
     app.run(host);
     runner.programEnded();

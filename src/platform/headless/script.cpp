@@ -16,7 +16,7 @@ constexpr Verb kVerbs[] = {
     {"type", ScriptVerb::Type},   {"select", ScriptVerb::Select}, {"dblclick", ScriptVerb::DoubleClick},
     {"focus", ScriptVerb::Focus}, {"check", ScriptVerb::Check},   {"top", ScriptVerb::Top},
     {"close", ScriptVerb::Close}, {"answer", ScriptVerb::Answer}, {"dump", ScriptVerb::Dump},
-    {"shot", ScriptVerb::Shot},   {"paint", ScriptVerb::Paint},
+    {"shot", ScriptVerb::Shot},   {"insert", ScriptVerb::Insert}, {"paint", ScriptVerb::Paint},
 };
 
 std::string_view trimLeft(std::string_view s) {
@@ -73,7 +73,7 @@ std::string parseLine(std::string_view text, ScriptLine& line) {
     line.verb = verb->verb;
 
     bool needsId = line.verb != ScriptVerb::Key && line.verb != ScriptVerb::Close && line.verb != ScriptVerb::Answer &&
-                   line.verb != ScriptVerb::Shot && line.verb != ScriptVerb::Paint;
+                   line.verb != ScriptVerb::Shot && line.verb != ScriptVerb::Insert && line.verb != ScriptVerb::Paint;
     if (needsId) {
         std::string_view after;
         std::string_view idText = firstWord(trimLeft(rest), after);
@@ -156,6 +156,19 @@ std::string parseLine(std::string_view text, ScriptLine& line) {
             return "shot: file name missing";
         line.text = std::string(argument);
         return {};
+    case ScriptVerb::Insert: {
+        // The directory is the rest of the line, blanks included.
+        std::string_view directory;
+        const std::string_view letter = firstWord(argument, directory);
+        directory = trim(directory);
+        const bool isLetter =
+            letter.size() == 1 && ((letter[0] >= 'A' && letter[0] <= 'Z') || (letter[0] >= 'a' && letter[0] <= 'z'));
+        if (!isLetter || directory.empty())
+            return "insert: expected a drive letter and a directory";
+        line.drive = letter[0];
+        line.text = std::string(directory);
+        return {};
+    }
     }
     return {};
 }

@@ -25,7 +25,8 @@ enum class ScriptVerb {
     Answer,
     Dump,
     Shot,
-    Paint
+    Insert,
+    Paint,
 };
 
 struct ScriptLine {
@@ -33,7 +34,8 @@ struct ScriptLine {
     ScriptVerb verb = ScriptVerb::Close;
     int id = 0;               // control or menu id
     bool hasId = false;       // dump [<id>]
-    std::string text;         // type, select/dblclick by text, shot file
+    std::string text;         // type, select/dblclick by text, shot file, insert directory
+    char drive = 0;           // insert
     std::optional<int> index; // select/dblclick #<n>, top <n>
     bool hasItem = false;     // dblclick with an item given
     bool on = false;          // check on|off

@@ -63,6 +63,14 @@ ActionResult ScriptRunner::apply(const ScriptLine& line, Dialog* active, MainWin
         if (!shot_)
             return ActionResult::failure("shot needs the Qt host (--qt)");
         return ActionResult::failure(shot_(active, main, line.text));
+    case ScriptVerb::Insert: {
+        if (!drives_)
+            return ActionResult::failure("this run has no drives");
+        std::error_code error;
+        const auto directory = std::filesystem::absolute(line.text, error);
+        drives_->map(line.drive, error ? std::filesystem::path(line.text) : directory);
+        return ActionResult::success();
+    }
     case ScriptVerb::Paint:
         return paint(active, main);
     case ScriptVerb::Menu:

@@ -2,6 +2,7 @@
 // Applies script lines to the model and writes the transcript. Hosts call step() at their loop points (the
 // headless host in its loops, the Qt host from a timer); the runner knows nothing of loops.
 
+#include "platform/drives.h"
 #include "platform/headless/input_driver.h"
 #include "platform/headless/script.h"
 
@@ -20,6 +21,8 @@ public:
     // Takes an image of the active window into the file; returns an error text, empty on success.
     using ShotHandler = std::function<std::string(Dialog* active, MainWindow* main, const std::filesystem::path&)>;
     void setShotHandler(ShotHandler handler) { shot_ = std::move(handler); }
+    // The drive table that "insert" changes (the host's).
+    void setDrives(Drives* drives) { drives_ = drives; }
     // The main window's client area, which `paint` draws on when no dialog is open (1024 x 768 unless set).
     void setMainClient(std::function<Rect()> client) { mainClient_ = std::move(client); }
 
@@ -53,6 +56,7 @@ private:
     bool failed_ = false;
     bool closedOut_ = false;
     ShotHandler shot_;
+    Drives* drives_ = nullptr;
     std::function<Rect()> mainClient_;
 };
 

@@ -51,6 +51,13 @@ std::string boxLine(BoxIcon icon, std::string_view caption, std::string_view tex
            boxResultName(result);
 }
 
+std::string programLine(std::string_view verb, std::string_view program, const std::vector<std::string>& arguments) {
+    std::string line = std::string(verb) + " " + quoteText(program);
+    for (const auto& argument : arguments)
+        line += " " + quoteText(argument);
+    return line;
+}
+
 std::string errorLine(int lineNumber, std::string_view reason) {
     return "error " + std::to_string(lineNumber) + ": " + std::string(reason);
 }

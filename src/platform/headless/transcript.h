@@ -17,6 +17,8 @@ std::string openLine(const Dialog& dialog);            // open AKTDEF "Position 
 std::string endLine(const Dialog& dialog, int result); // end AKTDEF 0
 std::string boxLine(BoxIcon icon, std::string_view caption, std::string_view text, BoxResult result);
 std::string errorLine(int lineNumber, std::string_view reason);
+// launch|start "<program>" "<argument>" ...  (verb "launch": a program a headless run does not start)
+std::string programLine(std::string_view verb, std::string_view program, const std::vector<std::string>& arguments);
 // print <kind> "<title>" pages=<n> file="<path>"  (the file is empty when the job went to a printer)
 std::string printLine(int kind, std::string_view title, int pages, std::string_view file);
 

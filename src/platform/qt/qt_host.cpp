@@ -1,5 +1,6 @@
 #include "platform/qt/qt_host.h"
 
+#include "platform/headless/transcript.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_convert.h"
@@ -25,6 +26,7 @@ struct QtHost::Modeless {
 QtHost::QtHost(const Clock& clock, InputDriver* driver) : clock_(clock), driver_(driver) {}
 
 QtHost::~QtHost() {
+    timers_.clear();
     for (auto& m : modeless_)
         m->widget.reset(); // widgets before the dialogs they observe
 }
@@ -113,6 +115,52 @@ void QtHost::pumpMessages() {
         driver_->pump(*modeless_.back()->dialog);
 }
 
+void QtHost::waitForInput() {
+    stoppedTimers_.clear();
+    if (ending_)
+        return;
+    if (driver_ && timers_.empty()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        Dialog* target = activeDialog();
+        if (!target && !modeless_.empty())
+            target = modeless_.back()->dialog.get();
+        if (!driver_->step(target, main_))
+            endRun();
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+int QtHost::setTimer(int milliseconds, std::function<void()> proc) {
+    const int id = nextTimerId_++;
+    auto timer = std::make_unique<QTimer>();
+    QObject::connect(timer.get(), &QTimer::timeout, [proc = std::move(proc)] { proc(); });
+    timer->start(milliseconds);
+    timers_[id] = std::move(timer);
+    return id;
+}
+
+void QtHost::killTimer(int id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end())
+        return;
+    // The timer may be the one whose timeout is running right now.
+    it->second->stop();
+    stoppedTimers_.push_back(std::move(it->second));
+    timers_.erase(it);
+}
+
+void QtHost::beep() {
+    QApplication::beep();
+}
+
+std::optional<ChildProcess> QtHost::startProgram(const std::string& program,
+                                                 const std::vector<std::string>& arguments) {
+    if (driver_)
+        driver_->transcript(programLine("start", program, arguments));
+    return Host::startProgram(program, arguments);
+}
+
 BoxResult QtHost::messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) {
     if (driver_)
         return driver_->answer(icon, caption, text, buttons);
@@ -134,7 +182,12 @@ void QtHost::showMainWindow(MainWindow& window) {
         return;
     main_ = &window;
     mainWidget_ = std::make_unique<MainWindowWidget>(window, [this] { quitIfDone(); });
-    mainWidget_->showMaximized();
+    if (window.fullScreen()) {
+        mainWidget_->setWindowFlag(Qt::FramelessWindowHint);
+        mainWidget_->showFullScreen();
+    } else {
+        mainWidget_->showMaximized();
+    }
     QCoreApplication::processEvents(); // let the window take its maximised size before dialogs are placed
 }
 

@@ -9,12 +9,14 @@
 #include "platform/host.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 class QEventLoop;
+class QTimer;
 
 namespace platform::qt {
 
@@ -30,6 +32,8 @@ public:
     Dialog* createModeless(const DialogTemplate& templ, DialogProc proc, Dialog* owner) override;
     void destroyModeless(Dialog* dialog) override;
     void pumpMessages() override;
+    // Waits for the next event (a timer, the user); with a script and no timer running, steps the script.
+    void waitForInput() override;
     BoxResult messageBox(BoxIcon icon, std::string_view caption, std::string_view text, BoxButtons buttons) override;
     void showMainWindow(MainWindow& window) override;
     int runMainLoop(MainWindow& window) override;
@@ -41,6 +45,12 @@ public:
     bool launchDetached(const std::string& program, const std::vector<std::string>& arguments) override;
     bool showDocument(const std::string& url) override;
     const Clock& clock() const override { return clock_; }
+    Drives& drives() override { return drives_; }
+    int setTimer(int milliseconds, std::function<void()> proc) override;
+    void killTimer(int id) override;
+    void beep() override;
+    std::optional<ChildProcess> startProgram(const std::string& program,
+                                             const std::vector<std::string>& arguments) override;
 
     // The widget of a running dialog (modal or modeless), nullptr when it is not open.
     DialogWidget* widgetOf(const Dialog* dialog) const;
@@ -66,6 +76,10 @@ private:
     std::vector<DialogWidget*> modal_;
     std::vector<std::unique_ptr<Modeless>> modeless_;
     bool ending_ = false;
+    Drives drives_ = Drives::fromEnvironment();
+    std::map<int, std::unique_ptr<QTimer>> timers_;
+    std::vector<std::unique_ptr<QTimer>> stoppedTimers_; // killed from their own timeout; freed at the next wait
+    int nextTimerId_ = 1;
 };
 
 } // namespace platform::qt

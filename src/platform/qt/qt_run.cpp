@@ -21,6 +21,7 @@ int runWithScript(Application& app, const Clock& clock, const std::filesystem::p
         return 3;
     ScriptRunner runner(std::move(*lines), out);
     QtHost host(clock, &runner);
+    runner.setDrives(&host.drives());
     runner.setShotHandler(
         [&host](Dialog* active, MainWindow*, const std::filesystem::path& png) { return host.shot(active, png); });
     runner.setMainClient([&host] { return host.mainWindowClientRect(); });

@@ -1,0 +1,1 @@
+target_sources(tickora_resources PRIVATE ${CMAKE_CURRENT_LIST_DIR}/laufwerk.cpp)
