@@ -43,22 +43,6 @@ double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size)
     return best;
 }
 
-// Runs `operation` per iteration and reports its time beside the plain read of `files`.
-template <class Operation>
-void measure(benchmark::State& state, const std::vector<std::filesystem::path>& files, Operation&& operation) {
-    const double plain = plainReadSeconds(files);
-    Clock::duration spent{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        operation();
-        spent += Clock::now() - start;
-    }
-    const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = perIteration / plain;
-    state.SetBytesProcessed(static_cast<std::int64_t>(plainRead(files)) * state.iterations());
-}
-
 void inventoryCount(benchmark::State& state) {
     const auto dir = bench::ensureSampleData(sampleOf(state));
     if (dir.empty()) {
@@ -66,7 +50,7 @@ void inventoryCount(benchmark::State& state) {
         return;
     }
     const core::DataDir data(dir);
-    measure(state, bench::sampleFiles(dir), [&] {
+    bench::measure(state, bench::sampleFiles(dir), [&] {
         const positions::PriceInventory inventory = positions::countPriceInventory(data);
         benchmark::DoNotOptimize(inventory);
     });
@@ -88,7 +72,7 @@ void storeDayPrices(benchmark::State& state) {
     }
     // the last day of the sample: every file holds it, so each store replaces it in place
     const auto entry = *positions::makePriceEntry(bench::lastSampleDay(sample), 123.45, "G ");
-    measure(state, bench::sampleFiles(dir), [&] {
+    bench::measure(state, bench::sampleFiles(dir), [&] {
         for (const auto& name : names) {
             if (positions::storeDayPrice(data, name, entry) != core::FileStatus::ok) {
                 state.SkipWithError("storing failed");

@@ -15,16 +15,16 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
     if (!path)
         return std::nullopt;
     const char* latest = nullptr;
-    std::int32_t latestKey = 0;
+    core::CalendarDay latestDay;
     std::array<char, positions::kPriceEntrySize> kept{};
     core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
                            [&](const char* entries, std::size_t count) {
                                for (std::size_t i = 0; i < count; ++i) {
                                    const char* entry = entries + i * positions::kPriceEntrySize;
-                                   const std::int32_t key = positions::rawEntryDateKey(entry);
-                                   if (latest == nullptr || key >= latestKey) {
+                                   const core::CalendarDay day = positions::rawEntryDate(entry);
+                                   if (latest == nullptr || day >= latestDay) {
                                        latest = entry;
-                                       latestKey = key;
+                                       latestDay = day;
                                    }
                                }
                                // The block buffer is reused: keep the latest entry's bytes.

@@ -15,7 +15,6 @@
 namespace positions {
 namespace {
 
-
 constexpr std::size_t kPriceOffset = 6;
 constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
 
@@ -99,16 +98,6 @@ std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, s
 
 core::CalendarDay rawEntryDate(const char* entry) {
     return {twoDigits(entry), twoDigits(entry + 2), static_cast<std::int16_t>(core::fullYear(twoDigits(entry + 4)))};
-}
-
-std::int32_t slowEntryDateKey(const char* entry) {
-    const core::CalendarDay day = rawEntryDate(entry);
-    return day.year * 10000 + day.month * 100 + day.day;
-}
-
-core::CalendarDay dayOfDateKey(std::int32_t key) {
-    return {static_cast<std::int16_t>(key % 100), static_cast<std::int16_t>(key / 100 % 100),
-            static_cast<std::int16_t>(key / 10000)};
 }
 
 core::CalendarDay entryDate(const PriceEntry& entry) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/century.h"
 #include "core/dates.h"
 #include "positions/position_file.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,29 +39,6 @@ std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, s
 core::CalendarDay entryDate(const PriceEntry& entry);
 // Reads the six date characters of a raw entry with the full year, without allocating.
 core::CalendarDay rawEntryDate(const char* entry);
-std::int32_t slowEntryDateKey(const char* entry);
-core::CalendarDay dayOfDateKey(std::int32_t key);
-
-// year * 10000 + month * 100 + day of a raw entry, full year: orders dates as the calendar does. Inline and
-// branch-light, since start-up runs it over every entry of every price file: the six date characters are
-// checked and converted as one 64-bit word (the entry has 16 bytes, so reading 8 stays inside it).
-inline std::int32_t rawEntryDateKey(const char* entry) {
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t word = 0;
-    std::memcpy(&word, entry, sizeof word);
-    constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
-    constexpr std::uint64_t kHighBits = 0x0000'8080'8080'8080;
-    const std::uint64_t digits = (word & kDateBytes) - 0x0000'3030'3030'3030;
-    // a byte below '0' borrows into its high bit, one above '9' carries into it once 0x76 is added
-    if (((digits | (digits + 0x0000'7676'7676'7676)) & kHighBits) != 0) {
-        return slowEntryDateKey(entry);
-    }
-    const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x0000'00FF'00FF'00FF;
-    const auto day = static_cast<int>(pairs & 0xFF);
-    const auto month = static_cast<int>((pairs >> 16) & 0xFF);
-    const auto yy = static_cast<int>((pairs >> 32) & 0xFF);
-    return core::fullYear(yy) * 10000 + month * 100 + day;
-}
 
 double priceOf(const PriceEntry& entry);
 

@@ -1,6 +1,8 @@
 #include "positions/price_inventory.h"
 
 #include "core/file_io.h"
+#include "core/parallel.h"
+#include "positions/entry_parsing.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -9,6 +11,57 @@
 #include <vector>
 
 namespace positions {
+namespace {
+
+// What one price file contributes.
+struct FileInventory {
+    std::int32_t entries = 0;
+    std::int64_t earliest = std::numeric_limits<std::int64_t>::max(); // dates as entry parsing orders them
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    bool unreadable = false; // there, but not readable
+};
+
+std::int64_t orderOf(const core::CalendarDay& day) {
+    return dateOrder(day.year, day.month, day.day);
+}
+
+FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) {
+    FileInventory file;
+    const auto path = dir.find(priceFileName(record));
+    if (!path)
+        return file;
+    ParsedEntries chunk;
+    const core::FileStatus read = core::readRecordBlocks(
+        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+            // locals, so that the compiler need not reload them after every read through the char pointer
+            std::int64_t low = file.earliest;
+            std::int64_t high = file.latest;
+            for (std::size_t start = 0; start < count; start += kParsedChunk) {
+                const std::size_t n = std::min(kParsedChunk, count - start);
+                parseEntries(block + start * kPriceEntrySize, n, chunk);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::int64_t order = (chunk.other >> i & 1) != 0
+                                                   ? orderOf(rawEntryDate(block + (start + i) * kPriceEntrySize))
+                                                   : chunk.order[i];
+                    low = std::min(low, order);
+                    high = std::max(high, order);
+                }
+            }
+            file.earliest = low;
+            file.latest = high;
+            file.entries += static_cast<std::int32_t>(count);
+            return true;
+        });
+    file.unreadable = read == core::FileStatus::ioError;
+    return file;
+}
+
+core::CalendarDay dayOfOrder(std::int64_t order) {
+    return {static_cast<std::int16_t>(order & 0xFFFF), static_cast<std::int16_t>((order >> 16) & 0xFFFF),
+            static_cast<std::int16_t>(order >> 32)};
+}
+
+} // namespace
 
 PriceInventory countPriceInventory(const core::DataDir& dir) {
     PriceInventory inventory;
@@ -16,35 +69,21 @@ PriceInventory countPriceInventory(const core::DataDir& dir) {
     if (readPositions(dir, records) == core::FileStatus::ioError)
         inventory.unreadableFiles.emplace_back(kPositionFileName);
     inventory.positions = static_cast<std::int32_t>(records.size());
-    std::int32_t earliest = std::numeric_limits<std::int32_t>::max();
-    std::int32_t latest = std::numeric_limits<std::int32_t>::min();
-    for (const PositionRecord& record : records) {
-        const auto path = dir.find(priceFileName(record));
-        if (!path) {
-            continue;
-        }
-        const core::FileStatus read = core::readRecordBlocks(
-            *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
-                // locals, so that the compiler need not reload them after every read through the
-                // char pointer
-                std::int32_t low = earliest;
-                std::int32_t high = latest;
-                for (std::size_t i = 0; i < count; ++i) {
-                    const std::int32_t key = rawEntryDateKey(block + i * kPriceEntrySize);
-                    low = std::min(low, key);
-                    high = std::max(high, key);
-                }
-                earliest = low;
-                latest = high;
-                inventory.priceEntries += static_cast<std::int32_t>(count);
-                return true;
-            });
-        if (read == core::FileStatus::ioError)
-            inventory.unreadableFiles.push_back(priceFileName(record));
+    std::vector<FileInventory> files(records.size());
+    core::forEachIndexInParallel(records.size(), [&](std::size_t i) { files[i] = countFile(dir, records[i]); });
+    FileInventory all;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileInventory& file = files[i];
+        if (file.unreadable)
+            inventory.unreadableFiles.push_back(priceFileName(records[i]));
+        all.entries += file.entries;
+        all.earliest = std::min(all.earliest, file.earliest);
+        all.latest = std::max(all.latest, file.latest);
     }
-    if (inventory.priceEntries > 0) {
-        inventory.earliest = dayOfDateKey(earliest);
-        inventory.latest = dayOfDateKey(latest);
+    inventory.priceEntries = all.entries;
+    if (all.entries > 0) {
+        inventory.earliest = dayOfOrder(all.earliest);
+        inventory.latest = dayOfOrder(all.latest);
     }
     return inventory;
 }

@@ -20,7 +20,6 @@ namespace {
 using namespace printing;
 
 constexpr int kReserve = 8;
-constexpr double kLineHeightColumn = 7.5;
 constexpr std::size_t kRemarkLength = 50;
 constexpr std::size_t kDividendLength = 19;
 constexpr std::size_t kDifferenceLength = 10;
@@ -28,15 +27,6 @@ constexpr std::size_t kTypeCodeLength = 3;
 
 std::string fieldUtf8(std::span<const char> field) {
     return core::toUtf8(core::fieldText(field));
-}
-
-// Moves to the row's line: the blank takes the normal text's line height before the row's y is computed.
-void placeRow() {
-    PrintState& state = printState();
-    setRightAligned(false);
-    state.currentY += state.lineHeight;
-    printText(atInches(kLineHeightColumn), state.currentY, " ", Role::normal, false);
-    state.currentY = (2 * state.lineCounter + 2 * kReserve + 1) * state.lineHeight / 2;
 }
 
 void cell(double inches, std::string_view text) {
@@ -65,7 +55,7 @@ std::string oneLine(std::string text) {
 
 void printPositionRow(const positions::PositionRecord& position) {
     beginListRow(kReserve, {"Positionsübersicht", {{0, "Position"}, {3.5, "Typ"}, {4, "Bemerkung"}}, false});
-    placeRow();
+    placeListRow(kReserve);
     const std::string remark = oneLine(platform::firstCharacters(fieldUtf8(position.remark), kRemarkLength));
     cell(0, withDividend(fieldUtf8(position.name), fieldUtf8(position.dividend)));
     cell(3.5, platform::firstCharacters(fieldUtf8(position.type), kTypeCodeLength));
@@ -80,7 +70,7 @@ void printPriceOverviewRow(std::string_view line) {
                              {4, positions::dayText(p.previousTradingDay)},
                              {5.5, "Differenz"}},
                             true});
-    placeRow();
+    placeListRow(kReserve);
     cell(0, withDividend(columnOfLine(2, line), platform::firstCharacters(columnOfLine(3, line), kDividendLength)));
     cell(2.5, blanked(columnOfLine(4, line)));
     cell(4, blanked(columnOfLine(5, line)));
@@ -101,7 +91,7 @@ void printPriceEntryRow(std::string_view line) {
                  {"Kurseingaben",
                   {{0, "Nr."}, {1, "Position"}, {4, "Kurswert am " + positions::dayText(ui::program().displayedDay)}},
                   true});
-    placeRow();
+    placeListRow(kReserve);
     cell(0, columnOfLine(0, line));
     cell(1, columnOfLine(1, line));
     cell(4, blanked(std::string(cutAtTab(columnOfLine(2, line)))));

@@ -7,6 +7,7 @@
 #include "depots/current_depot.h"
 #include "depots/kaufen.h"
 #include "depots/printouts.h"
+#include "evaluation/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
 #include "shell/inventory.h"
@@ -44,6 +45,7 @@ void connectSubsystems() {
     charts::registerPrintouts();
     depots::registerPrintouts();
     ui::registerDialog("KAUFEN", depots::openBuyCalculation);
+    evaluation::registerPrintouts();
 }
 
 } // namespace

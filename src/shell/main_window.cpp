@@ -14,6 +14,8 @@
 #include "depots/aktdpl.h"
 #include "depots/depdef.h"
 #include "depots/gebuehr.h"
+#include "evaluation/aktqui.h"
+#include "evaluation/gesueb.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
@@ -124,9 +126,10 @@ void startCalculator() {
             return;
 }
 
-void recountInventory() {
+void showInventory() {
     ui::program().inventory = countInventory(ui::program().dir);
     ui::reportUnreadable(ui::program().inventory.unreadableFiles);
+    evaluation::openInventoryInformation();
 }
 
 // The depot picked becomes current and its entries open.
@@ -165,17 +168,17 @@ const CommandSpec kCommands[] = {
     {1150, Needs::positions, 302, nothingYet},
     {1170, Needs::positions, std::nullopt, [] { positions::openDeletionByDate(); }},
     {1200, Needs::nothing, std::nullopt, endProgram},
-    {2050, Needs::positions, 311, nothingYet},
-    {2100, Needs::positions, 312, nothingYet},
-    {2150, Needs::positions, 313, nothingYet},
-    {2160, Needs::positions, 314, nothingYet},
-    {2200, Needs::positions, 317, nothingYet},
-    {2210, Needs::positions, 315, nothingYet},
-    {2220, Needs::positions, 316, nothingYet},
-    {2230, Needs::positions, 329, nothingYet},
-    {2250, Needs::positions, 318, nothingYet},
-    {2300, Needs::positions, 319, nothingYet},
-    {2400, Needs::nothing, std::nullopt, recountInventory},
+    {2050, Needs::positions, 311, [] { evaluation::openQuickInfo(); }},
+    {2100, Needs::positions, 312, [] { evaluation::openQuickInfo(); }},
+    {2150, Needs::positions, 313, [] { evaluation::openQuickInfo(); }},
+    {2160, Needs::positions, 314, [] { evaluation::openQuickInfo(); }},
+    {2200, Needs::positions, 317, [] { evaluation::openQuickInfo(); }},
+    {2210, Needs::positions, 315, [] { evaluation::openQuickInfo(); }},
+    {2220, Needs::positions, 316, [] { evaluation::openQuickInfo(); }},
+    {2230, Needs::positions, 329, [] { evaluation::openQuickInfo(); }},
+    {2250, Needs::positions, 318, [] { evaluation::openQuickInfo(); }},
+    {2300, Needs::positions, 319, [] { evaluation::openQuickInfo(); }},
+    {2400, Needs::nothing, std::nullopt, showInventory},
     {3010, Needs::nothing, 320, [] { depots::openDepotDefinition(); }},
     {3020, Needs::depot, 321, chooseDepot},
     {3050, Needs::depot, 322, [] { depots::openDepotEntries(nullptr); }},

@@ -83,14 +83,14 @@ void paintDialogFrame(const platform::Rect& client, platform::Surface& surface, 
 }
 
 void paintHeaderBand(const platform::Rect& client, platform::Surface& surface, int height,
-                     const std::vector<std::string>& lines) {
+                     const std::vector<std::string>& lines, int lineStep) {
     const platform::BrushSpec oldBrush = surface.selectBrush({false, kHeaderBrush});
     surface.rectangle({client.left, client.top, client.right, client.top + height});
     surface.selectBrush(oldBrush);
     int y = 5;
     for (const std::string& line : lines) {
         paintText(surface, line, 5, y, kStatusText, false, kAlignLeft);
-        y += 20;
+        y += lineStep;
     }
 }
 

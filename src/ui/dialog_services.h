@@ -34,9 +34,9 @@ void paintText(platform::Surface& surface, std::string_view text, int x, int y, 
 // Paints nothing unless dialog backgrounds are possible and switched on.
 void paintDialogFrame(const platform::Rect& client, platform::Surface& surface, int colour);
 
-// A band across the top of the client area with up to three status lines.
+// A band across the top of the client area with its status lines, `lineStep` pixels apart from y = 5 on.
 void paintHeaderBand(const platform::Rect& client, platform::Surface& surface, int height,
-                     const std::vector<std::string>& lines);
+                     const std::vector<std::string>& lines, int lineStep = 20);
 
 // Moves the dialog so that its centre lies at the centre of the main window, then down by `offset`.
 void centreDialog(platform::Dialog& dialog, int offset);

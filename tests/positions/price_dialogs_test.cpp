@@ -31,8 +31,8 @@ std::string bytes(std::string text) {
 // ALPHA (AKT), BETA ST (AKT), ZINC (FON), in file order.
 void writePositions(const ProgramDirectory& dir) {
     std::string file;
-    for (const auto& record : {position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie"),
-                               position("ZINC", "FON Fond")}) {
+    for (const auto& record :
+         {position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie"), position("ZINC", "FON Fond")}) {
         std::array<char, positions::kPositionRecordSize> raw{};
         positions::encodePosition(record, raw);
         file.append(raw.data(), raw.size());
@@ -76,10 +76,8 @@ TEST_P(PriceEntryTyping, StoresWhatIsTypedForTheDisplayedDay) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PriceEntryTyping,
     ::testing::Values(
-        TypedCase{"12,5", bytes("17122600001250~~"), nullptr},
-        TypedCase{"12.345", bytes("17122600001234~~"), nullptr},
-        TypedCase{"99999.99", bytes("17122609999999~~"), nullptr},
-        TypedCase{"0", "", nullptr},
+        TypedCase{"12,5", bytes("17122600001250~~"), nullptr}, TypedCase{"12.345", bytes("17122600001234~~"), nullptr},
+        TypedCase{"99999.99", bytes("17122609999999~~"), nullptr}, TypedCase{"0", "", nullptr},
         TypedCase{"12a", "", "Eingabeformat ist falsch! Eingabeform ist <100.00> oder <100.0> oder <100> !"},
         TypedCase{"100000", "", "Der maximale Kurswert ist <99999.99> - bisheriger Wert wird übernommen!"}));
 
@@ -99,15 +97,14 @@ TEST(PriceEntry, ASignAloneIsNotStoredAndATypedPriceDropsTheStoredSign) {
     ProgramDirectory dir;
     writePositions(dir);
     dir.write("ALPHAFFF.AKT", bytes("17122600001000G "));
-    const ScriptResult result = run(dir,
-                                    "menu 1110\n"
-                                    "select 101 #1\n"
-                                    "type 116 B\n"
-                                    "select 101 #0\n"
-                                    "type 113 5\n"
-                                    "click 110\n"
-                                    "click 110\n"
-                                    "click 112\n");
+    const ScriptResult result = run(dir, "menu 1110\n"
+                                         "select 101 #1\n"
+                                         "type 116 B\n"
+                                         "select 101 #0\n"
+                                         "type 113 5\n"
+                                         "click 110\n"
+                                         "click 110\n"
+                                         "click 112\n");
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_FALSE(dir.exists("BETAFSTF.AKT"));
     // Stored twice, in place.
@@ -117,16 +114,16 @@ TEST(PriceEntry, ASignAloneIsNotStoredAndATypedPriceDropsTheStoredSign) {
 TEST(PriceEntry, TypedPriceAndSignShowInTheLine) {
     ProgramDirectory dir;
     writePositions(dir);
-    const ScriptResult result = run(dir,
-                                    "menu 1110\n"
-                                    "select 101 #2\n"
-                                    "type 113 7\n"
-                                    "type 116 PS\n"
-                                    "click 110\n"
-                                    "dump 101\n"
-                                    "click 112\n");
+    const ScriptResult result = run(dir, "menu 1110\n"
+                                         "select 101 #2\n"
+                                         "type 113 7\n"
+                                         "type 116 PS\n"
+                                         "click 110\n"
+                                         "dump 101\n"
+                                         "click 112\n");
     EXPECT_TRUE(result.contains(listItem(2, "3\\t| ZINC\\t| _____7.00  PS\\t\\x053", true))) << result.transcript;
-    EXPECT_EQ(dir.read("ZINCFFFF.FON"), "1712260000070" "0PS");
+    EXPECT_EQ(dir.read("ZINCFFFF.FON"), "1712260000070"
+                                        "0PS");
 }
 
 struct EnterCase {
@@ -167,8 +164,8 @@ TEST_P(PriceEntryPaging, SavesOnlyWithTheSavingGroup) {
     const PagingCase& c = GetParam();
     ProgramDirectory dir;
     writePositions(dir);
-    const ScriptResult result =
-        run(dir, "menu 1110\ntype 113 3\nclick " + std::string(c.button) + "\ndump 102\ndump 113\nclick 112\n", c.today);
+    const ScriptResult result = run(
+        dir, "menu 1110\ntype 113 3\nclick " + std::string(c.button) + "\ndump 102\ndump 113\nclick 112\n", c.today);
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains("control 102 static enabled visible \"" + std::string(c.shown) + "\""))
         << result.transcript;
@@ -228,11 +225,11 @@ TEST(PriceOverview, ShowsBothDaysWithDifferenceAndPercentage) {
     const ScriptResult result = run(dir, "menu 1100\ndump 401\ndump 410\ndump 404\nclick 117\n");
     EXPECT_TRUE(result.contains("control 401 static enabled visible \"17.12.2026\""));
     EXPECT_TRUE(result.contains("control 410 static enabled visible \"16.12.2026\""));
-    EXPECT_TRUE(result.contains(
-        listItem(0, "1\\t| AKT\\t| ALPHA\\t| \\t| ___100.00  G \\t| ____80.00  \\t| ___20.00 +\\t 25.00\\t\\x051", true)))
+    EXPECT_TRUE(result.contains(listItem(
+        0, "1\\t| AKT\\t| ALPHA\\t| \\t| ___100.00  G \\t| ____80.00  \\t| ___20.00 +\\t 25.00\\t\\x051", true)))
         << result.transcript;
-    EXPECT_TRUE(
-        result.contains(listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052")));
+    EXPECT_TRUE(result.contains(
+        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052")));
     EXPECT_TRUE(result.contains(
         listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| ___100.00    \\t| ______.01  b \\t| ___99.99 +\\t >9999\\t\\x053")));
     EXPECT_TRUE(result.contains("end AKTUEB 0"));
@@ -253,7 +250,8 @@ TEST_P(PriceOverviewPaging, MovesTheDisplayedDay) {
     // In file order, not date order.
     dir.write("ALPHAFFF.AKT", bytes("08039300001000~~01029300001000~~05039300001000~~"));
     dir.write("BETAFSTF.AKT", "");
-    const ScriptResult result = run(dir, "menu 1100\n" + std::string(c.script) + "dump 401\ndump 410\nclick 117\n", "18.12.2026");
+    const ScriptResult result =
+        run(dir, "menu 1100\n" + std::string(c.script) + "dump 401\ndump 410\nclick 117\n", "18.12.2026");
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains("control 401 static enabled visible \"" + std::string(c.shown) + "\""))
         << result.transcript;
@@ -267,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PriceOverviewPaging,
                                            OverviewPagingCase{"click 118\n", "5.3.1993", "4.3.1993"},
                                            // an empty price file has no first day: the day stays
                                            OverviewPagingCase{"select 404 #1\nclick 112\n", "18.12.2026", "17.12.2026"},
-                                           OverviewPagingCase{"select 404 #2\nclick 118\n", "18.12.2026", "17.12.2026"}));
+                                           OverviewPagingCase{"select 404 #2\nclick 118\n", "18.12.2026",
+                                                              "17.12.2026"}));
 
 struct DeleteCase {
     std::string before;
@@ -293,20 +292,19 @@ TEST_P(PriceOverviewDelete, RemovesTheDisplayedDaysPrice) {
         << result.transcript;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PriceOverviewDelete,
-    ::testing::Values(DeleteCase{bytes("17122600001000G "), "ok", ""},
-                      DeleteCase{bytes("16122600000900~~17122600001000G 15122600000800~~"), "ok",
-                                 bytes("16122600000900~~15122600000800~~")},
-                      DeleteCase{bytes("17122600001000G "), "cancel", bytes("17122600001000G ")},
-                      DeleteCase{bytes("16122600000900~~"), "ok", bytes("16122600000900~~")}));
+INSTANTIATE_TEST_SUITE_P(Cases, PriceOverviewDelete,
+                         ::testing::Values(DeleteCase{bytes("17122600001000G "), "ok", ""},
+                                           DeleteCase{bytes("16122600000900~~17122600001000G 15122600000800~~"), "ok",
+                                                      bytes("16122600000900~~15122600000800~~")},
+                                           DeleteCase{bytes("17122600001000G "), "cancel", bytes("17122600001000G ")},
+                                           DeleteCase{bytes("16122600000900~~"), "ok", bytes("16122600000900~~")}));
 
 TEST(PriceOverview, GoToTypeSelectsTheFirstLineOfTheType) {
     ProgramDirectory dir;
     writePositions(dir);
     const ScriptResult found = run(dir, "menu 1100\nclick 103\ncheck 108 on\nclick 115\ndump 404\nclick 117\n");
-    EXPECT_TRUE(found.contains(listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x053",
-                                        true)))
+    EXPECT_TRUE(found.contains(
+        listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x053", true)))
         << found.transcript;
     ProgramDirectory other;
     writePositions(other);
@@ -314,8 +312,8 @@ TEST(PriceOverview, GoToTypeSelectsTheFirstLineOfTheType) {
     EXPECT_TRUE(missing.contains("box warning \"Meldung an den Benutzer von TICKORA...\" "
                                  "\"Typ <OPT> konnte nicht gefunden werden!\" -> ok"))
         << missing.transcript;
-    EXPECT_TRUE(missing.contains(listItem(0, "1\\t| AKT\\t| ALPHA\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x051",
-                                          true)));
+    EXPECT_TRUE(missing.contains(
+        listItem(0, "1\\t| AKT\\t| ALPHA\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x051", true)));
 }
 
 // The legend is painted over the controls: the list stays, and the type search and the detail information
@@ -343,16 +341,15 @@ TEST(PriceOverview, TheSignLegendLocksTheOtherFunctionsUntilSwitchedOff) {
 TEST(PriceOverview, EnteringPricesFromTheOverviewRebuildsIt) {
     ProgramDirectory dir;
     writePositions(dir);
-    const ScriptResult result = run(dir,
-                                    "menu 1100\n"
-                                    "select 404 #1\n"
-                                    "click 111\n"
-                                    "dump 101\n"
-                                    "type 113 42\n"
-                                    "click 110\n"
-                                    "click 112\n"
-                                    "dump 404\n"
-                                    "click 117\n");
+    const ScriptResult result = run(dir, "menu 1100\n"
+                                         "select 404 #1\n"
+                                         "click 111\n"
+                                         "dump 101\n"
+                                         "type 113 42\n"
+                                         "click 110\n"
+                                         "click 112\n"
+                                         "dump 404\n"
+                                         "click 117\n");
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains(listItem(1, "2\\t| BETA ST\\t| _____0.00\\t\\x052", true))) << result.transcript;
     EXPECT_TRUE(result.contains(

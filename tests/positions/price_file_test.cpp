@@ -78,19 +78,8 @@ TEST(EntryDate, ReadsTheCenturyWindow) {
                                                                     {"\xB9"
                                                                      "11293",
                                                                      day(0, 12, 1993)}};
-    for (const auto& [text, date] : cases) {
+    for (const auto& [text, date] : cases)
         EXPECT_EQ(positions::rawEntryDate(text.c_str()), date) << text;
-        EXPECT_EQ(positions::dayOfDateKey(positions::rawEntryDateKey(text.c_str())), date) << text;
-    }
-}
-
-TEST(EntryDate, KeysOrderAsTheCalendar) {
-    const std::vector<std::string> ascending = {"x10190", "311299", "010100", "020100", "100200", "171226", "311279"};
-    for (std::size_t i = 1; i < ascending.size(); ++i) {
-        EXPECT_LT(positions::rawEntryDateKey(ascending[i - 1].c_str()),
-                  positions::rawEntryDateKey(ascending[i].c_str()))
-            << ascending[i];
-    }
 }
 
 TEST(PriceOf, ReadsDigitsUpToTheFirstOther) {

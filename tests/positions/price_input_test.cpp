@@ -22,23 +22,17 @@ TEST_P(ParsePriceInput, Reads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParsePriceInput,
-                         ::testing::Values(InputCase{"12,5", Kind::price, 12.5},
-                                           InputCase{"12.345", Kind::price, 12.34},
-                                           InputCase{"12.34x", Kind::price, 12.34}, // cut before the test
-                                           InputCase{"12.3x", Kind::badFormat, 0},
-                                           InputCase{"-5", Kind::badFormat, 0},
-                                           InputCase{"1 000", Kind::badFormat, 0},
-                                           InputCase{"", Kind::unchanged, 0},
-                                           InputCase{"0", Kind::unchanged, 0},
-                                           InputCase{"0,00", Kind::unchanged, 0},
-                                           InputCase{".", Kind::unchanged, 0},
-                                           InputCase{"99999.99", Kind::price, 99999.99},
-                                           InputCase{"99999.999", Kind::price, 99999.99},
-                                           InputCase{"100000", Kind::tooLarge, 0},
-                                           InputCase{"123456.5", Kind::tooLarge, 0},
-                                           InputCase{".5", Kind::price, 0.5},
-                                           InputCase{"1.2.3", Kind::price, 1.2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParsePriceInput,
+    ::testing::Values(InputCase{"12,5", Kind::price, 12.5}, InputCase{"12.345", Kind::price, 12.34},
+                      InputCase{"12.34x", Kind::price, 12.34}, // cut before the test
+                      InputCase{"12.3x", Kind::badFormat, 0}, InputCase{"-5", Kind::badFormat, 0},
+                      InputCase{"1 000", Kind::badFormat, 0}, InputCase{"", Kind::unchanged, 0},
+                      InputCase{"0", Kind::unchanged, 0}, InputCase{"0,00", Kind::unchanged, 0},
+                      InputCase{".", Kind::unchanged, 0}, InputCase{"99999.99", Kind::price, 99999.99},
+                      InputCase{"99999.999", Kind::price, 99999.99}, InputCase{"100000", Kind::tooLarge, 0},
+                      InputCase{"123456.5", Kind::tooLarge, 0}, InputCase{".5", Kind::price, 0.5},
+                      InputCase{"1.2.3", Kind::price, 1.2}));
 
 struct EditCase {
     const char* line;
@@ -52,9 +46,14 @@ TEST_P(TypedPrice, OverwritesThePriceColumnOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TypedPrice,
-                         ::testing::Values(EditCase{"2\t| NAME\t| _____0.00\t\x05" "2", "2\t| NAME\t| ____12.50\t\x05" "2"},
-                                           EditCase{"2\t| NAME\t| ___123.45  G \t\x05" "2",
-                                                    "2\t| NAME\t| ____12.50  G \t\x05" "2"}));
+                         ::testing::Values(EditCase{"2\t| NAME\t| _____0.00\t\x05"
+                                                    "2",
+                                                    "2\t| NAME\t| ____12.50\t\x05"
+                                                    "2"},
+                                           EditCase{"2\t| NAME\t| ___123.45  G \t\x05"
+                                                    "2",
+                                                    "2\t| NAME\t| ____12.50  G \t\x05"
+                                                    "2"}));
 
 class ChosenSign : public ::testing::TestWithParam<EditCase> {};
 
@@ -63,9 +62,14 @@ TEST_P(ChosenSign, ReplacesWhatFollowsTheDecimalsAndKeepsTheHiddenNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChosenSign,
-                         ::testing::Values(EditCase{"2\t| NAME\t| _____0.00\t\x05" "2", "2\t| NAME\t| _____0.00  B \t\x05" "2"},
-                                           EditCase{"2\t| N.A.\t| ___123.45  PS\t\x05" "12",
-                                                    "2\t| N.A.\t| ___123.45  B \t\x05" "12"}));
+                         ::testing::Values(EditCase{"2\t| NAME\t| _____0.00\t\x05"
+                                                    "2",
+                                                    "2\t| NAME\t| _____0.00  B \t\x05"
+                                                    "2"},
+                                           EditCase{"2\t| N.A.\t| ___123.45  PS\t\x05"
+                                                    "12",
+                                                    "2\t| N.A.\t| ___123.45  B \t\x05"
+                                                    "12"}));
 
 TEST(SignFromBox, PadsToTwoWindowsCharacters) {
     EXPECT_EQ(positions::signFromBox(""), "  ");

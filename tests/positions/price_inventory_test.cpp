@@ -42,4 +42,17 @@ TEST_F(PriceInventoryTest, CountsEveryEntryAndFindsTheDateRangeAcrossCenturies) 
     EXPECT_EQ(inventory.latest, day(17, 12, 2026));
 }
 
+// Dates that are no plain digits are read field by field and take their place in the calendar as well.
+TEST_F(PriceInventoryTest, EarliestAndLatestWhateverTheFileOrder) {
+    ASSERT_EQ(positions::insertPosition(dir(), position("ALPHA", "AKT Aktie")).status, core::FileStatus::ok);
+    std::string entries;
+    for (const char* date : {"100200", "311279", "171226", "x10190", "311299", "010100", "020100"})
+        entries += std::string(date) + "00001000  ";
+    writeBytes("ALPHAFFF.AKT", entries);
+    const positions::PriceInventory inventory = positions::countPriceInventory(dir());
+    EXPECT_EQ(inventory.priceEntries, 7);
+    EXPECT_EQ(inventory.earliest, day(0, 1, 1990));
+    EXPECT_EQ(inventory.latest, day(31, 12, 2079));
+}
+
 } // namespace

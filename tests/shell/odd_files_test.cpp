@@ -3,10 +3,10 @@
 // silent: each case runs in a child process under an alarm, and the transcript must name the problem.
 
 #include "core/password_digest.h"
-#include "platform/headless/recording_printer.h"
-#include "printing/print_run.h"
 #include "core/settings_store.h"
+#include "platform/headless/recording_printer.h"
 #include "positions/position_file.h"
+#include "printing/print_run.h"
 #include "script_fixture.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +113,7 @@ TEST(OddFiles, NeitherAbortNorHangAndEachIsReported) {
          "type 104 Neu-2\nclick 1\n", noLimits, "Die Einstellungsdatei TICKORAX.CFG kann nicht gelesen werden"},
         {"a symlink loop in the position file's place",
          [](const ProgramDirectory& dir) { std::filesystem::create_symlink("aktdef.000", dir.file("aktdef.000")); },
-         std::string(kFreshStart) + "key F3\nkey F2\n", noLimits,
-         "Die Datei aktdef.000 kann nicht gelesen werden"},
+         std::string(kFreshStart) + "key F3\nkey F2\n", noLimits, "Die Datei aktdef.000 kann nicht gelesen werden"},
         {"a FIFO in the position file's place",
          [](const ProgramDirectory& dir) { ::mkfifo(dir.file("aktdef.000").c_str(), 0644); },
          std::string(kFreshStart) + "key F4\n", noLimits, "Die Datei aktdef.000 kann nicht gelesen werden"},
@@ -132,12 +131,25 @@ TEST(OddFiles, NeitherAbortNorHangAndEachIsReported) {
          },
          std::string(kFreshStart) + "key F4\n", noLimits,
          "Die Dateien ALPHAFFF.AKT und BETAFFFF.AKT können nicht gelesen werden"},
+        {"a FIFO in a price file's place, for the quick info",
+         [](const ProgramDirectory& dir) {
+             dir.write("aktdef.000", positionRecord("ALPHA") + positionRecord("BETA"));
+             ::mkfifo(dir.file("BETAFFFF.AKT").c_str(), 0644);
+         },
+         std::string(kFreshStart) + "key Ctrl+F1\n", noLimits, "Die Datei BETAFFFF.AKT kann nicht gelesen werden"},
+        {"a directory in a price file's place, for the inventory information",
+         [](const ProgramDirectory& dir) {
+             dir.write("aktdef.000", positionRecord("ALPHA"));
+             std::filesystem::create_directory(dir.file("ALPHAFFF.AKT"));
+         },
+         std::string(kFreshStart) + "key Ctrl+I\n", noLimits, "Die Datei ALPHAFFF.AKT kann nicht gelesen werden"},
         {"a directory in the profile's place",
          [](const ProgramDirectory& dir) {
              dir.write("aktdef.000", positionRecord("ALPHA"));
              std::filesystem::create_directory(dir.file("tickora.ini"));
          },
-         std::string(kFreshStart) + "menu 1060\n", withPrinter, "Die Profildatei tickora.ini kann nicht gelesen werden"},
+         std::string(kFreshStart) + "menu 1060\n", withPrinter,
+         "Die Profildatei tickora.ini kann nicht gelesen werden"},
         {"a file-size limit below the new position file",
          [&](const ProgramDirectory& dir) {
              runScript(dir, kFreshStart);

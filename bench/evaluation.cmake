@@ -1,0 +1,2 @@
+add_executable(tickora_evaluation_bench ${CMAKE_CURRENT_LIST_DIR}/evaluation_bench.cpp)
+target_link_libraries(tickora_evaluation_bench PRIVATE tickora_sample_data tickora_bench_support tickora_evaluation_files)

@@ -1,0 +1,57 @@
+#include "evaluation/printouts.h"
+
+#include "core/period_text.h"
+#include "evaluation/header_texts.h"
+#include "evaluation/quick_info.h"
+#include "printing/list_columns.h"
+#include "printing/list_page.h"
+#include "printing/print_primitives.h"
+#include "printing/print_run.h"
+#include "ui/program.h"
+
+#include <string>
+
+namespace evaluation {
+namespace {
+
+using namespace printing;
+
+// Lines above the first row: three header lines, the column heads and some space.
+constexpr int kReserve = 13;
+constexpr int kQuickInfoList = 404;
+constexpr double kDateColumn = 3.5;
+constexpr double kValueColumn = 5;
+constexpr std::size_t kBlankLength = 500;
+
+void cell(double inches, std::string_view text) {
+    printText(atInches(inches), printState().currentY, text, Role::normal, true);
+}
+
+// The list box of the dialog that asked.
+bool printQuickInfo(const platform::Dialog* owner) {
+    printListLines(owner, kQuickInfoList, printQuickInfoRow);
+    return true;
+}
+
+} // namespace
+
+void printQuickInfoRow(std::string_view line) {
+    const ui::Program& p = ui::program();
+    beginListRow(kReserve,
+                 {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
+                 {{selectedTypeText(p.typeFilter), core::periodText(p.settings.period)}});
+    placeListRow(kReserve);
+    std::string value = columnOfLine(2, line);
+    blankLeadingUnderscores(value, kBlankLength);
+    cell(0, columnOfLine(0, line));
+    cell(kDateColumn, columnOfLine(1, line));
+    cell(kValueColumn, value);
+    cell(kClosingColumn, " ");
+}
+
+void registerPrintouts() {
+    for (const QuickInfoKindInfo& kind : quickInfoKinds())
+        registerPrintout(kind.dialogMode, printQuickInfo);
+}
+
+} // namespace evaluation
