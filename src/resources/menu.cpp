@@ -19,12 +19,24 @@ struct Command {
     Key key;                  // KeyCode::None: no accelerator
 };
 
-constexpr Key fn(KeyCode code) { return {code}; }
-constexpr Key ctrl(KeyCode code) { return {code, 0, true}; }
-constexpr Key ctrlLetter(char letter) { return {KeyCode::Letter, letter, true}; }
-constexpr Key alt(KeyCode code) { return {code, 0, false, true}; }
-constexpr Key shift(KeyCode code) { return {code, 0, false, false, true}; }
-constexpr Key none() { return {}; }
+constexpr Key fn(KeyCode code) {
+    return {code};
+}
+constexpr Key ctrl(KeyCode code) {
+    return {code, 0, true};
+}
+constexpr Key ctrlLetter(char letter) {
+    return {KeyCode::Letter, letter, true};
+}
+constexpr Key alt(KeyCode code) {
+    return {code, 0, false, true};
+}
+constexpr Key shift(KeyCode code) {
+    return {code, 0, false, false, true};
+}
+constexpr Key none() {
+    return {};
+}
 constexpr int kSeparator = 0;
 
 struct PopupRows {
@@ -32,7 +44,9 @@ struct PopupRows {
     std::vector<Command> rows; // id kSeparator: a separator
 };
 
-constexpr Command sep() { return {kSeparator, {}, {}, none()}; }
+constexpr Command sep() {
+    return {kSeparator, {}, {}, none()};
+}
 
 const std::vector<PopupRows>& table() {
     static const std::vector<PopupRows> kTable{
@@ -93,6 +107,9 @@ const std::vector<PopupRows>& table() {
           {6060, "&Nachnahmeformular ausfüllen", "CTRL+N", ctrlLetter('N')},
           sep(),
           {6100, "Daten&sicherung ausführen", "CTRL+S", ctrlLetter('S')},
+          sep(),
+          {6300, "Kurse aus CSV-Datei &importieren ...", {}, none()},
+          {6310, "Kurse in CSV-Datei e&xportieren ...", {}, none()},
           sep(),
           {6250, "Taschen&rechner aktivieren", "CTRL+R", ctrlLetter('R')}}},
         {"&Einstellungen ",
