@@ -19,24 +19,12 @@ struct Command {
     Key key;                  // KeyCode::None: no accelerator
 };
 
-constexpr Key fn(KeyCode code) {
-    return {code};
-}
-constexpr Key ctrl(KeyCode code) {
-    return {code, 0, true};
-}
-constexpr Key ctrlLetter(char letter) {
-    return {KeyCode::Letter, letter, true};
-}
-constexpr Key alt(KeyCode code) {
-    return {code, 0, false, true};
-}
-constexpr Key shift(KeyCode code) {
-    return {code, 0, false, false, true};
-}
-constexpr Key none() {
-    return {};
-}
+constexpr Key fn(KeyCode code) { return {code}; }
+constexpr Key ctrl(KeyCode code) { return {code, 0, true}; }
+constexpr Key ctrlLetter(char letter) { return {KeyCode::Letter, letter, true}; }
+constexpr Key alt(KeyCode code) { return {code, 0, false, true}; }
+constexpr Key shift(KeyCode code) { return {code, 0, false, false, true}; }
+constexpr Key none() { return {}; }
 constexpr int kSeparator = 0;
 
 struct PopupRows {
@@ -44,9 +32,7 @@ struct PopupRows {
     std::vector<Command> rows; // id kSeparator: a separator
 };
 
-constexpr Command sep() {
-    return {kSeparator, {}, {}, none()};
-}
+constexpr Command sep() { return {kSeparator, {}, {}, none()}; }
 
 const std::vector<PopupRows>& table() {
     static const std::vector<PopupRows> kTable{
