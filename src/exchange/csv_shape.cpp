@@ -26,15 +26,19 @@ constexpr std::array<Synonyms, 4> kHeaderNames{{
     {ColumnRole::sign, {"ZEICHEN", "KURSZEICHEN", "KURSZUSATZ", "ZUSATZ", "SIGN"}},
 }};
 
-// Field counts of the header and the sampled records, or nothing when the text does not split cleanly.
-std::optional<std::vector<std::size_t>> fieldCounts(std::string_view text, char separator) {
-    CsvReader reader(text, separator);
+// Field counts of the header and the sampled records, and whether they split without a fault.
+struct Split {
     std::vector<std::size_t> counts;
-    while (counts.size() < kSampledRecords && reader.next())
-        counts.push_back(reader.fields().size());
-    if (reader.fault() != CsvReader::Fault::none || counts.empty())
-        return std::nullopt;
-    return counts;
+    bool clean = true;
+};
+
+Split fieldCounts(std::string_view text, char separator) {
+    CsvReader reader(text, separator);
+    Split split;
+    while (split.counts.size() < kSampledRecords && reader.next())
+        split.counts.push_back(reader.fields().size());
+    split.clean = reader.fault() == CsvReader::Fault::none;
+    return split;
 }
 
 } // namespace
@@ -45,13 +49,13 @@ char detectSeparator(std::string_view text) {
     char widest = kSeparators.front();
     std::size_t widestFields = 0;
     for (const char separator : kSeparators) {
-        const auto counts = fieldCounts(text, separator);
-        if (!counts)
+        const Split split = fieldCounts(text, separator);
+        if (split.counts.empty())
             continue;
-        const std::size_t header = counts->front();
+        const std::size_t header = split.counts.front();
         if (header > widestFields)
             widest = separator, widestFields = header;
-        const bool even = std::ranges::all_of(*counts, [&](std::size_t n) { return n == header; });
+        const bool even = split.clean && std::ranges::all_of(split.counts, [&](std::size_t n) { return n == header; });
         if (even && header >= 2 && header > bestFields)
             best = separator, bestFields = header;
     }

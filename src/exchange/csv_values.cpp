@@ -154,8 +154,6 @@ ParsedNumber parseNumber(std::string_view text) {
             if (decimals++ < 2)
                 cents = cents * 10 + (text[at] - '0');
         }
-        if (decimals == 0)
-            return result;
         if (decimals == 1)
             cents *= 10;
     }

@@ -116,10 +116,12 @@ enum class Restart { none, formNeeded, mixedForms };
 
 class Planner {
 public:
-    Planner(const core::DataDir& dir, std::string_view text, const CsvShape& shape,
+    // `read` holds what is known of the file before its rows: its character set and shape.
+    Planner(const core::DataDir& dir, std::string_view text, const ImportReport& read,
             const std::vector<positions::PositionRecord>& records, int fixedPosition, FormChoice choice)
-        : dir_(dir), text_(text), shape_(shape), records_(records), fixedPosition_(fixedPosition), choice_(choice),
-          lookup_(records), groupOfPosition_(records.size(), kNone) {
+        : dir_(dir), text_(text), shape_(*read.shape), records_(records), fixedPosition_(fixedPosition),
+          choice_(choice), lookup_(records), groupOfPosition_(records.size(), kNone) {
+        plan_.report = read;
         for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
             switch (shape_.columns[i].role) {
             case ColumnRole::date:
@@ -163,7 +165,7 @@ private:
 
     const core::DataDir& dir_;
     std::string_view text_;
-    const CsvShape& shape_;
+    CsvShape shape_;
     const std::vector<positions::PositionRecord>& records_;
     int fixedPosition_;
     FormChoice choice_;
@@ -629,8 +631,7 @@ ImportPlan planImport(const core::DataDir& dir, std::string_view csvBytes, const
     FormChoice choice;
     for (;;) {
         ImportPlan attempt;
-        attempt.report = report;
-        switch (Planner(dir, text, *shape.shape, records, fixedPosition, choice).run(attempt)) {
+        switch (Planner(dir, text, report, records, fixedPosition, choice).run(attempt)) {
         case Restart::none:
             return attempt;
         case Restart::formNeeded:
