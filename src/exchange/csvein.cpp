@@ -26,6 +26,8 @@ constexpr int kPosition = 103;
 constexpr int kRecognised = 104; // four lines: 104 to 107
 constexpr int kRecognisedLines = 4;
 constexpr int kList = 108;
+constexpr int kHeads = 120; // six column heads over the preview: 120 to 125
+constexpr int kHeadCount = 6;
 constexpr int kKeepGood = 110;
 constexpr int kImport = 111;
 constexpr int kHelp = 112;
@@ -45,7 +47,10 @@ struct ImportDialogState {
 };
 ImportDialogState state;
 
-void showLines(Dialog& dialog, const std::vector<std::string>& lines) {
+// The list shows the preview under its column heads, or plain lines (a summary, a fault) without them.
+void showLines(Dialog& dialog, const std::vector<std::string>& lines, bool preview = false) {
+    for (int i = 0; i < kHeadCount; ++i)
+        dialog.show(kHeads + i, preview);
     dialog.resetItems(kList);
     for (const std::string& line : lines)
         dialog.addItem(kList, line);
@@ -111,7 +116,7 @@ void preview(Dialog& dialog) {
         lines.push_back(issueLine(issue));
     if (report.unlistedIssues > 0)
         lines.push_back("... und " + std::to_string(report.unlistedIssues) + " weitere Meldungen");
-    showLines(dialog, lines);
+    showLines(dialog, lines, true);
     state.plan = std::move(plan);
     dialog.enable(kImport, true);
 }
@@ -151,7 +156,8 @@ void init(Dialog& dialog) {
         dialog.addItem(kPosition, core::toUtf8(core::fieldText(record.name)));
     dialog.setCurrentSelection(kPosition, 0);
     // Line, date, position, price, sign, verdict.
-    dialog.setTabStops(kList, {28, 80, 172, 214, 242});
+    dialog.setTabStops(kList, {24, 72, 160, 200, 224});
+    showLines(dialog, {}, true);
     dialog.setFocus(kFile);
 }
 

@@ -4,6 +4,8 @@
 #include "script_fixture.h"
 
 #include "positions/position_file.h"
+#include "resources/dialogs/csvaus.h"
+#include "resources/dialogs/csvein.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +129,11 @@ TEST_F(ExchangeDialogs, BothNeedPositions) {
     for (const std::string& line : result.lines())
         warnings += line == kWarning + "\"Es ist kein Eintrag vorhanden!\" -> ok";
     EXPECT_EQ(warnings, 2) << result.transcript;
+}
+
+TEST(ExchangeTemplates, HaveNoFaults) {
+    for (const platform::DialogTemplate* templ : {&resources::csveinTemplate(), &resources::csvausTemplate()})
+        EXPECT_EQ(platform::templateProblems(*templ), std::vector<std::string>{}) << templ->name;
 }
 
 } // namespace
