@@ -58,7 +58,34 @@ bool takeDirectory(const core::DataDir& dir, const core::DirectoryLock& lock, st
     }
 }
 
+// The positions, and the index of the one --position names (-1 without it); false after saying what is wrong.
+bool takePositions(const core::DataDir& dir, const PriceCommand& command,
+                   std::vector<positions::PositionRecord>& records, int& position, std::ostream& err, int& status) {
+    const core::FileStatus read = positions::readPositions(dir, records);
+    if (read != core::FileStatus::ok && read != core::FileStatus::notFound) {
+        err << "Die Positionsdatei aktdef.000 ist nicht zu lesen.\n";
+        status = kCommandFileFault;
+        return false;
+    }
+    position = -1;
+    if (command.position.empty())
+        return true;
+    position = PositionLookup(records).find(core::toCp1252(command.position));
+    if (position >= 0)
+        return true;
+    err << "Die Position \"" << command.position
+        << (position == PositionLookup::kAmbiguous ? "\" passt zu mehreren Positionen.\n"
+                                                   : "\" ist nicht definiert.\n");
+    status = kCommandWrongCall;
+    return false;
+}
+
 int importPrices(const core::DataDir& dir, const PriceCommand& command, std::ostream& out, std::ostream& err) {
+    std::vector<positions::PositionRecord> records;
+    int position = -1;
+    int status = kCommandDone;
+    if (!takePositions(dir, command, records, position, err, status))
+        return status;
     MappedCsvFile mapped;
     std::string piped;
     std::string_view bytes;
@@ -88,22 +115,11 @@ int importPrices(const core::DataDir& dir, const PriceCommand& command, std::ost
 
 int exportPrices(const core::DataDir& dir, const PriceCommand& command, std::ostream& out, std::ostream& err) {
     std::vector<positions::PositionRecord> records;
-    const core::FileStatus read = positions::readPositions(dir, records);
-    if (read != core::FileStatus::ok && read != core::FileStatus::notFound) {
-        err << "Die Positionsdatei aktdef.000 ist nicht zu lesen.\n";
-        return kCommandFileFault;
-    }
     ExportRequest request;
     request.layout = command.wide ? Layout::perDay : Layout::perPositionAndDay;
-    if (!command.position.empty()) {
-        request.position = PositionLookup(records).find(core::toCp1252(command.position));
-        if (request.position < 0) {
-            err << "Die Position \"" << command.position
-                << (request.position == PositionLookup::kAmbiguous ? "\" passt zu mehreren Positionen.\n"
-                                                                   : "\" ist nicht definiert.\n");
-            return kCommandWrongCall;
-        }
-    }
+    int status = kCommandDone;
+    if (!takePositions(dir, command, records, request.position, err, status))
+        return status;
     if (command.day) {
         const auto day = parseDate(*command.day);
         if (!day || day->form != DateForm::dotted ||

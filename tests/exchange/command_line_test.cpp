@@ -78,6 +78,10 @@ TEST_F(PriceCommandLine, AnImportPrintsTheSummaryAndItsExitStatusTellsWhetherAVa
 
     EXPECT_EQ(run(importing("Datum;Name;Kurs\n08.03.1993;ALPHA\n")), kCommandFileFault);
     EXPECT_NE(out.str().find("(Zeile 2)"), std::string::npos) << out.str();
+    PriceCommand forOmega = importing("Datum;Schluss\n08.03.1993;7\n");
+    forOmega.position = "OMEGA";
+    EXPECT_EQ(run(forOmega), kCommandWrongCall);
+    EXPECT_NE(err.str().find("\"OMEGA\" ist nicht definiert"), std::string::npos);
     PriceCommand missing;
     missing.file = outside() / "fehlt.csv";
     EXPECT_EQ(run(missing), kCommandFileFault);
