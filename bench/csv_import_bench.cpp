@@ -6,6 +6,7 @@
 
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "exchange/csv_file.h"
 #include "exchange/price_import.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
@@ -115,11 +116,11 @@ const Fixture* fixture() {
     return made;
 }
 
-std::string readWhole(const std::filesystem::path& path) {
-    std::string bytes(static_cast<std::size_t>(core::fileSize(path)), '\0');
-    core::FileHandle file(path, O_RDONLY);
-    core::readFully(file.fd(), bytes);
-    return bytes;
+// Plans the import of a CSV file as the program does: the file mapped, not copied.
+exchange::ImportPlan planFile(const core::DataDir& dir, const std::filesystem::path& csv) {
+    exchange::MappedFile file;
+    file.open(csv);
+    return exchange::planImport(dir, file.bytes(), {});
 }
 
 void report(benchmark::State& state, const Fixture& f, Clock::duration spent) {
@@ -140,7 +141,7 @@ void csvImportPlan(benchmark::State& state) {
     Clock::duration spent{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        const exchange::ImportPlan plan = exchange::planImport(dir, readWhole(f->csv[0]), {});
+        const exchange::ImportPlan plan = planFile(dir, f->csv[0]);
         spent += Clock::now() - start;
         if (plan.report.fault || plan.report.refused > 0 || plan.files.size() != kPositions) {
             state.SkipWithError("the import did not read every row");
@@ -163,7 +164,7 @@ void csvImport(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const exchange::ImportPlan plan = exchange::planImport(dir, readWhole(f->csv[turn]), {});
+        const exchange::ImportPlan plan = planFile(dir, f->csv[turn]);
         const exchange::ImportOutcome outcome = exchange::commitImport(dir, plan, false);
         spent += Clock::now() - start;
         turn = 1 - turn;

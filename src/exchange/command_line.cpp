@@ -17,7 +17,7 @@ namespace exchange {
 namespace {
 
 // The CSV bytes: standard input for "-", else the file mapped into memory.
-bool readCsv(const std::filesystem::path& file, MappedCsvFile& mapped, std::string& piped, std::string_view& bytes,
+bool readCsv(const std::filesystem::path& file, MappedFile& mapped, std::string& piped, std::string_view& bytes,
              std::ostream& err) {
     if (file == "-") {
         piped.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -86,7 +86,7 @@ int importPrices(const core::DataDir& dir, const PriceCommand& command, std::ost
     int status = kCommandDone;
     if (!takePositions(dir, command, records, position, err, status))
         return status;
-    MappedCsvFile mapped;
+    MappedFile mapped;
     std::string piped;
     std::string_view bytes;
     if (!readCsv(command.file, mapped, piped, bytes, err))

@@ -7,12 +7,12 @@
 
 namespace exchange {
 
-MappedCsvFile::~MappedCsvFile() {
+MappedFile::~MappedFile() {
     if (mapped_)
         ::munmap(const_cast<char*>(data_), size_);
 }
 
-CsvFileStatus MappedCsvFile::open(const std::filesystem::path& path) {
+CsvFileStatus MappedFile::open(const std::filesystem::path& path) {
     const long size = core::fileSize(path);
     core::FileHandle file(path, O_RDONLY);
     if (size < 0 || !file.isOpen())

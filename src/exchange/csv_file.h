@@ -13,13 +13,14 @@ enum class CsvFileStatus { ok, unreadable, tooLarge };
 // Larger files are no price lists: a million rows take some 30 MB.
 inline constexpr long kLargestCsvFile = 1L << 30;
 
-// The bytes of a file, mapped read-only: the pages come from the file cache without a copy.
-class MappedCsvFile {
+// The bytes of a file (a CSV file, a price file), mapped read-only: the pages come from the file cache without
+// a copy.
+class MappedFile {
 public:
-    MappedCsvFile() = default;
-    MappedCsvFile(const MappedCsvFile&) = delete;
-    MappedCsvFile& operator=(const MappedCsvFile&) = delete;
-    ~MappedCsvFile();
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
 
     CsvFileStatus open(const std::filesystem::path& path);
     std::string_view bytes() const { return {data_, size_}; }

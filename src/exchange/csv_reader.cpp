@@ -9,6 +9,11 @@ bool isBlank(char c) {
 
 } // namespace
 
+CsvReader::CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {
+    for (const char c : {separator, '\n', '\r'})
+        endsField_[static_cast<unsigned char>(c)] = true;
+}
+
 bool CsvReader::readQuoted(std::size_t& at, std::string_view& field) {
     const int startLine = line_;
     ++at; // the opening quote
@@ -88,12 +93,8 @@ bool CsvReader::next() {
             fields_.push_back(field);
         } else {
             std::size_t end = at;
-            while (end < size) {
-                const char c = data[end];
-                if (c == separator_ || c == '\n' || c == '\r')
-                    break;
+            while (end < size && !endsField_[static_cast<unsigned char>(data[end])])
                 ++end;
-            }
             std::size_t last = end;
             while (last > at && isBlank(data[last - 1]))
                 --last;

@@ -2,6 +2,7 @@
 // Splits CSV text into records and fields: fields in double quotes may hold the separator, line breaks and
 // doubled quotes; blanks around an unquoted field are dropped; CR LF, LF and CR end a line.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -18,7 +19,7 @@ public:
         textAfterQuote,    // something other than blanks between a closing quote and the separator
     };
 
-    CsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
+    CsvReader(std::string_view text, char separator);
 
     // Reads the next record, skipping empty lines; false at the end of the text or at a fault.
     bool next();
@@ -39,6 +40,7 @@ private:
 
     std::string_view text_;
     char separator_;
+    std::array<bool, 256> endsField_{}; // the separator and the line break characters
     std::size_t at_ = 0;
     int line_ = 1;
     int recordLine_ = 0;

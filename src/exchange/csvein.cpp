@@ -83,7 +83,7 @@ void preview(Dialog& dialog) {
         return;
     }
     const std::filesystem::path path = dialogPath(typed);
-    MappedCsvFile file;
+    MappedFile file;
     switch (file.open(path)) {
     case CsvFileStatus::ok:
         break;

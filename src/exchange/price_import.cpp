@@ -55,33 +55,31 @@ struct Group {
 };
 static_assert(core::kMaxLoopRecords <= 32767, "entry indices are kept in 16 bits");
 
-// The day slot of an entry's six date characters, or -1 when they are not a date of the two-digit fields.
-int dayOfYearSlot(const char* date, int& year) {
-    for (int i = 0; i < 6; ++i)
-        if (date[i] < '0' || date[i] > '9')
-            return -1;
-    const int day = (date[0] - '0') * 10 + (date[1] - '0');
-    const int month = (date[2] - '0') * 10 + (date[3] - '0');
-    if (day < 1 || day > 31 || month < 1 || month > 12)
-        return -1;
-    year = core::fullYear((date[4] - '0') * 10 + (date[5] - '0')) - core::kFirstYear;
-    return (month - 1) * 31 + day - 1;
-}
-
-// The entry index stored for the entry's date; created as -1 with `create`, else nullptr when none.
-std::int16_t* dayEntryOf(Group& group, const char* date, bool create) {
-    int year = 0;
-    const int slot = dayOfYearSlot(date, year);
-    if (slot < 0)
-        return nullptr;
-    std::int32_t& block = group.yearBlock[static_cast<std::size_t>(year)];
+// The entry index kept for a day, its year block allocated on first use.
+std::int16_t& dayEntryAt(Group& group, int year, int month, int day) {
+    std::int32_t& block = group.yearBlock[static_cast<std::size_t>(year - core::kFirstYear)];
     if (block < 0) {
-        if (!create)
-            return nullptr;
         block = static_cast<std::int32_t>(group.dayEntry.size());
         group.dayEntry.resize(group.dayEntry.size() + kDaysOfYear, -1);
     }
-    return &group.dayEntry[static_cast<std::size_t>(block + slot)];
+    return group.dayEntry[static_cast<std::size_t>(block + (month - 1) * 31 + day - 1)];
+}
+
+// The entry index kept for the day of a stored entry's six date characters; nullptr when they are not a date
+// of the two-digit fields, which no imported entry can match.
+std::int16_t* dayEntryOf(Group& group, const char* date) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, date, sizeof word); // an entry has 16 bytes: reading 8 stays inside it
+    constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
+    const std::uint64_t digits = (word & kDateBytes) - 0x0000'3030'3030'3030;
+    // a byte below '0' borrows into its high bit, one above '9' carries into it once 0x76 is added
+    if (((digits | (digits + 0x0000'7676'7676'7676)) & 0x0000'8080'8080'8080) != 0)
+        return nullptr;
+    const int day = (date[0] - '0') * 10 + (date[1] - '0');
+    const int month = (date[2] - '0') * 10 + (date[3] - '0');
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        return nullptr;
+    return &dayEntryAt(group, core::fullYear((date[4] - '0') * 10 + (date[5] - '0')), month, day);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -152,7 +150,7 @@ private:
     void takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
                    std::string_view priceText, std::string_view signText, const std::string& column);
     // Replaces or appends the entry; the reason when the file refuses it.
-    Verdict apply(std::size_t group, const Entry& entry, int line, IssueReason& refusal);
+    Verdict apply(std::size_t group, const core::CalendarDay& day, const Entry& entry, int line, IssueReason& refusal);
     void openGroup(Group& group);
     std::optional<core::CalendarDay> readDate(std::string_view text, IssueReason& reason);
     std::size_t groupOf(int position);
@@ -188,6 +186,7 @@ private:
     std::size_t ambiguousRead_ = 0;
     // Issues that stand for many values (an undefined position, a price file that takes none): one line each.
     std::map<std::pair<IssueReason, std::string>, std::size_t> groupedIssues_;
+    std::string readBuffer_;
 };
 
 std::size_t Planner::groupOf(int position) {
@@ -298,27 +297,28 @@ void Planner::openGroup(Group& group) {
     }
     core::FileHandle file(*path, O_RDONLY);
     const long size = core::fileSize(*path);
-    if (!file.isOpen() || size < 0) {
+    // Read into a buffer that serves every file, so that no new content is cleared before it is filled.
+    if (static_cast<std::size_t>(size) > readBuffer_.size())
+        readBuffer_.resize(static_cast<std::size_t>(size));
+    if (!file.isOpen() || size < 0 ||
+        core::readFully(file.fd(), std::span<char>(readBuffer_.data(), static_cast<std::size_t>(size))) != size) {
         group.refusal = IssueReason::unreadablePriceFile;
         return;
     }
-    group.content.resize(static_cast<std::size_t>(size));
-    if (core::readFully(file.fd(), group.content) != size) {
-        group.refusal = IssueReason::unreadablePriceFile;
-        return;
-    }
+    group.content.assign(readBuffer_.data(), static_cast<std::size_t>(size));
     group.entries = group.content.size() / kPriceEntrySize;
     group.wholeBytes = group.entries * kPriceEntrySize;
     // storeDayPrice sees as many entries as a loop over records may, and takes the first of a date.
     const std::size_t seen = std::min<std::size_t>(group.entries, core::kMaxLoopRecords);
     for (std::size_t i = 0; i < seen; ++i) {
-        std::int16_t* at = dayEntryOf(group, group.content.data() + i * kPriceEntrySize, true);
+        std::int16_t* at = dayEntryOf(group, group.content.data() + i * kPriceEntrySize);
         if (at && *at < 0)
             *at = static_cast<std::int16_t>(i);
     }
 }
 
-Verdict Planner::apply(std::size_t index, const Entry& entry, int line, IssueReason& refusal) {
+Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const Entry& entry, int line,
+                       IssueReason& refusal) {
     Group& group = groups_[index];
     if (!group.opened)
         openGroup(group);
@@ -327,9 +327,9 @@ Verdict Planner::apply(std::size_t index, const Entry& entry, int line, IssueRea
         issue(line, refusal, group.fileName, {});
         return Verdict::refused;
     }
-    std::int16_t* at = dayEntryOf(group, entry.data(), true);
-    if (*at >= 0) {
-        char* stored = group.content.data() + static_cast<std::size_t>(*at) * kPriceEntrySize;
+    std::int16_t& at = dayEntryAt(group, day.year, day.month, day.day);
+    if (at >= 0) {
+        char* stored = group.content.data() + static_cast<std::size_t>(at) * kPriceEntrySize;
         if (std::memcmp(stored, entry.data(), kPriceEntrySize) == 0)
             return Verdict::unchanged;
         std::memcpy(stored, entry.data(), kPriceEntrySize);
@@ -347,7 +347,7 @@ Verdict Planner::apply(std::size_t index, const Entry& entry, int line, IssueRea
         group.appended = true;
     }
     group.content.append(entry.data(), kPriceEntrySize);
-    *at = static_cast<std::int16_t>(group.entries++);
+    at = static_cast<std::int16_t>(group.entries++);
     group.changed = true;
     return Verdict::added;
 }
@@ -406,7 +406,7 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     Entry entry;
     positions::encodePriceEntry(formed, entry);
     IssueReason refusal = IssueReason::noPrice;
-    const Verdict verdict = apply(groupOf(position), entry, line, refusal);
+    const Verdict verdict = apply(groupOf(position), day, entry, line, refusal);
     switch (verdict) {
     case Verdict::added:
         ++report().added;
