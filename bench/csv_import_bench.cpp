@@ -75,11 +75,49 @@ std::string brokerCsv(const std::filesystem::path& dir, std::int64_t shift) {
 }
 
 struct Fixture {
+    std::filesystem::path sample;
     std::filesystem::path dir;    // a copy of the sample data that the imports change
     std::filesystem::path csv[2]; // two price sets, so that each import changes every entry
     std::string bytes[2];
     double plainSeconds = 0;
+    double splitSeconds = 0;
 };
+
+// The least any CSV import does beyond the plain read: the file mapped and every line cut into its fields.
+std::size_t plainSplit(const std::filesystem::path& csv) {
+    exchange::MappedFile file;
+    file.open(csv);
+    const std::string_view text = file.bytes();
+    std::vector<std::string_view> fields;
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(at, end - at);
+        fields.clear();
+        for (std::size_t from = 0;;) {
+            const std::size_t separator = line.find(';', from);
+            fields.push_back(line.substr(from, separator - from));
+            if (separator == std::string_view::npos)
+                break;
+            from = separator + 1;
+        }
+        total += fields.size();
+        at = end + 1;
+    }
+    return total;
+}
+
+double plainSplitSeconds(const std::filesystem::path& csv) {
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(plainSplit(csv));
+        best = std::min(best, secondsOf(Clock::now() - start));
+    }
+    return best;
+}
 
 // Writing 500 new files of a price file's size and flushing each: what any lasting rewrite of them costs.
 double plainWriteSeconds(const std::filesystem::path& dir, std::size_t size) {
@@ -102,18 +140,24 @@ const Fixture* fixture() {
         if (sample.empty())
             return static_cast<Fixture*>(nullptr);
         auto* f = new Fixture;
+        f->sample = sample;
         f->dir = std::filesystem::temp_directory_path() / "tickora-bench-csv-import";
-        std::filesystem::remove_all(f->dir);
-        std::filesystem::copy(sample, f->dir);
         for (int i = 0; i < 2; ++i) {
             f->csv[i] = f->dir.parent_path() / ("tickora-bench-prices-" + std::to_string(i) + ".csv");
             f->bytes[i] = brokerCsv(sample, 1 + i);
             std::ofstream(f->csv[i], std::ios::binary) << f->bytes[i];
         }
         f->plainSeconds = bench::plainReadSeconds({f->csv[0]});
+        f->splitSeconds = plainSplitSeconds(f->csv[0]);
         return f;
     }();
     return made;
+}
+
+// The program directory with the sample's prices again, which both price sets change.
+void layDirectory(const Fixture& f) {
+    std::filesystem::remove_all(f.dir);
+    std::filesystem::copy(f.sample, f.dir);
 }
 
 // Plans the import of a CSV file as the program does: the file mapped, not copied.
@@ -128,6 +172,8 @@ void report(benchmark::State& state, const Fixture& f, Clock::duration spent) {
     state.counters["csv_mb"] = static_cast<double>(f.bytes[0].size()) / 1e6;
     state.counters["plain_read_ms"] = f.plainSeconds * 1e3;
     state.counters["ratio_to_plain"] = perIteration / f.plainSeconds;
+    state.counters["plain_split_ms"] = f.splitSeconds * 1e3;
+    state.counters["ratio_to_split"] = perIteration / f.splitSeconds;
 }
 
 // Reading the CSV file, checking every row and forming all 500 new price files in memory.
@@ -137,6 +183,7 @@ void csvImportPlan(benchmark::State& state) {
         state.SkipWithError("cannot write the sample data");
         return;
     }
+    layDirectory(*f);
     const core::DataDir dir(f->dir);
     Clock::duration spent{};
     for (auto _ : state) {
@@ -159,6 +206,7 @@ void csvImport(benchmark::State& state) {
         state.SkipWithError("cannot write the sample data");
         return;
     }
+    layDirectory(*f);
     const core::DataDir dir(f->dir);
     Clock::duration spent{};
     int turn = 0;
