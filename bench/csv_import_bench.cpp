@@ -176,14 +176,21 @@ void report(benchmark::State& state, const Fixture& f, Clock::duration spent) {
     state.counters["ratio_to_split"] = perIteration / f.splitSeconds;
 }
 
+// The fixture with the directory laid anew, or nullptr after skipping the benchmark.
+const Fixture* prepare(benchmark::State& state) {
+    const Fixture* f = fixture();
+    if (!f)
+        state.SkipWithError("cannot write the sample data");
+    else
+        layDirectory(*f);
+    return f;
+}
+
 // Reading the CSV file, checking every row and forming all 500 new price files in memory.
 void csvImportPlan(benchmark::State& state) {
-    const Fixture* f = fixture();
-    if (!f) {
-        state.SkipWithError("cannot write the sample data");
+    const Fixture* f = prepare(state);
+    if (!f)
         return;
-    }
-    layDirectory(*f);
     const core::DataDir dir(f->dir);
     Clock::duration spent{};
     for (auto _ : state) {
@@ -201,12 +208,9 @@ void csvImportPlan(benchmark::State& state) {
 // The whole import: reading and checking, then rewriting the 500 price files in one change to several files
 // (each scratch file flushed, the journal flushed, the renames, the directory flushed).
 void csvImport(benchmark::State& state) {
-    const Fixture* f = fixture();
-    if (!f) {
-        state.SkipWithError("cannot write the sample data");
+    const Fixture* f = prepare(state);
+    if (!f)
         return;
-    }
-    layDirectory(*f);
     const core::DataDir dir(f->dir);
     Clock::duration spent{};
     int turn = 0;

@@ -26,45 +26,7 @@ std::size_t firstNonAscii(std::string_view bytes, std::size_t from) {
     return i;
 }
 
-// Length of the UTF-8 sequence at `at`, 0 when it is not one.
-std::size_t sequenceLength(std::string_view bytes, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    std::size_t length = 0;
-    std::uint32_t cp = 0;
-    std::uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1Fu, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0Fu, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07u, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (next & 0x3Fu);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return length;
-}
-
 } // namespace
-
-bool isUtf8(std::string_view bytes) {
-    for (std::size_t i = firstNonAscii(bytes, 0); i < bytes.size(); i = firstNonAscii(bytes, i)) {
-        const std::size_t length = sequenceLength(bytes, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 CsvText::CsvText(std::string_view bytes) : source_(bytes) {
     if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) {
@@ -75,7 +37,7 @@ CsvText::CsvText(std::string_view bytes) : source_(bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
         encoding_ = Encoding::utf8WithBom;
         source_ = bytes.substr(kUtf8Bom.size());
-    } else if (!isUtf8(bytes)) {
+    } else if (!core::isUtf8(bytes)) {
         encoding_ = Encoding::windows1252;
         return;
     }

@@ -32,7 +32,4 @@ private:
     bool converted_ = false;
 };
 
-// Whether `bytes` is well-formed UTF-8.
-bool isUtf8(std::string_view bytes);
-
 } // namespace exchange

@@ -4,7 +4,7 @@
 #include "exchange/command_line.h"
 
 #include "core/directory_lock.h"
-#include "records.h"
+#include "exchange_records.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +16,10 @@
 namespace exchange {
 namespace {
 
-const std::string kNoSign(2, '\0');
+using test::kNoSign;
 
 std::string positionFile() {
-    std::string bytes;
-    for (const auto& record : {position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie")}) {
-        std::array<char, positions::kPositionRecordSize> raw{};
-        positions::encodePosition(record, raw);
-        bytes.append(raw.data(), raw.size());
-    }
-    return bytes;
+    return test::positionFile({position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie")});
 }
 
 class PriceCommandLine : public TempDirTest {

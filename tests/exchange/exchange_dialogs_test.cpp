@@ -1,6 +1,6 @@
 // The import and export dialogs, run end to end through the script host.
 
-#include "records.h"
+#include "exchange_records.h"
 #include "script_fixture.h"
 
 #include "positions/position_file.h"
@@ -19,20 +19,15 @@ using testing_support::ProgramDirectory;
 using testing_support::runScript;
 using testing_support::ScriptResult;
 
-const std::string kNoSign(2, '\0');
+using exchange::test::kNoSign;
 const std::string kInfo = "box information \"Information an den Benutzer von TICKORA...\" ";
 const std::string kWarning = "box warning \"Meldung an den Benutzer von TICKORA...\" ";
 
 class ExchangeDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string file;
-        for (const auto& record : {position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie")}) {
-            std::array<char, positions::kPositionRecordSize> raw{};
-            positions::encodePosition(record, raw);
-            file.append(raw.data(), raw.size());
-        }
-        dir.write("aktdef.000", file);
+        dir.write("aktdef.000",
+                  exchange::test::positionFile({position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie")}));
         dir.write("ALPHAFFF.AKT", alpha);
     }
 

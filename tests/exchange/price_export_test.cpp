@@ -3,7 +3,7 @@
 #include "exchange/price_export.h"
 #include "exchange/price_import.h"
 
-#include "records.h"
+#include "exchange_records.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +13,12 @@
 namespace exchange {
 namespace {
 
-const std::string kNoSign(2, '\0');
-
-std::string entry(const char* date, const char* price, const std::string& sign = kNoSign) {
-    return std::string(date) + price + sign;
-}
+using test::entry;
 
 class PriceExport : public TempDirTest {
 protected:
     void SetUp() override {
-        std::string bytes;
-        for (const auto& record : records) {
-            std::array<char, positions::kPositionRecordSize> raw{};
-            positions::encodePosition(record, raw);
-            bytes.append(raw.data(), raw.size());
-        }
+        const std::string bytes = test::positionFile({records[0], records[1], records[2]});
         // ALPHA's entries are not in date order; one has the sign of two blanks, one none.
         lay({{"aktdef.000", bytes},
              {"ALPHAFFF.AKT",

@@ -4,7 +4,7 @@
 #include "exchange/price_import.h"
 
 #include "crash_points.h"
-#include "records.h"
+#include "exchange_records.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +14,11 @@
 namespace exchange {
 namespace {
 
-const std::string kNoSign(2, '\0');
-
-// A price entry: six date characters, eight price digits, two sign bytes (none: two NUL bytes).
-std::string entry(const char* date, const char* price, const std::string& sign = kNoSign) {
-    return std::string(date) + price + sign;
-}
+using test::entry;
 
 std::string positionFile() {
-    std::string bytes;
-    for (const auto& record : {position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie"),
-                               position("MUNCHENER", "AKT Aktie"), position("GAMMA", "AKI Aktienindex")}) {
-        std::array<char, positions::kPositionRecordSize> raw{};
-        positions::encodePosition(record, raw);
-        bytes.append(raw.data(), raw.size());
-    }
-    return bytes;
+    return test::positionFile({position("ALPHA", "AKT Aktie"), position("BETA ST", "AKT Aktie"),
+                               position("MUNCHENER", "AKT Aktie"), position("GAMMA", "AKI Aktienindex")});
 }
 
 class PriceImport : public TempDirTest {
