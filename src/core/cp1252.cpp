@@ -1,6 +1,8 @@
 #include "core/cp1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace core {
 namespace {
@@ -90,6 +92,26 @@ void appendAsUtf8(std::string& out, std::string_view cp1252) {
     for (const char c : cp1252) {
         appendUtf8(out, cp1252ToUnicode(static_cast<unsigned char>(c)));
     }
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        // Eight ASCII bytes a step.
+        std::uint64_t word = 0;
+        if (pos + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + pos, sizeof word);
+            if ((word & 0x8080'8080'8080'8080ULL) == 0) {
+                pos += sizeof word;
+                continue;
+            }
+        }
+        char32_t cp = 0;
+        const std::size_t length = decodeUtf8(bytes, pos, cp);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 std::string toCp1252(std::string_view utf8) {

@@ -17,4 +17,7 @@ std::string toCp1252(std::string_view utf8);
 
 char32_t cp1252ToUnicode(unsigned char byte);
 
+// Whether every byte sequence of `bytes` is well-formed UTF-8 (plain ASCII is).
+bool isUtf8(std::string_view bytes);
+
 } // namespace core

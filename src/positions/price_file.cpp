@@ -15,7 +15,6 @@
 namespace positions {
 namespace {
 
-constexpr std::size_t kPriceOffset = 6;
 constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
 
 template <std::size_t N> void put(std::span<char> out, std::size_t& at, const std::array<char, N>& field) {
@@ -76,23 +75,46 @@ PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
     return entry;
 }
 
+EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign, PriceEntry& out) {
+    if (core::isValidDate(date.day, date.month, date.year) != 0) {
+        return EntryFault::invalidDate;
+    }
+    if (hundredths < 0) {
+        return EntryFault::negativePrice;
+    }
+    if (hundredths > kLargestPriceHundredths) {
+        return EntryFault::priceTooLarge;
+    }
+    out.day = twoDigitText(date.day);
+    out.month = twoDigitText(date.month);
+    out.year = twoDigitText(core::twoDigitYear(date.year));
+    for (auto digit = out.price.rbegin(); digit != out.price.rend(); ++digit, hundredths /= 10) {
+        *digit = static_cast<char>('0' + hundredths % 10);
+    }
+    out.sign = sign;
+    return EntryFault::none;
+}
+
 std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, std::string_view sign) {
-    if (core::isValidDate(date.day, date.month, date.year) != 0 || !(price >= 0) ||
-        (!sign.empty() && sign.size() != 2)) {
+    if (!(price >= 0) || (!sign.empty() && sign.size() != 2)) {
         return std::nullopt;
     }
     std::string text = "0";
     formatPrice(price, text, Padding::zeros);
     text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-    if (text.size() != 8) {
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), isDigit)) {
         return std::nullopt; // 100000 or more
     }
+    std::int64_t hundredths = 0;
+    for (const char digit : text) {
+        hundredths = hundredths * 10 + (digit - '0');
+    }
+    std::array<char, 2> code{};
+    std::copy(sign.begin(), sign.end(), code.begin());
     PriceEntry entry;
-    entry.day = twoDigitText(date.day);
-    entry.month = twoDigitText(date.month);
-    entry.year = twoDigitText(core::twoDigitYear(date.year));
-    std::copy(text.begin(), text.end(), entry.price.begin());
-    std::copy(sign.begin(), sign.end(), entry.sign.begin());
+    if (formPriceEntry(date, hundredths, code, entry) != EntryFault::none) {
+        return std::nullopt;
+    }
     return entry;
 }
 

@@ -31,8 +31,18 @@ static_assert(2 + 2 + 2 + 8 + 2 == kPriceEntrySize);
 void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out);
 PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in);
 
-// Nothing when the date is not a valid date the file can hold, the price is not within 0 to 99999.99, or the
-// sign is neither empty nor two characters.
+// The largest price a price field holds, in hundredths: 99999.99. Larger prices are refused, not cut.
+inline constexpr std::int32_t kLargestPriceHundredths = 9'999'999;
+
+enum class EntryFault { none, invalidDate, negativePrice, priceTooLarge };
+
+// Forms the entry of `date` with a price in hundredths and a sign (two NUL bytes: none chosen). The date must be
+// valid and its year one the two-digit year field stands for (core/century.h). A price of 0 forms an entry
+// too, which storeDayPrice never appends: a zero price is no price.
+EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign, PriceEntry& out);
+
+// The same for a price as the price entry keeps it (formatPrice's two decimals); nothing when the entry cannot
+// be formed or the sign is neither empty nor two characters.
 std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, std::string_view sign);
 
 // The date of an entry with its full year.

@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "positions/number_format.h"
+#include "positions/price_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,7 @@ namespace {
 constexpr std::size_t kTypedLength = 9;
 constexpr std::size_t kPointWithin = 6;
 constexpr std::size_t kKeptAfterPoint = 3;
-constexpr double kLargestPrice = 99999.99;
+constexpr double kLargestPrice = kLargestPriceHundredths / 100.0;
 // The price column starts this many characters after the last column separator's '|'.
 constexpr std::size_t kPriceOffset = 3;
 constexpr std::size_t kPriceWidth = 8;

@@ -35,6 +35,15 @@ inline constexpr std::string_view kOfferedSignCodes = "  b e G B T D Z z A V r s
 // The codes the sign statistics count.
 inline constexpr std::string_view kCountedSignCodes = "b e G B T D Z z A V r s PSOSIK";
 
+constexpr bool isSignCode(std::string_view code) {
+    for (const PriceSign& sign : kPriceSigns) {
+        if (sign.code == code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The meaning of a stored code; empty for "no sign" (two NUL bytes) and unknown codes.
 constexpr std::string_view signMeaning(std::string_view code) {
     for (const PriceSign& sign : kPriceSigns) {

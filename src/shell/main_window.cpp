@@ -16,6 +16,8 @@
 #include "depots/gebuehr.h"
 #include "evaluation/aktqui.h"
 #include "evaluation/gesueb.h"
+#include "exchange/csvaus.h"
+#include "exchange/csvein.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
@@ -199,6 +201,8 @@ const CommandSpec kCommands[] = {
     {6060, Needs::nothing, 454, [] { addresses::openPaymentForm(); }},
     {6100, Needs::nothing, 452, [] { backup::openBackup(); }},
     {6250, Needs::nothing, std::nullopt, startCalculator},
+    {6300, Needs::positions, std::nullopt, [] { exchange::openPriceImport(); }},
+    {6310, Needs::positions, std::nullopt, [] { exchange::openPriceExport(); }},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
     {4060, Needs::nothing, std::nullopt, [] { settings::openAkttag(); }},
     {4100, Needs::nothing, std::nullopt, [] { settings::openAkttyp(); }},

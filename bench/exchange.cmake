@@ -1,0 +1,2 @@
+add_executable(tickora_csv_import_bench ${CMAKE_CURRENT_LIST_DIR}/csv_import_bench.cpp)
+target_link_libraries(tickora_csv_import_bench PRIVATE tickora_sample_data tickora_bench_support tickora_exchange_files)

@@ -1,0 +1,201 @@
+#include "exchange/csv_values.h"
+
+#include "core/century.h"
+#include "positions/price_sign.h"
+
+namespace exchange {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads 1 to `maxDigits` digits at `at`; nothing when there are none or more.
+std::optional<int> digitsAt(std::string_view text, std::size_t& at, std::size_t minDigits, std::size_t maxDigits) {
+    const std::size_t start = at;
+    int value = 0;
+    while (at < text.size() && isDigit(text[at])) {
+        value = value * 10 + (text[at] - '0');
+        if (++at - start > maxDigits)
+            return std::nullopt;
+    }
+    if (at - start < minDigits)
+        return std::nullopt;
+    return value;
+}
+
+bool expect(std::string_view text, std::size_t& at, char c) {
+    if (at >= text.size() || text[at] != c)
+        return false;
+    ++at;
+    return true;
+}
+
+core::CalendarDay calendarDay(int day, int month, int year) {
+    return {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)};
+}
+
+} // namespace
+
+std::optional<ParsedDate> parseDate(std::string_view text) {
+    const auto digit = [&](std::size_t i) { return text[i] - '0'; };
+    const auto digitsIn = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (!isDigit(text[i]))
+                return false;
+        return true;
+    };
+    // The usual forms with two-digit day and month first, without a search.
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        if (!digitsIn(0, 4) || !digitsIn(5, 7) || !digitsIn(8, 10))
+            return std::nullopt;
+        return ParsedDate{calendarDay(digit(8) * 10 + digit(9), digit(5) * 10 + digit(6),
+                                      digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3)),
+                          DateForm::iso};
+    }
+    if (text.size() == 10 && text[2] == '.' && text[5] == '.' && digitsIn(0, 2) && digitsIn(3, 5) && digitsIn(6, 10))
+        return ParsedDate{calendarDay(digit(0) * 10 + digit(1), digit(3) * 10 + digit(4),
+                                      digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9)),
+                          DateForm::dotted};
+    std::size_t at = 0;
+    const auto day = digitsAt(text, at, 1, 2);
+    if (!day || !expect(text, at, '.'))
+        return std::nullopt;
+    const auto month = digitsAt(text, at, 1, 2);
+    if (!month || !expect(text, at, '.'))
+        return std::nullopt;
+    const std::size_t yearStart = at;
+    const auto year = digitsAt(text, at, 2, 4);
+    if (!year || at != text.size())
+        return std::nullopt;
+    switch (at - yearStart) {
+    case 2:
+        return ParsedDate{calendarDay(*day, *month, core::fullYear(*year)), DateForm::dottedShortYear};
+    case 4:
+        return ParsedDate{calendarDay(*day, *month, *year), DateForm::dotted};
+    default:
+        return std::nullopt;
+    }
+}
+
+ParsedNumber parseNumber(std::string_view text) {
+    constexpr std::size_t kMaxIntegerDigits = 12;
+    ParsedNumber result;
+    // Where the marks stand: every group after the first mark must have three digits when it is a thousands
+    // separator; the last mark of the other kind is the decimal mark.
+    std::size_t dots = 0;
+    std::size_t commas = 0;
+    std::size_t lastDot = std::string_view::npos;
+    std::size_t lastComma = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            ++dots, lastDot = i;
+        } else if (c == ',') {
+            ++commas, lastComma = i;
+        } else if (!isDigit(c)) {
+            return result; // a sign, a letter, a blank inside
+        }
+    }
+    if (text.empty() || dots + commas == text.size())
+        return result;
+
+    // The decimal mark, if the text shows one unambiguously.
+    char decimal = 0;
+    char thousands = 0;
+    bool ambiguous = false;
+    if (dots > 0 && commas > 0) {
+        decimal = lastDot > lastComma ? '.' : ',';
+        thousands = decimal == '.' ? ',' : '.';
+        if ((decimal == '.' ? dots : commas) != 1)
+            return result;
+    } else if (dots + commas > 1) {
+        thousands = dots > 0 ? '.' : ',';
+    } else if (dots + commas == 1) {
+        const std::size_t mark = dots > 0 ? lastDot : lastComma;
+        const std::size_t after = text.size() - mark - 1;
+        const bool groupable = mark >= 1 && mark <= 3 && text[0] != '0' && after == 3;
+        decimal = text[mark];
+        ambiguous = groupable;
+        if (ambiguous)
+            thousands = decimal;
+    }
+
+    // Integer part with its separators, then the decimals.
+    std::int64_t integer = 0;
+    std::size_t integerDigits = 0;
+    std::size_t at = 0;
+    std::size_t group = 0;
+    bool grouped = false;
+    const std::size_t decimalAt = decimal == 0 || ambiguous ? text.size() : text.rfind(decimal);
+    for (; at < decimalAt; ++at) {
+        const char c = text[at];
+        if (c == thousands) {
+            if ((grouped ? group != 3 : (group == 0 || group > 3)))
+                return result;
+            grouped = true;
+            group = 0;
+            continue;
+        }
+        if (!isDigit(c))
+            return result;
+        if (++integerDigits <= kMaxIntegerDigits)
+            integer = integer * 10 + (c - '0');
+        ++group;
+    }
+    if (grouped && group != 3)
+        return result;
+    std::int64_t cents = 0;
+    if (decimalAt < text.size()) {
+        std::size_t decimals = 0;
+        for (at = decimalAt + 1; at < text.size(); ++at) {
+            if (!isDigit(text[at]))
+                return result;
+            if (decimals++ < 2)
+                cents = cents * 10 + (text[at] - '0');
+        }
+        if (decimals == 1)
+            cents *= 10;
+    }
+    result.kind = ambiguous ? ParsedNumber::Kind::ambiguous : ParsedNumber::Kind::plain;
+    result.hundredths = integerDigits > kMaxIntegerDigits ? kTooLarge : integer * 100 + cents;
+    if (ambiguous) {
+        // read as a decimal mark
+        const std::size_t mark = text.find(decimal);
+        std::int64_t whole = 0;
+        for (std::size_t i = 0; i < mark; ++i)
+            whole = whole * 10 + (text[i] - '0');
+        result.thousandsHundredths = result.hundredths;
+        result.hundredths = whole * 100 + (text[mark + 1] - '0') * 10 + (text[mark + 2] - '0');
+        result.form = decimal == '.' ? NumberForm::english : NumberForm::german;
+        result.thousandsForm = decimal == '.' ? NumberForm::german : NumberForm::english;
+        return result;
+    }
+    if (decimal != 0)
+        result.form = decimal == '.' ? NumberForm::english : NumberForm::german;
+    else if (thousands != 0)
+        result.form = thousands == '.' ? NumberForm::german : NumberForm::english;
+    return result;
+}
+
+void appendPriceText(std::string& out, const std::array<char, 8>& field) {
+    std::size_t first = 0;
+    while (first < 5 && field[first] == '0')
+        ++first;
+    out.append(field.data() + first, 6 - first);
+    out += '.';
+    out.append(field.data() + 6, 2);
+}
+
+std::optional<std::array<char, 2>> parseSign(std::string_view text) {
+    if (text.empty())
+        return std::array<char, 2>{};
+    if (text.size() > 2)
+        return std::nullopt;
+    std::array<char, 2> code{text[0], text.size() == 2 ? text[1] : ' '};
+    if (!positions::isSignCode(std::string_view(code.data(), code.size())))
+        return std::nullopt;
+    return code;
+}
+
+} // namespace exchange
