@@ -5,6 +5,7 @@
 #include "core/file_io.h"
 #include "core/period_text.h"
 #include "evaluation/header_texts.h"
+#include "evaluation/heading_rules.h"
 #include "evaluation/quick_info.h"
 #include "evaluation/quick_info_chart.h"
 #include "positions/position_file.h"
@@ -50,20 +51,6 @@ const QuickInfoKindInfo& currentKind() {
     return info ? *info : kNone;
 }
 
-platform::Rect pixels(const platform::Rect& units) {
-    return {platform::unitsToPixelsX(units.left), platform::unitsToPixelsY(units.top),
-            platform::unitsToPixelsX(units.right), platform::unitsToPixelsY(units.bottom)};
-}
-
-void paintRules(platform::Surface& surface) {
-    const platform::BrushSpec oldBrush = surface.selectBrush({true, {}});
-    surface.rectangle(pixels(kHeadingFrame));
-    surface.selectBrush({false, {0, 0, 0}});
-    for (const platform::Rect& rule : kRules)
-        surface.rectangle(pixels(rule));
-    surface.selectBrush(oldBrush);
-}
-
 void paint(const platform::Message& message) {
     platform::Surface& surface = *message.surface;
     ui::paintDialogFrame(message.clientRect, surface, kFrameColour);
@@ -71,7 +58,7 @@ void paint(const platform::Message& message) {
                         {kindTitleText(program().dialogMode), selectedTypeText(program().typeFilter),
                          core::periodText(program().settings.period), "Anzahl Einträge: " + std::to_string(gLineCount)},
                         kHeaderLineStep);
-    paintRules(surface);
+    paintHeadingRules(surface, {&kHeadingFrame, 1}, kRules);
 }
 
 void init(Dialog& dialog) {

@@ -52,6 +52,7 @@ void printQuickInfoRow(std::string_view line) {
 void registerPrintouts() {
     for (const QuickInfoKindInfo& kind : quickInfoKinds())
         registerPrintout(kind.dialogMode, printQuickInfo);
+    registerDetailPrintouts();
 }
 
 } // namespace evaluation

@@ -4,6 +4,7 @@
 #include "charts/grafik.h"
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
+#include "core/list_line.h"
 #include "core/type_names.h"
 #include "positions/aktall.h"
 #include "positions/aktein.h"
@@ -49,6 +50,7 @@ constexpr int kSigns = 110;
 constexpr int kPrint = 113;
 constexpr int kDelete = 122;
 constexpr int kBuy = 101;
+constexpr int kDetail = 121;
 constexpr int kPricesChart = 105;
 constexpr int kDifferenceChart = 114;
 constexpr int kPercentChart = 115;
@@ -221,6 +223,24 @@ void buy(Dialog& dialog) {
     ui::openRegisteredDialog("KAUFEN", &dialog);
 }
 
+// The detail information of the selected position; a price corrected there may move the displayed day.
+void showDetail(Dialog& dialog) {
+    const auto line = dialog.itemText(kList, dialog.currentSelection(kList));
+    const int number = line ? core::recordNumberOfLine(*line) : 0;
+    if (number <= 0) {
+        return;
+    }
+    ui::Program& p = ui::program();
+    const core::CalendarDay shown = p.displayedDay;
+    p.dialogMode = ui::mode::kPositionDetail;
+    p.currentPositionIndex = number - 1;
+    ui::openRegisteredDialog("AKTGES", &dialog);
+    p.dialogMode = ui::mode::kPriceOverview;
+    if (p.displayedDay != shown) {
+        rebuild(dialog);
+    }
+}
+
 void print(Dialog& dialog) {
     ui::program().dialogMode = ui::mode::kPriceOverview;
     if (dialog.itemCount(kList) <= 0) {
@@ -332,6 +352,9 @@ void command(Dialog& dialog, int id, Notification notification) {
     case kBuy:
         buy(dialog);
         break;
+    case kDetail:
+        showDetail(dialog);
+        break;
     case kPricesChart:
         showChart(dialog, 400);
         break;
@@ -354,7 +377,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         }
         break;
     default:
-        break; // the detail information comes with its own dialog
+        break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "depots/current_depot.h"
 #include "depots/kaufen.h"
 #include "depots/printouts.h"
+#include "evaluation/aktges.h"
 #include "evaluation/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
@@ -46,6 +47,7 @@ void connectSubsystems() {
     depots::registerPrintouts();
     ui::registerDialog("KAUFEN", depots::openBuyCalculation);
     evaluation::registerPrintouts();
+    ui::registerDialog("AKTGES", evaluation::openPositionDetail);
 }
 
 } // namespace

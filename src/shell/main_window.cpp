@@ -14,6 +14,7 @@
 #include "depots/aktdpl.h"
 #include "depots/depdef.h"
 #include "depots/gebuehr.h"
+#include "evaluation/aktges.h"
 #include "evaluation/aktqui.h"
 #include "evaluation/gesueb.h"
 #include "exchange/csvaus.h"
@@ -147,8 +148,6 @@ template <int Topic> void helpTopic() {
     ui::showHelpOn(Topic);
 }
 
-void nothingYet() {}
-
 const CommandSpec kCommands[] = {
     {1050, Needs::nothing, 300, [] { positions::openPositionDefinition(); }},
     {1060, Needs::positions, 300, [] { printing::printRun(nullptr); }},
@@ -167,7 +166,11 @@ const CommandSpec kCommands[] = {
          showDisplayedDayFromCurrentDay();
          printing::printRun(nullptr);
      }},
-    {1150, Needs::positions, 302, nothingYet},
+    {1150, Needs::positions, 302,
+     [] {
+         ui::program().currentPositionIndex = 0;
+         evaluation::openPositionDetail(nullptr);
+     }},
     {1170, Needs::positions, std::nullopt, [] { positions::openDeletionByDate(); }},
     {1200, Needs::nothing, std::nullopt, endProgram},
     {2050, Needs::positions, 311, [] { evaluation::openQuickInfo(); }},

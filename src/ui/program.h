@@ -28,6 +28,7 @@ inline constexpr std::int16_t kPositionDefinition = 300;
 inline constexpr std::int16_t kPriceOverview = 301;
 inline constexpr std::int16_t kPositionDetail = 302;
 inline constexpr std::int16_t kPriceEntry = 303;
+inline constexpr std::int16_t kOverallInformation = 304; // the overall overview of one position and its print
 // Depots: the definition, the pick list from the menu, the entries, the three lists as the entries open them
 // and (326 to 328) as the menu opens them.
 inline constexpr std::int16_t kDepotDefinition = 320;

@@ -1,0 +1,23 @@
+#include "evaluation/detail_position.h"
+
+#include "core/cp1252.h"
+#include "core/fixed_text.h"
+#include "positions/position_file.h"
+#include "positions/price_file.h"
+
+namespace evaluation {
+
+core::FileStatus loadDetailPosition(const core::DataDir& dir, std::int32_t index, const PeriodKeys& period,
+                                    DetailPosition& out) {
+    const auto record = positions::readPosition(dir, index);
+    if (!record) {
+        out = {};
+        return core::FileStatus::notFound;
+    }
+    out.name = core::toUtf8(core::fieldText(record->name));
+    out.typeText = core::toUtf8(core::fieldText(record->type));
+    out.priceFile = positions::priceFileName(*record);
+    return readDetailList(dir, out.priceFile, period, out.list);
+}
+
+} // namespace evaluation
