@@ -60,8 +60,8 @@ constexpr ChartView kChartViews[] = {{116, 410}, {117, 411}, {118, 412}, {119, 4
 constexpr RankingKind kRankings[] = {RankingKind::highest, RankingKind::lowest, RankingKind::gains, RankingKind::losses,
                                      RankingKind::gainsAndLosses};
 
-// The ruled frame around the column heads (dialog units).
-constexpr platform::Rect kHeadingFrame{4, 40, 4 + 228, 40 + 14};
+// The frames around the column heads and around the button panel, and the rules of the heads (dialog units).
+constexpr platform::Rect kFrames[] = {{4, 40, 4 + 228, 40 + 14}, {235, 40, 235 + 120, 40 + 205}};
 constexpr platform::Rect kRules[] = {{6, 41, 231, 43}, {6, 52, 231, 53}, {5, 42, 6, 54},     {231, 42, 232, 54},
                                      {34, 42, 35, 53}, {76, 42, 77, 53}, {127, 42, 128, 53}, {180, 42, 181, 53}};
 
@@ -290,7 +290,7 @@ void paint(const platform::Message& message) {
                         {gShown.typeText, gShown.name, core::periodText(program().settings.period),
                          "Anzahl Einträge: " + std::to_string(gShown.list.lines.size())},
                         kHeaderLineStep);
-    paintHeadingRules(surface, {&kHeadingFrame, 1}, kRules);
+    paintHeadingRules(surface, kFrames, kRules);
 }
 
 } // namespace

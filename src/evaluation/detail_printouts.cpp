@@ -14,8 +14,10 @@ namespace {
 
 using namespace printing;
 
-// Lines above the first row: the position, the period, the column heads and some space.
-constexpr int kDetailReserve = 8;
+// Lines above the first row: the position and the period in the heading font, the column heads and some space.
+// Ten lines of normal text leave the first row clear of the heads' rule with the shipped fonts; eight would
+// print it across the heads.
+constexpr int kDetailReserve = 10;
 constexpr int kDetailList = 105;
 constexpr std::size_t kBlankLength = 500;
 constexpr int kRankedRows = 16;
@@ -46,7 +48,7 @@ void captionLine(std::string_view caption, const std::string& value, int advance
     state.currentY += advance * state.lineHeight;
 }
 
-// The four tables side by side: value and date of each, as the lists show them.
+// The four tables side by side: value and date of each, the values' fill blanked as in every printout.
 struct TableColumn {
     int list;
     double inches;
@@ -89,7 +91,7 @@ bool printOverallOverview(const platform::Dialog* owner) {
             const auto line = owner->itemText(table.list, k);
             if (!line)
                 continue;
-            cell(table.inches, columnOfLine(0, *line), false);
+            cell(table.inches, blanked(columnOfLine(0, *line)), false);
             cell(table.inches + kDateOffset, columnOfLine(1, *line), false);
         }
     }

@@ -328,10 +328,10 @@ protected:
     platform::RecordingPrinter printer;
 };
 
-// Sixty lines per page and a header of eight lines: 53 rows on a page, the header on each.
+// Sixty lines per page and a header of ten lines: 51 rows on a page, the header on each.
 TEST_F(DetailPrint, DetailLinesWithPageBreaks) {
     ASSERT_EQ(ui::program().settings.linesPerPage, 60);
-    for (const auto& [lines, pages] : {std::pair{53, 1u}, std::pair{54, 2u}}) {
+    for (const auto& [lines, pages] : {std::pair{51, 1u}, std::pair{52, 2u}}) {
         SCOPED_TRACE(lines);
         std::string bytes;
         for (int i = 0; i < lines; ++i)
@@ -385,8 +385,8 @@ TEST_F(DetailPrint, OverallOverviewOnOnePage) {
                              "Letzter Eintrag: ", "00/12/31",
                              "Höchstwerte",       "Tiefstwerte",
                              "Höchst-Gewinne",    "Höchst-Verluste",
-                             "__101.00",          "01/03/17",
-                             "___51.00"})
+                             "  101.00",          "01/03/17",
+                             "   51.00"})
         EXPECT_TRUE(has(texts, text)) << text;
 }
 

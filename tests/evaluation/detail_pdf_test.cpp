@@ -31,8 +31,9 @@ TEST_F(DetailPdf, DetailLinesAndOverallOverview) {
     const std::string summary = pageText(overview, 1);
     for (const char* expected : {"AKT Aktie, ALPHA", "Gesamtübersicht", "Gesamt:", "Zugänge:", "Abgänge:", "Gleich:",
                                  "Erster Eintrag:", "99/12/31", "Letzter Eintrag:", "00/01/05", "Höchstwerte",
-                                 "Tiefstwerte", "Höchst-Gewinne", "Höchst-Verluste", "__125.00", "00/01/03"})
+                                 "Tiefstwerte", "Höchst-Gewinne", "Höchst-Verluste", "125.00", "00/01/03"})
         EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\n" << summary;
+    EXPECT_EQ(summary.find('_'), std::string::npos) << summary;
 }
 
 } // namespace
