@@ -123,8 +123,9 @@ void views(benchmark::internal::Benchmark* benchmark) {
 
 } // namespace
 
-BENCHMARK(detailDialog)->Apply(views)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(detailQtDialog)->Apply(views)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration opens the dialog, also for a view: a fixed count keeps the run short.
+BENCHMARK(detailDialog)->Apply(views)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(detailQtDialog)->Apply(views)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     platform::qt::prepareQtEnvironment();

@@ -19,7 +19,6 @@ constexpr int kHelp = 107;
 constexpr int kBack = 2;
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 509;
-constexpr platform::PenSpec kRulePen{platform::PenStyle::Solid, 1, {128, 128, 128}};
 
 // The radio button of each chart kind, 0 to 4.
 constexpr std::array<int, 5> kKindButtons{101, 102, 108, 103, 104};
@@ -35,11 +34,7 @@ void init(Dialog& dialog) {
 void paint(const platform::Message& message, const Dialog& dialog) {
     platform::Surface& surface = *message.surface;
     ui::paintDialogFrame(message.clientRect, surface, kFrameColour);
-    const platform::PenSpec oldPen = surface.selectPen(kRulePen);
-    for (const platform::ControlState& control : dialog.controls())
-        if (control.kind() == platform::ControlKind::Frame)
-            surface.line({control.rect.left, control.rect.top}, {control.rect.right, control.rect.top});
-    surface.selectPen(oldPen);
+    ui::paintTemplateRules(dialog, surface);
 }
 
 // The new layout holds at once; the settings file keeps it for later runs.

@@ -25,7 +25,6 @@ constexpr int kHelpTopic = 211;
 constexpr int kFrameColour = 1;
 constexpr int kHeaderHeight = 20;
 constexpr int kTableTabStop = 40;
-constexpr platform::PenSpec kRulePen{platform::PenStyle::Solid, 1, {0, 0, 0}};
 
 // The four tables and what each lists.
 struct Table {
@@ -57,11 +56,7 @@ void paint(const platform::Message& message, const Dialog& dialog) {
     platform::Surface& surface = *message.surface;
     ui::paintDialogFrame(message.clientRect, surface, kFrameColour);
     ui::paintHeaderBand(message.clientRect, surface, kHeaderHeight, {shownDetail().name});
-    const platform::PenSpec oldPen = surface.selectPen(kRulePen);
-    for (const platform::ControlState& control : dialog.controls())
-        if (control.kind() == platform::ControlKind::Frame)
-            surface.line({control.rect.left, control.rect.top}, {control.rect.right, control.rect.top});
-    surface.selectPen(oldPen);
+    ui::paintTemplateRules(dialog, surface);
 }
 
 } // namespace

@@ -78,6 +78,9 @@ core::FileStatus readDetailList(const core::DataDir& dir, std::string_view fileN
     const auto path = dir.find(fileName);
     if (!path)
         return core::FileStatus::notFound;
+    if (const long size = core::fileSize(*path); size > 0)
+        out.lines.reserve(std::min(static_cast<std::size_t>(size) / positions::kPriceEntrySize,
+                                   static_cast<std::size_t>(core::kMaxLoopRecords)));
     std::int32_t place = 1;
     const core::FileStatus status = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
                                                            [&](const char* block, std::size_t count) {
@@ -98,7 +101,10 @@ std::string detailDate(const std::array<char, 6>& date) {
 }
 
 std::string detailLineText(const DetailLine& line) {
-    std::string text = std::to_string(line.place);
+    constexpr std::size_t kLongestLine = 64;
+    std::string text;
+    text.reserve(kLongestLine);
+    text += std::to_string(line.place);
     text += kColumn;
     text += detailDate(line.date);
     text += kColumn;

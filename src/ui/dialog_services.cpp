@@ -94,6 +94,15 @@ void paintHeaderBand(const platform::Rect& client, platform::Surface& surface, i
     }
 }
 
+void paintTemplateRules(const platform::Dialog& dialog, platform::Surface& surface) {
+    constexpr platform::PenSpec kRulePen{platform::PenStyle::Solid, 1, {128, 128, 128}};
+    const platform::PenSpec oldPen = surface.selectPen(kRulePen);
+    for (const platform::ControlState& control : dialog.controls())
+        if (control.kind() == platform::ControlKind::Frame)
+            surface.line({control.rect.left, control.rect.top}, {control.rect.right, control.rect.top});
+    surface.selectPen(oldPen);
+}
+
 void centreDialog(platform::Dialog& dialog, int offset) {
     // Dialog places are relative to the main window's client area, which the menu bar makes smaller than the
     // screen.

@@ -38,6 +38,9 @@ void paintDialogFrame(const platform::Rect& client, platform::Surface& surface, 
 void paintHeaderBand(const platform::Rect& client, platform::Surface& surface, int height,
                      const std::vector<std::string>& lines, int lineStep = 20);
 
+// The static rules of a dialog's template (its Frame controls): a grey line along the top edge of each.
+void paintTemplateRules(const platform::Dialog& dialog, platform::Surface& surface);
+
 // Moves the dialog so that its centre lies at the centre of the main window, then down by `offset`.
 void centreDialog(platform::Dialog& dialog, int offset);
 
