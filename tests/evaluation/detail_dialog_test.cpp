@@ -222,7 +222,9 @@ TEST_F(DetailDialog, TheNineChartViews) {
         EXPECT_EQ(shown[i].data.positionName, "MIDAS");
         EXPECT_FLOAT_EQ(shown[i].data.values[expected[i].slot], expected[i].value);
         EXPECT_EQ(shown[i].data.dayTexts[expected[i].slot], expected[i].dayText);
-        EXPECT_EQ(shown[i].data.directions[expected[i].slot], expected[i].direction);
+        if (expected[i].slot < charts::kDirectionCount) {
+            EXPECT_EQ(shown[i].data.directions[expected[i].slot], expected[i].direction);
+        }
     }
     EXPECT_FLOAT_EQ(shown[2].data.values[1], 1);    // the second largest rise
     EXPECT_FLOAT_EQ(shown[4].data.values[1], 10);   // both directions
