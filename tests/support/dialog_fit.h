@@ -45,4 +45,11 @@ const std::vector<FitCase>& fitCases();
 // A text of `length` characters in wide capitals as names and remarks have them ("GOLDBARREN 1 KG MUENZEN ...").
 std::string wideText(std::size_t length);
 
+// Positions with wide capitals in every column: 15-character names (the lists show 15) and one of 25, the
+// widest type codes, dividends of ten characters as amounts have them, remarks with a line break; on 17.12.2026
+// the first and third rise from the smallest price the trading day before to the largest, the others fall, all
+// with two-letter signs. Their names, in file order:
+const std::vector<std::string>& widePositionNames();
+void writeWidePositions(const ProgramDirectory& dir);
+
 } // namespace testing_support

@@ -1,0 +1,33 @@
+// The quick info and the inventory information with the widest texts they show (see support/dialog_fit.h).
+#include "dialog_fit.h"
+#include "script_fixture.h"
+
+#include "resources/dialogs/gesueb.h"
+
+#include <string>
+
+namespace {
+
+const bool registered = testing_support::registerFitCases({
+    // The absolute difference: a date range and the widest figure with its direction in every line.
+    {"AKTQUI", testing_support::writeWidePositions, std::string(testing_support::kFreshStart) + "menu 2250\n"},
+    // The largest counts the files reach (500 positions and depots with 32000 entries each, the fullest address
+    // file) take gigabytes of data, so the figures are given as the dialog writes them.
+    {"GESUEB", nullptr, "", resources::gesuebTemplate,
+     [](platform::Dialog& box) {
+         box.setText(111, "/home/anna-lena/.local/share/tickora");
+         for (const int id : {104, 114})
+             box.setText(id, "500");
+         for (const int id : {103, 110})
+             box.setText(id, "16000000");
+         for (const int id : {105, 115})
+             box.setText(id, "32000.00");
+         box.setText(106, "80.01.02");
+         box.setText(107, "79.12.31");
+         box.setText(112, "32767");
+         box.setText(116, "10");
+         box.setText(108, "5039773375 Byte");
+     }},
+});
+
+} // namespace
