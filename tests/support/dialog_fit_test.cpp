@@ -46,9 +46,9 @@ std::vector<std::string> shownByScript(const FitCase& c) {
     if (c.prepare)
         c.prepare(dir);
     const std::string shot = shotFile(c);
-    const auto result =
-        testing_support::runScript(dir, c.script + (shot.empty() ? "" : "shot " + shot + "\n") + "dump\n", "17.12.2026",
-                                   testing_support::TestHost::qt);
+    const std::string script = c.script + (shot.empty() ? "" : "shot " + shot + "\n") + "dump\n";
+    const auto result = c.run ? c.run(dir, script)
+                              : testing_support::runScript(dir, script, "17.12.2026", testing_support::TestHost::qt);
     const std::string dialog = c.name.substr(0, c.name.find('_'));
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_EQ(openDialog(result), dialog) << result.transcript;
