@@ -8,3 +8,4 @@ target_link_libraries(tickora_evaluation_dialogs_tests PRIVATE tickora_test_supp
 
 tickora_test(tickora_evaluation_pdf_test ${CMAKE_CURRENT_LIST_DIR}/pdf_test.cpp)
 target_link_libraries(tickora_evaluation_pdf_test PRIVATE tickora_test_support tickora_qt)
+tickora_qt_host_run(tickora_evaluation_dialogs_tests)
