@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,17 @@ std::string shotFile(const FitCase& c) {
     return dir && *dir ? std::string(dir) + "/" + c.name + ".png" : std::string();
 }
 
-// The dialog open at the end of a transcript: the last one opened and not ended.
+// The dialog open at the end of a transcript: the last one opened ("open NAME ...") and not ended ("end NAME ...").
 std::string openDialog(const testing_support::ScriptResult& result) {
     std::vector<std::string> open;
     for (const std::string& line : result.lines()) {
-        const std::string name =
-            line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
-        if (line.starts_with("open "))
+        std::istringstream words(line);
+        std::string verb;
+        std::string name;
+        words >> verb >> name;
+        if (verb == "open")
             open.push_back(name);
-        else if (line.starts_with("end ") && !open.empty() && open.back() == name)
+        else if (verb == "end" && !open.empty() && open.back() == name)
             open.pop_back();
     }
     return open.empty() ? std::string() : open.back();
