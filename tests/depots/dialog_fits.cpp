@@ -91,7 +91,10 @@ const std::string kStart = std::string(kFreshStart);
 const bool registered = testing_support::registerFitCases({
     {"DEPDEF", writeWideDepots, kStart + "menu 3010\n"},
     {"AUSWAHL_depots", writeWideDepots, kStart + "menu 3020\n"},
-    {"GEBUEHR", nullptr, kStart + "menu 3060\n"},
+    // The widest rate in every list.
+    {"GEBUEHR", nullptr,
+     kStart + "menu 3060\nselect 103 19.95\nselect 101 19.95\nselect 102 19.95\nselect 106 19.95\n" +
+         "select 104 19.95\nselect 105 19.95\n"},
     // The largest price of the day, the largest quantity and fees: the widest total.
     {"KAUFEN", testing_support::writeWidePositions,
      kStart + "key F3\nselect 404 #0\nclick 101\ntype 111 99999\n" +
