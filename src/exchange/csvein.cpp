@@ -156,7 +156,7 @@ void init(Dialog& dialog) {
         dialog.addItem(kPosition, core::toUtf8(core::fieldText(record.name)));
     dialog.setCurrentSelection(kPosition, 0);
     // Line, date, position, price, sign, verdict.
-    dialog.setTabStops(kList, {24, 72, 160, 200, 224});
+    dialog.setTabStops(kList, {24, 62, 170, 208, 226});
     showLines(dialog, {}, true);
     dialog.setFocus(kFile);
 }

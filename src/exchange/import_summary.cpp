@@ -11,6 +11,12 @@ std::string inQuotes(std::string_view text) {
     return "\u201E" + std::string(text) + "\u201C";
 }
 
+// The most characters each cell of a preview line shows.
+constexpr std::size_t kDateCharacters = 10;     // DD.MM.YYYY
+constexpr std::size_t kPositionCharacters = 25; // a position's name
+constexpr std::size_t kPriceCharacters = 9;
+constexpr std::size_t kSignCharacters = 2;
+
 std::string count(std::size_t n) {
     return std::to_string(n);
 }
@@ -190,9 +196,27 @@ std::string verdictText(const PreviewRow& row) {
     return {};
 }
 
+// A cell of the preview cut to the most characters its column holds (a date, a name of 25 characters, a
+// price, a sign), the cut marked by an ellipsis: a text of a refused row may be longer, and its message below
+// the rows gives it whole.
+std::string previewCell(std::string_view text, std::size_t most) {
+    std::size_t characters = 0;
+    std::size_t kept = 0; // bytes of the first most - 1 characters
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue; // inside a character
+        if (characters == most - 1)
+            kept = i;
+        if (++characters > most)
+            return std::string(text.substr(0, kept)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 std::string previewLine(const PreviewRow& row) {
-    return count(static_cast<std::size_t>(row.line)) + "\t" + row.date + "\t" + row.position + "\t" + row.price + "\t" +
-           row.sign + "\t" + verdictText(row);
+    return count(static_cast<std::size_t>(row.line)) + "\t| " + previewCell(row.date, kDateCharacters) + "\t| " +
+           previewCell(row.position, kPositionCharacters) + "\t| " + previewCell(row.price, kPriceCharacters) + "\t| " +
+           previewCell(row.sign, kSignCharacters) + "\t| " + verdictText(row);
 }
 
 std::string outcomeText(const ImportReport& report, ImportOutcome outcome) {

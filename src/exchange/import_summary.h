@@ -23,7 +23,8 @@ std::string issueLine(const RowIssue& issue);
 // What became of a previewed value: "neu", "ersetzt", "unverändert", "übersprungen: ...", "abgewiesen: ...".
 std::string verdictText(const PreviewRow& row);
 
-// A line of the preview list: line, date, position, price, sign and verdict, separated by tabs.
+// A line of the preview list: line, date, position, price, sign and verdict in columns (a tab and a bar between
+// them); a cell longer than its column is cut.
 std::string previewLine(const PreviewRow& row);
 
 // The counts, one line each, the listed issues and a closing line that says what happened.

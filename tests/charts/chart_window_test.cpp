@@ -85,7 +85,13 @@ TEST(ChartWindow, NumbersAppearAtOnceAndMoveWhenThePictureIsRepainted) {
     const auto repainted = textsOf(painted[1]);
     ASSERT_NE(findText(first, "Akt. Tag"), nullptr);
     ASSERT_NE(findText(repainted, "Akt. Tag"), nullptr);
-    EXPECT_GT(findText(first, "Akt. Tag")->x, findText(repainted, "Akt. Tag")->x);
+    if (testing_support::defaultTestHost() == testing_support::TestHost::qt) {
+        // On real windows the screen paints the window right after the click, with the numbers where they appear
+        // at once; a script's paint comes after that and is a repaint.
+        EXPECT_EQ(findText(first, "Akt. Tag")->x, findText(repainted, "Akt. Tag")->x);
+    } else {
+        EXPECT_GT(findText(first, "Akt. Tag")->x, findText(repainted, "Akt. Tag")->x);
+    }
     EXPECT_NE(findText(first, "Pos 01"), nullptr);
     EXPECT_NE(findText(first, "___10.00"), nullptr);
     EXPECT_NE(findText(first, "___11.00"), nullptr); // the day before

@@ -11,3 +11,4 @@ target_link_libraries(charts_window_test PRIVATE tickora_test_support)
 
 tickora_test(charts_pdf_test ${CMAKE_CURRENT_LIST_DIR}/chart_pdf_test.cpp)
 target_link_libraries(charts_pdf_test PRIVATE tickora_test_support tickora_qt)
+tickora_qt_host_run(charts_window_test)

@@ -11,3 +11,4 @@ tickora_test(tickora_depot_dialogs_tests
 target_link_libraries(tickora_depot_dialogs_tests PRIVATE tickora_test_support)
 tickora_test(tickora_depot_print_tests ${CMAKE_CURRENT_LIST_DIR}/depot_print_test.cpp)
 target_link_libraries(tickora_depot_print_tests PRIVATE tickora_test_support tickora_qt)
+tickora_qt_host_run(tickora_depot_dialogs_tests)

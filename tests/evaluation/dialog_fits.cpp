@@ -3,6 +3,8 @@
 #include "price_files.h"
 #include "script_fixture.h"
 
+#include "resources/dialogs/gesueb.h"
+
 #include <string>
 
 namespace {
@@ -24,6 +26,25 @@ void writeWidePosition(const ProgramDirectory& dir) {
 }
 
 const bool registered = testing_support::registerFitCases({
+    // The absolute difference: a date range and the widest figure with its direction in every line.
+    {"AKTQUI", testing_support::writeWidePositions, std::string(kFreshStart) + "menu 2250\n"},
+    // The largest counts the files reach (500 positions and depots with 32000 entries each, the fullest address
+    // file) take gigabytes of data, so the figures are given as the dialog writes them.
+    {"GESUEB", nullptr, "", resources::gesuebTemplate,
+     [](platform::Dialog& box) {
+         box.setText(111, "/home/anna-lena/.local/share/tickora");
+         for (const int id : {104, 114})
+             box.setText(id, "500");
+         for (const int id : {103, 110})
+             box.setText(id, "16000000");
+         for (const int id : {105, 115})
+             box.setText(id, "32000.00");
+         box.setText(106, "80.01.02");
+         box.setText(107, "79.12.31");
+         box.setText(112, "32767");
+         box.setText(116, "10");
+         box.setText(108, "5039773375 Byte");
+     }},
     {"AKTGES", writeWidePosition, std::string(kFreshStart) + "menu 1150\n"},
     {"AKTGES1", writeWidePosition, std::string(kFreshStart) + "menu 1150\nclick 110\n"},
 });

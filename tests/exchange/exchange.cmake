@@ -13,3 +13,4 @@ target_include_directories(tickora_exchange_tests PRIVATE ${CMAKE_CURRENT_LIST_D
 # The command line test runs the program itself.
 target_compile_definitions(tickora_exchange_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
 add_dependencies(tickora_exchange_tests tickorax)
+tickora_qt_host_run(tickora_exchange_tests)

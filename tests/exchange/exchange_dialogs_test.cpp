@@ -54,8 +54,10 @@ TEST_F(ExchangeDialogs, ThePreviewShowsWhatTheImportReadsAndTheImportStoresIt) {
     ASSERT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains("control 104 static enabled visible \"Aufbau: eine Zeile je Position und Tag\""))
         << result.transcript;
-    EXPECT_TRUE(result.contains("  item 0 \"2\\t05.03.1993\\tALPHA\\t1234.56\\tb\\tersetzt\"")) << result.transcript;
-    EXPECT_TRUE(result.contains("  item 1 \"3\\t08.03.1993\\tBETA ST\\t7.00\\t\\tneu\"")) << result.transcript;
+    EXPECT_TRUE(result.contains("  item 0 \"2\\t| 05.03.1993\\t| ALPHA\\t| 1234.56\\t| b\\t| ersetzt\""))
+        << result.transcript;
+    EXPECT_TRUE(result.contains("  item 1 \"3\\t| 08.03.1993\\t| BETA ST\\t| 7.00\\t| \\t| neu\""))
+        << result.transcript;
     EXPECT_TRUE(result.contains(kInfo + "\"Die Kurse wurden gespeichert (2 Kursdateien geändert).\" -> ok"))
         << result.transcript;
     EXPECT_TRUE(result.contains("  item 1 \"Neu gespeichert: 1\"")) << result.transcript;

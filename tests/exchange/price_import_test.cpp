@@ -7,6 +7,7 @@
 #include "exchange_records.h"
 #include "temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -287,8 +288,19 @@ TEST_F(PriceImport, TheSummaryTellsWhatWasReadAndWhatHappened) {
     };
     EXPECT_EQ(summaryLines(plan.report, ImportOutcome::refusedValues), summary);
     ASSERT_EQ(plan.report.preview.size(), 3u);
-    EXPECT_EQ(previewLine(plan.report.preview[0]), "2\t08.03.1993\tALPHA\t1234.56\tb\tneu");
-    EXPECT_EQ(previewLine(plan.report.preview[2]), "4\t09.03.1993\tALPHA\t7\tQ\tabgewiesen: unbekanntes Kurszeichen");
+    EXPECT_EQ(previewLine(plan.report.preview[0]), "2\t| 08.03.1993\t| ALPHA\t| 1234.56\t| b\t| neu");
+    EXPECT_EQ(previewLine(plan.report.preview[2]),
+              "4\t| 09.03.1993\t| ALPHA\t| 7\t| Q\t| abgewiesen: unbekanntes Kurszeichen");
+}
+
+TEST_F(PriceImport, ThePreviewCutsACellLongerThanItsColumnAndTheMessageGivesItWhole) {
+    import("Datum;Name;Kurs;Zeichen\n08.03.1993 abends;Aktiengesellschaft für Überseehandel;1.234.567,89;ex D\n");
+    ASSERT_EQ(plan.report.preview.size(), 1u);
+    EXPECT_EQ(previewLine(plan.report.preview[0]),
+              "2\t| 08.03.199…\t| Aktiengesellschaft für Ü…\t| 1.234.56…\t| e…\t| abgewiesen: die Position ist nicht "
+              "definiert");
+    ASSERT_FALSE(plan.report.issues.empty());
+    EXPECT_THAT(issueLine(plan.report.issues[0]), ::testing::HasSubstr("„Aktiengesellschaft für Überseehandel“"));
 }
 
 } // namespace

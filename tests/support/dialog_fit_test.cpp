@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +21,40 @@ namespace {
 
 using testing_support::FitCase;
 
+// With TICKORA_FIT_SHOTS=DIR each case leaves an image of its dialog in DIR/<case>.png, to be looked at.
+std::string shotFile(const FitCase& c) {
+    const char* dir = std::getenv("TICKORA_FIT_SHOTS");
+    return dir && *dir ? std::string(dir) + "/" + c.name + ".png" : std::string();
+}
+
+// The dialog open at the end of a transcript: the last one opened ("open NAME ...") and not ended ("end NAME ...").
+std::string openDialog(const testing_support::ScriptResult& result) {
+    std::vector<std::string> open;
+    for (const std::string& line : result.lines()) {
+        std::istringstream words(line);
+        std::string verb;
+        std::string name;
+        words >> verb >> name;
+        if (verb == "open")
+            open.push_back(name);
+        else if (verb == "end" && !open.empty() && open.back() == name)
+            open.pop_back();
+    }
+    return open.empty() ? std::string() : open.back();
+}
+
 // The dump lines of the open dialog as the screen shows them.
 std::vector<std::string> shownByScript(const FitCase& c) {
     testing_support::ProgramDirectory dir;
     if (c.prepare)
         c.prepare(dir);
-    const auto result =
-        testing_support::runScript(dir, c.script + "dump\n", "17.12.2026", testing_support::TestHost::qt);
+    const std::string shot = shotFile(c);
+    const std::string script = c.script + (shot.empty() ? "" : "shot " + shot + "\n") + "dump\n";
+    const auto result = c.run ? c.run(dir, script)
+                              : testing_support::runScript(dir, script, "17.12.2026", testing_support::TestHost::qt);
     const std::string dialog = c.name.substr(0, c.name.find('_'));
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
-    EXPECT_THAT(result.transcript, ::testing::HasSubstr("open " + dialog + " ")) << result.transcript;
+    EXPECT_EQ(openDialog(result), dialog) << result.transcript;
     return result.screenLines;
 }
 
@@ -43,6 +69,8 @@ std::vector<std::string> shownByTemplate(const FitCase& c) {
     widget.syncAll();
     widget.show();
     QApplication::processEvents();
+    if (const std::string shot = shotFile(c); !shot.empty())
+        widget.grab().save(QString::fromStdString(shot));
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < dialog.controls().size(); ++i) {
         const platform::ControlState& control = dialog.controls()[i];

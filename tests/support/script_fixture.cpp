@@ -76,17 +76,22 @@ ScriptResult runScript(const ProgramDirectory& dir, std::string_view script, std
     if (!clock)
         throw std::runtime_error("bad date for the test clock: " + error);
     shell::TickoraApplication app{core::DataDir(dir.path())};
+    if (host == TestHost::qt)
+        return runOnScreen(app, script, *clock);
     std::ostringstream transcript;
     ScriptResult result;
-    if (host == TestHost::headless) {
-        platform::ScriptRunOptions options;
-        options.clock = clock.get();
-        result.exitStatus = platform::runScriptText(script, transcript, app, options);
-        result.transcript = transcript.str();
-        return result;
-    }
+    platform::ScriptRunOptions options;
+    options.clock = clock.get();
+    result.exitStatus = platform::runScriptText(script, transcript, app, options);
+    result.transcript = transcript.str();
+    return result;
+}
+
+ScriptResult runOnScreen(platform::Application& app, std::string_view script, const platform::Clock& clock) {
     ensureQtApplication();
-    result.exitStatus = platform::qt::runQtScriptText(script, transcript, app, *clock);
+    std::ostringstream transcript;
+    ScriptResult result;
+    result.exitStatus = platform::qt::runQtScriptText(script, transcript, app, clock);
     std::vector<std::string> drift;
     std::istringstream in(transcript.str());
     for (std::string line; std::getline(in, line);) {

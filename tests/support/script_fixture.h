@@ -3,6 +3,9 @@
 
 #include "program_directory.h"
 
+#include "platform/clock.h"
+#include "platform/host.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -40,5 +43,8 @@ void ensureQtApplication();
 // an error of the run, thrown as std::runtime_error.
 ScriptResult runScript(const ProgramDirectory& dir, std::string_view script, std::string_view today = "17.12.2026",
                        TestHost host = defaultTestHost());
+
+// The Qt part of runScript, for any program (the installer, say).
+ScriptResult runOnScreen(platform::Application& app, std::string_view script, const platform::Clock& clock);
 
 } // namespace testing_support

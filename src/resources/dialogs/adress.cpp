@@ -12,15 +12,15 @@ const platform::DialogTemplate& adressTemplate() {
     static const platform::DialogTemplate templ = [] {
         TemplateBuilder b("ADRESS", "Adressen verwalten...", 305, 270);
         b.add(-1, ControlKind::GroupBox, "Anschrift", 4, 17, 196, 105);
-        b.add(-1, ControlKind::StaticLeft, "Anrede", 10, 29, 54, 10);
-        b.add(112, ControlKind::ComboDropDownList, "", 64, 27, 74, 90, {.tabStop = true, .verticalScroll = true});
-        b.field("Name/Fa.", 103, 10, 40, 54, 130, 25);
-        b.field("Zusatz 1", 102, 10, 53, 54, 130, 25);
-        b.field("Zusatz 2", 156, 10, 66, 54, 130, 25);
-        b.field("Strasse/Nr.", 105, 10, 79, 54, 130, 25);
-        b.field("Plz / Ort", 106, 10, 92, 54, 26, 5);
-        b.add(107, ControlKind::Edit, "", 92, 92, 102, 12, {.tabStop = true}, 25);
-        b.field("Land", 104, 10, 105, 54, 80, 15);
+        b.add(-1, ControlKind::StaticLeft, "Anrede", 10, 29, 44, 10);
+        b.add(112, ControlKind::ComboDropDownList, "", 54, 27, 74, 90, {.tabStop = true, .verticalScroll = true});
+        b.field("Name/Fa.", 103, 10, 40, 44, 136, 25);
+        b.field("Zusatz 1", 102, 10, 53, 44, 136, 25);
+        b.field("Zusatz 2", 156, 10, 66, 44, 136, 25);
+        b.field("Strasse/Nr.", 105, 10, 79, 44, 136, 25);
+        b.field("Plz / Ort", 106, 10, 92, 44, 26, 5);
+        b.add(107, ControlKind::Edit, "", 82, 92, 108, 12, {.tabStop = true}, 25);
+        b.field("Land", 104, 10, 105, 44, 80, 15);
 
         b.add(-1, ControlKind::GroupBox, "Ruf", 4, 124, 297, 50);
         b.field("Telefon", 108, 10, 133, 38, 84, 20);

@@ -9,7 +9,7 @@ using platform::ControlKind;
 // the bottom.
 const platform::DialogTemplate& aktdepTemplate() {
     static const platform::DialogTemplate templ = [] {
-        platform::DialogTemplate t{"AKTDEP", "Depoteintrag bearbeiten ...", 10, 6, 424, 268, "Helv", 8, {}, {}};
+        platform::DialogTemplate t{"AKTDEP", "Depoteintrag bearbeiten ...", 10, 6, 458, 268, "Helv", 8, {}, {}};
         auto add = [&t](int id, ControlKind kind, const char* text, int x, int y, int cx, int cy,
                         platform::ControlStyle style = {}, int limit = 0) {
             t.controls.push_back({id, kind, text, x, y, cx, cy, style, limit});
@@ -20,12 +20,12 @@ const platform::DialogTemplate& aktdepTemplate() {
         add(label--, ControlKind::StaticLeft, "Position:", 8, 36, 50, 10);
         add(141, ControlKind::ComboDropDown, "", 60, 34, 132, 100,
             {.sorted = true, .tabStop = true, .verticalScroll = true}, 25);
-        add(label--, ControlKind::StaticLeft, "Auftr.-Nr:", 200, 36, 40, 10);
-        add(130, ControlKind::Edit, "", 242, 34, 70, 12, field, 15);
-        add(label--, ControlKind::StaticLeft, "KennNr.:", 318, 36, 34, 10);
-        add(133, ControlKind::Edit, "", 352, 34, 64, 12, field, 15);
-        add(label--, ControlKind::StaticLeft, "Bemerkung:", 8, 52, 50, 10);
-        add(131, ControlKind::Edit, "", 60, 50, 356, 12, field, 99);
+        add(label--, ControlKind::StaticLeft, "Auftr.-Nr:", 210, 36, 40, 10);
+        add(130, ControlKind::Edit, "", 252, 34, 74, 12, field, 15);
+        add(label--, ControlKind::StaticLeft, "KennNr.:", 340, 36, 34, 10);
+        add(133, ControlKind::Edit, "", 376, 34, 74, 12, field, 15);
+        add(label--, ControlKind::StaticLeft, "Bemerkung:", 8, 52, 40, 10);
+        add(131, ControlKind::Edit, "", 50, 50, 400, 12, field, 99);
 
         add(label--, ControlKind::StaticLeft, " EINKAUF:", 110, 68, 68, 10);
         add(label--, ControlKind::StaticLeft, " VERKAUF:", 186, 68, 68, 10);
@@ -66,14 +66,14 @@ const platform::DialogTemplate& aktdepTemplate() {
                      {"Gewinn gesamt in %:", 152}};
         y = 80;
         for (const auto& gain : gains) {
-            add(label--, ControlKind::StaticLeft, gain.label, 264, y + 2, 82, 10);
-            add(gain.id, ControlKind::Edit, "", 348, y, 68, 12, shown);
+            add(label--, ControlKind::StaticLeft, gain.label, 298, y + 2, 82, 10);
+            add(gain.id, ControlKind::Edit, "", 382, y, 68, 12, shown);
             y += 14;
         }
         const platform::ControlStyle button{.tabStop = true};
-        add(158, ControlKind::PushButton, "&Einkauf-Gebühren ...", 264, 164, 152, 14, button);
-        add(159, ControlKind::PushButton, "&Verkauf-Gebühren ...", 264, 182, 152, 14, button);
-        add(157, ControlKind::PushButton, "&Gebühren-Sätze ...", 264, 200, 152, 14, button);
+        add(158, ControlKind::PushButton, "&Einkauf-Gebühren ...", 298, 164, 152, 14, button);
+        add(159, ControlKind::PushButton, "&Verkauf-Gebühren ...", 298, 182, 152, 14, button);
+        add(157, ControlKind::PushButton, "&Gebühren-Sätze ...", 298, 200, 152, 14, button);
 
         add(125, ControlKind::PushButton, "<<", 8, 228, 24, 14, button);
         add(123, ControlKind::PushButton, "<", 34, 228, 24, 14, button);
@@ -86,8 +86,8 @@ const platform::DialogTemplate& aktdepTemplate() {
         add(126, ControlKind::PushButton, "&Ankaufliste ...", 8, 246, 72, 14, button);
         add(104, ControlKind::PushButton, "Verkaufsl&iste ...", 84, 246, 72, 14, button);
         add(120, ControlKind::PushButton, "&Bestandsliste ...", 160, 246, 72, 14, button);
-        add(127, ControlKind::PushButton, "&Hilfe", 300, 246, 56, 14, button);
-        add(128, ControlKind::PushButton, "&Zurück", 360, 246, 56, 14, button);
+        add(127, ControlKind::PushButton, "&Hilfe", 334, 246, 56, 14, button);
+        add(128, ControlKind::PushButton, "&Zurück", 394, 246, 56, 14, button);
         return t;
     }();
     return templ;
