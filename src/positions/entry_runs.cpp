@@ -269,30 +269,59 @@ std::uint64_t pairChars(std::int32_t pair, int at) {
 
 } // namespace
 
-const char* firstEntryWith(const EntryRun& run, RunExtreme extreme, const char* entries, std::size_t count) {
-    // the entry's characters of the extreme's key: eight of the price (six of the date) as one word
+namespace {
+
+// The characters an entry of the run's extreme holds: eight of the price (six of the date) as one word.
+struct ExtremeChars {
     std::uint64_t chars = 0;
     std::uint64_t mask = kDateBytes;
     std::size_t offset = 0;
-    if (extreme == RunExtreme::lowestPrice || extreme == RunExtreme::highestPrice) {
-        const std::int32_t key = extreme == RunExtreme::lowestPrice ? run.lowestPrice : run.highestPrice;
-        chars = pairChars((key >> 24) & 0xFF, 0) | pairChars((key >> 16) & 0xFF, 2) | pairChars((key >> 8) & 0xFF, 4) |
-                pairChars(key & 0xFF, 6);
-        mask = ~std::uint64_t{0};
-        offset = 6;
-    } else {
-        const std::int32_t key = extreme == RunExtreme::earliest ? run.earliest : run.latest;
-        chars = pairChars(dayOfDateKey(key), 0) | pairChars(monthOfDateKey(key), 2) | pairChars(yearOfDateKey(key), 4);
+
+    ExtremeChars(const EntryRun& run, RunExtreme extreme) {
+        if (extreme == RunExtreme::lowestPrice || extreme == RunExtreme::highestPrice) {
+            const std::int32_t key = extreme == RunExtreme::lowestPrice ? run.lowestPrice : run.highestPrice;
+            chars = pairChars((key >> 24) & 0xFF, 0) | pairChars((key >> 16) & 0xFF, 2) |
+                    pairChars((key >> 8) & 0xFF, 4) | pairChars(key & 0xFF, 6);
+            mask = ~std::uint64_t{0};
+            offset = 6;
+        } else {
+            const std::int32_t key = extreme == RunExtreme::earliest ? run.earliest : run.latest;
+            chars =
+                pairChars(dayOfDateKey(key), 0) | pairChars(monthOfDateKey(key), 2) | pairChars(yearOfDateKey(key), 4);
+        }
     }
-    // only the lanes that met the extreme hold it
-    std::size_t first = count;
+    bool heldBy(const char* entry) const { return (load64(entry + offset) & mask) == chars; }
+};
+
+} // namespace
+
+// Only the lanes that met the extreme hold it; each is searched from its own first (last) entry on.
+const char* firstEntryWith(const EntryRun& run, RunExtreme extreme, const char* entries, std::size_t count) {
+    const ExtremeChars extremeChars(run, extreme);
+    std::size_t first = count - 1;
     for (std::uint32_t lanes = run.extremeLanes[static_cast<std::size_t>(extreme)]; lanes != 0; lanes &= lanes - 1)
         for (std::size_t i = static_cast<std::size_t>(std::countr_zero(lanes)); i < first; i += run.lanes)
-            if ((load64(entries + i * kEntryBytes + offset) & mask) == chars) {
+            if (extremeChars.heldBy(entries + i * kEntryBytes)) {
                 first = i;
                 break;
             }
-    return entries + std::min(first, count - 1) * kEntryBytes;
+    return entries + first * kEntryBytes;
+}
+
+const char* lastEntryWith(const EntryRun& run, RunExtreme extreme, const char* entries, std::size_t count) {
+    const ExtremeChars extremeChars(run, extreme);
+    const auto step = static_cast<std::ptrdiff_t>(run.lanes);
+    std::ptrdiff_t last = 0;
+    for (std::uint32_t lanes = run.extremeLanes[static_cast<std::size_t>(extreme)]; lanes != 0; lanes &= lanes - 1) {
+        const std::ptrdiff_t lane = std::countr_zero(lanes);
+        for (std::ptrdiff_t i = lane + (static_cast<std::ptrdiff_t>(count) - 1 - lane) / step * step; i > last;
+             i -= step)
+            if (extremeChars.heldBy(entries + i * static_cast<std::ptrdiff_t>(kEntryBytes))) {
+                last = i;
+                break;
+            }
+    }
+    return entries + last * static_cast<std::ptrdiff_t>(kEntryBytes);
 }
 
 bool oneCentury(std::int32_t a, std::int32_t b) {

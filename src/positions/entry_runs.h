@@ -44,8 +44,9 @@ struct EntryRun {
 // Reads `count` entries; `count` a multiple of kRunStep, at most kMaxRun.
 void readEntryRun(const char* entries, std::size_t count, EntryRun& out);
 
-// The first entry of a plain run in file order that holds the extreme.
+// The first (last) entry of a plain run in file order that holds the extreme.
 const char* firstEntryWith(const EntryRun& run, RunExtreme extreme, const char* entries, std::size_t count);
+const char* lastEntryWith(const EntryRun& run, RunExtreme extreme, const char* entries, std::size_t count);
 
 // Keys and values of the entries of a plain run.
 std::int32_t priceKeyOf(const char* entry);
@@ -68,19 +69,29 @@ bool oneCentury(std::int32_t a, std::int32_t b);
 std::int64_t dateOrderOfKey(std::int32_t key);
 
 // Reads `count` entries in runs: `takeRun(run, first, n)` for each run of n entries returns whether it used
-// the run's figures; the entries of the runs it did not use and the last few that make no run go to
-// `takeEach(first, n)`, to be read one by one.
+// the run's figures. A long run it did not use is tried again in short ones (what it could not use is rare: a
+// damaged entry, the turn of a century, the edge of a period); the entries of the short runs it did not use and
+// the last few that make no run go to `takeEach(first, n)`, to be read one by one.
 template <class TakeRun, class TakeEach>
 void readInRuns(const char* entries, std::size_t count, TakeRun&& takeRun, TakeEach&& takeEach) {
     constexpr std::size_t kEntryBytes = 16;
+    constexpr std::size_t kShortRun = 64;
     EntryRun run;
+    const auto take = [&](const char* first, std::size_t n) {
+        readEntryRun(first, n, run);
+        return takeRun(static_cast<const EntryRun&>(run), first, n);
+    };
     std::size_t done = 0;
     while (count - done >= kRunStep) {
         const std::size_t n = std::min(kMaxRun, (count - done) / kRunStep * kRunStep);
         const char* first = entries + done * kEntryBytes;
-        readEntryRun(first, n, run);
-        if (!takeRun(static_cast<const EntryRun&>(run), first, n))
-            takeEach(first, n);
+        if (!take(first, n)) {
+            for (std::size_t part = 0; part < n; part += kShortRun) {
+                const std::size_t m = std::min(kShortRun, n - part);
+                if (n <= kShortRun || !take(first + part * kEntryBytes, m))
+                    takeEach(first + part * kEntryBytes, m);
+            }
+        }
         done += n;
     }
     if (done < count)

@@ -45,17 +45,20 @@ TEST(EntryRuns, EveryPathAgreesWithThePortableOne) {
             EXPECT_EQ(wide.latest, portable.latest);
             EXPECT_EQ(wide.laterDates, portable.laterDates);
             for (const RunExtreme extreme :
-                 {RunExtreme::lowestPrice, RunExtreme::highestPrice, RunExtreme::earliest, RunExtreme::latest})
+                 {RunExtreme::lowestPrice, RunExtreme::highestPrice, RunExtreme::earliest, RunExtreme::latest}) {
                 EXPECT_EQ(firstEntryWith(wide, extreme, entries.data(), shape.entries) - entries.data(),
                           firstEntryWith(portable, extreme, entries.data(), shape.entries) - entries.data());
+                EXPECT_EQ(lastEntryWith(wide, extreme, entries.data(), shape.entries) - entries.data(),
+                          lastEntryWith(portable, extreme, entries.data(), shape.entries) - entries.data());
+            }
         }
     }
     // the rounds without damage must have given plain runs to compare
     EXPECT_GT(plainRuns, 200);
 }
 
-// The portable way on a run whose figures are known: prices 3.00, 1.00, 2.00, 2.00, 5.00, 1.00, 5.00, 4.00 on
-// days out of order, one of them twice.
+// A run whose figures are known: prices 3.00, 1.00, 2.00, 2.00, 5.00, 1.00, 5.00, 4.00 on days out of order,
+// one of them twice; the extremes' first and last entries.
 TEST(EntryRuns, FiguresOfAKnownRun) {
     const char* const days[] = {"100295", "050295", "110295", "050295", "310195", "120295", "150295", "140295"};
     const char* const prices[] = {"00000300", "00000100", "00000200", "00000200",
@@ -78,13 +81,20 @@ TEST(EntryRuns, FiguresOfAKnownRun) {
         EXPECT_EQ(run.earliest, dateKey(95, 1, 31));
         EXPECT_EQ(run.latest, dateKey(95, 2, 15));
         EXPECT_EQ(run.laterDates, 3);
-        const auto at = [&](RunExtreme extreme) {
+        const auto first = [&](RunExtreme extreme) {
             return (firstEntryWith(run, extreme, entries.data(), 8) - entries.data()) / 16;
         };
-        EXPECT_EQ(at(RunExtreme::lowestPrice), 1);
-        EXPECT_EQ(at(RunExtreme::highestPrice), 4);
-        EXPECT_EQ(at(RunExtreme::earliest), 4);
-        EXPECT_EQ(at(RunExtreme::latest), 6);
+        const auto last = [&](RunExtreme extreme) {
+            return (lastEntryWith(run, extreme, entries.data(), 8) - entries.data()) / 16;
+        };
+        EXPECT_EQ(first(RunExtreme::lowestPrice), 1);
+        EXPECT_EQ(last(RunExtreme::lowestPrice), 5);
+        EXPECT_EQ(first(RunExtreme::highestPrice), 4);
+        EXPECT_EQ(last(RunExtreme::highestPrice), 6);
+        EXPECT_EQ(first(RunExtreme::earliest), 4);
+        EXPECT_EQ(last(RunExtreme::earliest), 4);
+        EXPECT_EQ(first(RunExtreme::latest), 6);
+        EXPECT_EQ(last(RunExtreme::latest), 6);
     }
 }
 
