@@ -21,6 +21,14 @@ static_assert(core::kMaxLoopRecords <= 32767, "entry indices are kept in 16 bits
 
 } // namespace
 
+std::string fileKey(std::string_view fileName) {
+    std::string key(fileName);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
 PriceFileDraft::PriceFileDraft(std::string fileName) : fileName_(std::move(fileName)) {
     yearBlock_.fill(-1);
 }
@@ -52,7 +60,7 @@ std::int16_t* PriceFileDraft::dayEntryOf(const char* date) {
     return &dayEntryAt(core::fullYear((date[4] - '0') * 10 + (date[5] - '0')), month, day);
 }
 
-std::optional<IssueReason> PriceFileDraft::open(const core::DataDir& dir, std::string& readBuffer) {
+std::optional<IssueReason> PriceFileDraft::open(const core::DataDir& dir) {
     const auto path = dir.find(fileName_);
     if (!path)
         return IssueReason::unsafePriceFileName;
@@ -66,10 +74,14 @@ std::optional<IssueReason> PriceFileDraft::open(const core::DataDir& dir, std::s
     }
     core::FileHandle file(*path, O_RDONLY);
     const long size = core::fileSize(*path);
+    if (!file.isOpen() || size < 0)
+        return IssueReason::unreadablePriceFile;
+    // Read through a buffer that serves every file of the thread, then copied: measured cheaper than reading
+    // into new content cleared before (the kernel's work doubles).
+    thread_local std::string readBuffer;
     if (static_cast<std::size_t>(size) > readBuffer.size())
         readBuffer.resize(static_cast<std::size_t>(size));
-    if (!file.isOpen() || size < 0 ||
-        core::readFully(file.fd(), std::span<char>(readBuffer.data(), static_cast<std::size_t>(size))) != size)
+    if (core::readFully(file.fd(), std::span<char>(readBuffer.data(), static_cast<std::size_t>(size))) != size)
         return IssueReason::unreadablePriceFile;
     content_.assign(readBuffer.data(), static_cast<std::size_t>(size));
     entries_ = content_.size() / kPriceEntrySize;
@@ -88,9 +100,14 @@ Verdict PriceFileDraft::apply(const core::CalendarDay& day, const char* entry, I
     std::int16_t& at = dayEntryAt(day.year, day.month, day.day);
     if (at >= 0) {
         char* stored = content_.data() + static_cast<std::size_t>(at) * kPriceEntrySize;
-        if (std::memcmp(stored, entry, kPriceEntrySize) == 0)
+        // an entry as two words: no call to compare 16 bytes
+        std::uint64_t old[2];
+        std::uint64_t now[2];
+        std::memcpy(old, stored, kPriceEntrySize);
+        std::memcpy(now, entry, kPriceEntrySize);
+        if (old[0] == now[0] && old[1] == now[1])
             return Verdict::unchanged;
-        std::memcpy(stored, entry, kPriceEntrySize);
+        std::memcpy(stored, now, kPriceEntrySize);
         changed_ = true;
         return Verdict::replaced;
     }

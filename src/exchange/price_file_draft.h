@@ -10,17 +10,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exchange {
+
+// What tells price files apart: their names without regard to case, as files are found.
+std::string fileKey(std::string_view fileName);
 
 class PriceFileDraft {
 public:
     explicit PriceFileDraft(std::string fileName);
 
-    // Reads the file's content (a missing file is empty) through `readBuffer`, which serves every file, so that
-    // no new content is cleared before it is filled. The reason when the file cannot take values.
-    std::optional<IssueReason> open(const core::DataDir& dir, std::string& readBuffer);
+    // Reads the file's content (a missing file is empty); the reason when the file cannot take values.
+    std::optional<IssueReason> open(const core::DataDir& dir);
 
     // Replaces or appends the entry of `day` (its 16 bytes); refused, with priceFileFull, when the file already
     // holds as many entries as a loop over them sees.

@@ -9,6 +9,7 @@
 #include "exchange/csv_reader.h"
 #include "exchange/position_lookup.h"
 #include "exchange/price_file_draft.h"
+#include "exchange/regular_import.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -49,24 +50,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
-}
-
-std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string dayText(const core::CalendarDay& day) {
-    std::string text;
-    for (const int part : {static_cast<int>(day.day), static_cast<int>(day.month)}) {
-        text += static_cast<char>('0' + part / 10);
-        text += static_cast<char>('0' + part % 10);
-        text += '.';
-    }
-    return text + std::to_string(day.year);
 }
 
 // Why a run is started again: an ambiguous number met before any number showed the file's form, or one
@@ -146,7 +129,6 @@ private:
     std::size_t ambiguousRead_ = 0;
     // Issues that stand for many values (an undefined position, a price file that takes none): one line each.
     std::map<std::pair<IssueReason, std::string>, std::size_t> groupedIssues_;
-    std::string readBuffer_;
 };
 
 std::size_t Planner::groupOf(int position) {
@@ -155,7 +137,7 @@ std::size_t Planner::groupOf(int position) {
         return group;
     const std::string fileName = positions::priceFileName(records_[static_cast<std::size_t>(position)]);
     // Files are found without regard to case: two positions whose file names differ only so share a file.
-    const auto [it, added] = groupOfFile_.emplace(upperAscii(fileName), groups_.size());
+    const auto [it, added] = groupOfFile_.emplace(fileKey(fileName), groups_.size());
     if (added)
         groups_.push_back({PriceFileDraft(fileName), false, std::nullopt});
     group = it->second;
@@ -241,7 +223,7 @@ Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const En
     Group& group = groups_[index];
     if (!group.opened) {
         group.opened = true;
-        group.refusal = group.draft.open(dir_, readBuffer_);
+        group.refusal = group.draft.open(dir_);
     }
     if (group.refusal)
         refusal = *group.refusal;
@@ -291,8 +273,8 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     }
     if (hundredths == 0)
         return drop(IssueReason::noPrice, priceText);
-    positions::PriceEntry formed;
-    switch (positions::formPriceEntry(day, hundredths, *sign, formed)) {
+    Entry entry;
+    switch (positions::formPriceEntry(day, hundredths, *sign, entry)) {
     case positions::EntryFault::none:
         break;
     case positions::EntryFault::priceTooLarge:
@@ -302,8 +284,6 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     case positions::EntryFault::invalidDate:
         return drop(IssueReason::badDate, dateText);
     }
-    Entry entry;
-    positions::encodePriceEntry(formed, entry);
     IssueReason refusal = IssueReason::noPrice;
     const Verdict verdict = apply(groupOf(position), day, entry, line, refusal);
     switch (verdict) {
@@ -322,8 +302,8 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     if (report().preview.size() < kPreviewRows) {
         // What the import made of the texts: the date with its full year, the price with its decimal point.
         std::string price;
-        appendPriceText(price, formed.price);
-        preview(line, dayText(day), positionName(position), price, signText, verdict, refusal);
+        appendPriceText(price, priceField(entry.data()));
+        preview(line, dottedDay(day), positionName(position), price, signText, verdict, refusal);
     }
 }
 
@@ -487,6 +467,12 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
 } // namespace
 
 ImportPlan planImport(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options) {
+    if (std::optional<ImportPlan> plan = planRegularImport(dir, csvBytes, options))
+        return std::move(*plan);
+    return planImportRowByRow(dir, csvBytes, options);
+}
+
+ImportPlan planImportRowByRow(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options) {
     ImportPlan plan;
     ImportReport& report = plan.report;
     const CsvText decoded(csvBytes);
