@@ -17,6 +17,7 @@ constexpr std::string_view kColumn = "\t| ";
 constexpr std::string_view kEntryMarker = "\t\x05 ";
 constexpr std::size_t kSeparatorLength = 300;
 constexpr std::size_t kLabelAndDate = 18; // "Bestand\t| DD.MM.YY"
+constexpr std::size_t kLineCapacity = 96; // room for the usual line, so that it is allocated once
 
 void appendEntryNumber(std::string& line, int number) {
     line += kEntryMarker;
@@ -36,7 +37,9 @@ void appendSumColumn(std::string& line, double value) {
 // Label, date, quantity, price, value, fees, value with fees.
 std::string figuresLine(std::string_view label, std::string_view date, double quantity, double price, double value,
                         double fees, double total, int number) {
-    std::string line(label);
+    std::string line;
+    line.reserve(kLineCapacity);
+    line += label;
     line += kColumn;
     line += date;
     appendPriceColumn(line, quantity);
@@ -49,9 +52,12 @@ std::string figuresLine(std::string_view label, std::string_view date, double qu
 }
 
 std::string headingLine(const DepotEntry& entry, int number) {
-    std::string line = "Nr. " + std::to_string(number) + ", " + core::toUtf8(core::fieldText(entry.position)) +
-                       ", AuftragsNr: " + core::toUtf8(core::fieldText(entry.orderNumber)) +
-                       ", KennNr: " + core::toUtf8(core::fieldText(entry.idNumber));
+    std::string line;
+    line.reserve(kLineCapacity);
+    line.append("Nr. ").append(std::to_string(number)).append(", ");
+    line.append(core::toUtf8(core::fieldText(entry.position))).append(", AuftragsNr: ");
+    line.append(core::toUtf8(core::fieldText(entry.orderNumber))).append(", KennNr: ");
+    line.append(core::toUtf8(core::fieldText(entry.idNumber)));
     line.append(6, '\t');
     appendEntryNumber(line, number);
     return line;
@@ -59,7 +65,9 @@ std::string headingLine(const DepotEntry& entry, int number) {
 
 // The differences of what the sale (or the stock's value) brought against the purchase, without and with fees.
 std::string resultLine(double saleValue, double saleNet, double purchaseValue, double purchaseTotal, int number) {
-    std::string line = "GuV. \t|\t\t\t| ";
+    std::string line;
+    line.reserve(kLineCapacity);
+    line += "GuV. \t|\t\t\t| ";
     if (saleNet != 0) {
         appendSum(std::fabs(saleValue - purchaseValue), line, Padding::underscores);
         line += saleValue >= purchaseValue ? " + " : " -";
@@ -90,6 +98,21 @@ std::string percentResult(double value, double base, std::string_view zero) {
     return value >= base ? priceText(ratio - 100) + " % +" : priceText(100 - ratio) + " % -";
 }
 
+// The positions of the entries not sold, whose latest prices the stock list shows.
+std::vector<std::array<char, 26>> stockPositions(const std::filesystem::path& entryFile) {
+    std::vector<std::array<char, 26>> names;
+    core::readRecordBlocks(entryFile, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const DepotEntry entry =
+                decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize));
+            if (!isSold(entry))
+                names.push_back(entry.position);
+        }
+        return true;
+    });
+    return names;
+}
+
 } // namespace
 
 void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPrices& prices, DepotList& list) {
@@ -102,9 +125,9 @@ void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPri
     const double f1 = static_cast<double>(feeCents(entry.purchase)) / 100.0;
     const double p = q1 * p1;
     list.lines.push_back(headingLine(entry, number));
-    std::string purchase = figuresLine(kind == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase), q1,
-                                       p1, p, f1, p + f1, number);
-    list.lines.push_back(purchase);
+    const std::size_t purchaseLine = list.lines.size();
+    list.lines.push_back(figuresLine(kind == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase), q1, p1,
+                                     p, f1, p + f1, number));
     totals.quantity += q1;
     totals.purchaseValue += p;
     totals.purchaseFees += f1;
@@ -128,8 +151,9 @@ void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPri
         } else {
             // Without a price the stock counts at what it cost.
             saleValue = saleNet = p;
-            purchase.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
-            list.lines.push_back(purchase);
+            std::string value = list.lines[purchaseLine];
+            value.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
+            list.lines.push_back(std::move(value));
         }
     }
     if (kind != ListKind::purchases) {
@@ -150,6 +174,8 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     if (size > 0)
         list.lines.reserve(static_cast<std::size_t>(size) / kDepotEntrySize * kMostLinesPerEntry);
     LatestPrices prices(dir);
+    if (kind == ListKind::stock)
+        prices.fetch(stockPositions(*path));
     int number = 0;
     const core::FileStatus status =
         core::readRecordBlocks(*path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {

@@ -2,6 +2,9 @@
 
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/parallel.h"
+#include "positions/entry_parsing.h"
+#include "positions/entry_runs.h"
 
 #include <algorithm>
 
@@ -10,31 +13,43 @@ namespace {
 
 constexpr std::size_t kNameKey = 8;
 
+// The last entry of the latest date: runs of plain entries by their latest date key, other entries field by field.
 std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const std::string& priceFile) {
     const auto path = dir.find(priceFile);
     if (!path)
         return std::nullopt;
-    const char* latest = nullptr;
-    core::CalendarDay latestDay;
+    bool found = false;
+    std::int64_t latestOrder = 0;
     std::array<char, positions::kPriceEntrySize> kept{};
+    // The block buffer is reused: keep the latest entry's bytes.
+    const auto keep = [&](const char* entry, std::int64_t order) {
+        if (found && order < latestOrder)
+            return;
+        std::copy_n(entry, kept.size(), kept.begin());
+        latestOrder = order;
+        found = true;
+    };
+    const auto takeRun = [&](const positions::EntryRun& run, const char* entries, std::size_t n) {
+        if (!run.plain || !positions::oneCentury(run.earliest, run.latest))
+            return false;
+        const std::int64_t order = positions::dateOrderOfKey(run.latest);
+        if (!found || order >= latestOrder)
+            keep(positions::lastEntryWith(run, positions::RunExtreme::latest, entries, n), order);
+        return true;
+    };
+    const auto takeEach = [&](const char* entries, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const char* entry = entries + i * positions::kPriceEntrySize;
+            const core::CalendarDay day = positions::rawEntryDate(entry);
+            keep(entry, positions::dateOrder(day.year, day.month, day.day));
+        }
+    };
     core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
                            [&](const char* entries, std::size_t count) {
-                               for (std::size_t i = 0; i < count; ++i) {
-                                   const char* entry = entries + i * positions::kPriceEntrySize;
-                                   const core::CalendarDay day = positions::rawEntryDate(entry);
-                                   if (latest == nullptr || day >= latestDay) {
-                                       latest = entry;
-                                       latestDay = day;
-                                   }
-                               }
-                               // The block buffer is reused: keep the latest entry's bytes.
-                               if (latest != nullptr && latest != kept.data()) {
-                                   std::copy_n(latest, kept.size(), kept.begin());
-                                   latest = kept.data();
-                               }
+                               positions::readInRuns(entries, count, takeRun, takeEach);
                                return true;
                            });
-    if (latest == nullptr)
+    if (!found)
         return std::nullopt;
     return positions::decodePriceEntry(kept);
 }
@@ -43,21 +58,45 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
 
 LatestPrices::LatestPrices(const core::DataDir& dir) : dir_(dir) {}
 
-const std::optional<positions::PriceEntry>& LatestPrices::of(const std::array<char, 26>& positionName) {
-    const std::string key(core::fieldText(positionName).substr(0, kNameKey));
-    if (const auto cached = found_.find(key); cached != found_.end())
-        return cached->second;
+std::string LatestPrices::keyOf(const std::array<char, 26>& positionName) {
+    return std::string(core::fieldText(positionName).substr(0, kNameKey));
+}
+
+std::optional<std::string> LatestPrices::priceFileOf(const std::string& key) {
     if (!positions_) {
         positions_.emplace();
         positions::readPositions(dir_, *positions_);
     }
-    std::optional<positions::PriceEntry> latest;
     const auto owner = std::ranges::find_if(*positions_, [&](const positions::PositionRecord& position) {
         return core::fieldText(position.name).substr(0, kNameKey) == key;
     });
-    if (owner != positions_->end())
-        latest = latestEntry(dir_, positions::priceFileName(*owner));
-    return found_.emplace(key, latest).first->second;
+    if (owner == positions_->end())
+        return std::nullopt;
+    return positions::priceFileName(*owner);
+}
+
+const std::optional<positions::PriceEntry>& LatestPrices::of(const std::array<char, 26>& positionName) {
+    const std::string key = keyOf(positionName);
+    if (const auto cached = found_.find(key); cached != found_.end())
+        return cached->second;
+    const std::optional<std::string> file = priceFileOf(key);
+    return found_.emplace(key, file ? latestEntry(dir_, *file) : std::nullopt).first->second;
+}
+
+void LatestPrices::fetch(std::span<const std::array<char, 26>> positionNames) {
+    std::vector<std::optional<positions::PriceEntry>*> slots;
+    std::vector<std::string> files;
+    for (const auto& name : positionNames) {
+        const std::string key = keyOf(name);
+        const auto [slot, added] = found_.try_emplace(key);
+        if (!added)
+            continue;
+        if (std::optional<std::string> file = priceFileOf(key)) {
+            slots.push_back(&slot->second);
+            files.push_back(std::move(*file));
+        }
+    }
+    core::forEachIndexInParallel(files.size(), [&](std::size_t i) { *slots[i] = latestEntry(dir_, files[i]); });
 }
 
 } // namespace depots

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ public:
     // once, when first needed.
     const std::optional<positions::PriceEntry>& of(const std::array<char, 26>& positionName);
 
+    // Reads the price files of the named positions side by side, so that `of` finds their entries at hand.
+    void fetch(std::span<const std::array<char, 26>> positionNames);
+
 private:
+    static std::string keyOf(const std::array<char, 26>& positionName);
+    std::optional<std::string> priceFileOf(const std::string& key);
+
     core::DataDir dir_;
     std::optional<std::vector<positions::PositionRecord>> positions_;   // read on first use
     std::map<std::string, std::optional<positions::PriceEntry>> found_; // by the first 8 name bytes

@@ -6,6 +6,7 @@
 #include "core/file_status.h"
 #include "core/period.h"
 #include "positions/entry_parsing.h"
+#include "positions/entry_runs.h"
 #include "positions/price_file.h"
 
 #include <algorithm>
@@ -108,6 +109,43 @@ std::string dateText(const DatedPrice& price) {
 
 namespace {
 
+using positions::EntryRun;
+
+// The least and the greatest period key of the dates a plain run's earliest and latest date keys enclose: any
+// day up to kPlainDayLimit and month up to kPlainMonthLimit may lie between them, and such a date's key need not
+// follow the calendar, so the dates where keys turn back are taken too.
+PeriodKeys enclosedKeys(std::int32_t earliest, std::int32_t latest) {
+    using positions::dateKey;
+    const std::int32_t year = positions::yearOfDateKey(earliest);
+    const std::int32_t month = positions::monthOfDateKey(earliest);
+    const std::int32_t century = core::fullYear(year) - year;
+    const auto keyOf = [century](std::int32_t y, std::int32_t m, std::int32_t d) {
+        return core::periodKey(d, m, century + y);
+    };
+    const auto fromKey = [&keyOf](std::int32_t key) {
+        return keyOf(positions::yearOfDateKey(key), positions::monthOfDateKey(key), positions::dayOfDateKey(key));
+    };
+    PeriodKeys keys{fromKey(earliest), fromKey(latest)};
+    // day 0 of a later month, day 0 of month 0 of the next year
+    if (month < positions::kPlainMonthLimit && dateKey(year, month + 1, 0) <= latest)
+        keys.from = std::min(keys.from, keyOf(year, month + 1, 0));
+    if (dateKey(year + 1, 0, 0) <= latest)
+        keys.from = std::min(keys.from, keyOf(year + 1, 0, 0));
+    // the last days of an earlier month, of the last month of the year before
+    const std::int32_t lastYear = positions::yearOfDateKey(latest);
+    const std::int32_t lastMonth = positions::monthOfDateKey(latest);
+    const std::int32_t lastDay = positions::kPlainDayLimit;
+    if (lastMonth > 0 && dateKey(lastYear, lastMonth - 1, lastDay) >= earliest)
+        keys.to = std::max(keys.to, keyOf(lastYear, lastMonth - 1, lastDay));
+    if (dateKey(lastYear - 1, positions::kPlainMonthLimit, lastDay) >= earliest)
+        keys.to = std::max(keys.to, keyOf(lastYear - 1, positions::kPlainMonthLimit, lastDay));
+    return keys;
+}
+
+std::int32_t hundredthsOf(const char* entry) {
+    return positions::hundredthsOfPriceKey(positions::priceKeyOf(entry));
+}
+
 // The figures while a block is read, in locals: stores through `this` could alias the entries' bytes and would
 // be reloaded after every entry.
 struct Running {
@@ -115,13 +153,18 @@ struct Running {
     std::int64_t sum, firstOrder, lastOrder;
     RunningPrice highest, lowest, first, last;
 
-    void take(std::int32_t v, std::int64_t order, const char* entry) {
-        ++count;
-        // the first counted entry is compared with nothing; no branch, since rises and falls alternate at random
+    // The change from the counted entry before; the first counted entry is compared with nothing. No branch,
+    // since rises and falls alternate at random.
+    void compareWithPrevious(std::int32_t v) {
         const std::int32_t compared = previous != 0;
         rises += compared & (previous < v);
         falls += compared & (previous > v);
         unchanged += compared & (previous == v);
+    }
+
+    void take(std::int32_t v, std::int64_t order, const char* entry) {
+        ++count;
+        compareWithPrevious(v);
         previous = v;
         sum += v;
         const std::uint64_t date = load64(entry) & kDateBytes;
@@ -139,63 +182,78 @@ struct Running {
         }
     }
 
-    // Every entry of the chunk counts: the same figures in loops over the parsed numbers, and the dated
-    // prices taken from the first entry that reached the chunk's extreme.
-    void takeAll(const ParsedEntries& chunk, std::size_t n, const char* entries) {
-        const std::int32_t* v = chunk.hundredths;
-        take(v[0], chunk.order[0], entries);
-        std::int32_t up = 0, down = 0, same = 0;
-        std::int64_t total = 0;
-        std::int32_t high = v[0], low = v[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            up += v[i - 1] < v[i];
-            down += v[i - 1] > v[i];
-            same += v[i - 1] == v[i];
-            total += v[i];
-            high = std::max(high, v[i]);
-            low = std::min(low, v[i]);
+    // Entries one by one: those of a damaged or foreign file, zero prices, the edges of the period.
+    void takeEach(const char* entries, std::size_t entryCount, const PeriodKeys& period) {
+        ParsedEntries chunk;
+        for (std::size_t start = 0; start < entryCount; start += kParsedChunk) {
+            const std::size_t n = std::min(kParsedChunk, entryCount - start);
+            const char* chunkEntries = entries + start * positions::kPriceEntrySize;
+            parseEntries(chunkEntries, n, chunk);
+            for (std::size_t i = 0; i < n; ++i) {
+                const char* entry = chunkEntries + i * positions::kPriceEntrySize;
+                if ((chunk.other >> i & 1) != 0) {
+                    const ParsedEntry parsed = parseOther(entry);
+                    if (parsed.periodKey >= period.from && parsed.periodKey <= period.to && !parsed.zeroPrice)
+                        take(parsed.hundredths, parsed.order, entry);
+                } else if (chunk.periodKey[i] >= period.from && chunk.periodKey[i] <= period.to &&
+                           chunk.hundredths[i] != 0) {
+                    take(chunk.hundredths[i], chunk.order[i], entry);
+                }
+            }
         }
-        std::int64_t earliest = chunk.order[0], latest = chunk.order[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            earliest = std::min(earliest, chunk.order[i]);
-            latest = std::max(latest, chunk.order[i]);
-        }
-        count += static_cast<std::int32_t>(n - 1);
-        rises += up;
-        falls += down;
-        unchanged += same;
-        sum += total;
-        previous = v[n - 1];
-        const auto dateOf = [&](std::size_t i) {
-            return load64(entries + i * positions::kPriceEntrySize) & kDateBytes;
+    }
+
+    // A plain run's figures when it lies wholly in the period or wholly outside it and has no zero price; false
+    // when its entries must be read one by one.
+    bool takeRun(const EntryRun& run, const char* entries, std::size_t n, const PeriodKeys& period) {
+        if (!run.plain || !positions::oneCentury(run.earliest, run.latest))
+            return false;
+        const PeriodKeys keys = enclosedKeys(run.earliest, run.latest);
+        if (keys.to < period.from || keys.from > period.to)
+            return true; // none counts
+        if (keys.from < period.from || keys.to > period.to || run.lowestPrice == 0)
+            return false;
+        takeAll(run, entries, n);
+        return true;
+    }
+
+    // Every entry of the run counts.
+    void takeAll(const EntryRun& run, const char* entries, std::size_t n) {
+        const char* const lastEntry = entries + (n - 1) * positions::kPriceEntrySize;
+        compareWithPrevious(hundredthsOf(entries));
+        const auto within = static_cast<std::int32_t>(n - 1);
+        rises += run.rises;
+        falls += run.falls;
+        unchanged += within - run.rises - run.falls;
+        count += static_cast<std::int32_t>(n);
+        sum += run.sum;
+        previous = hundredthsOf(lastEntry);
+        const auto dateOf = [](const char* entry) { return load64(entry) & kDateBytes; };
+        const auto firstWith = [&](positions::RunExtreme extreme) {
+            return positions::firstEntryWith(run, extreme, entries, n);
         };
-        const auto firstWith = [&](auto value, const auto* values) {
-            return static_cast<std::size_t>(std::find(values, values + n, value) - values);
-        };
+        const std::int32_t high = positions::hundredthsOfPriceKey(run.highestPrice);
         if (high > highest.hundredths)
-            highest.take(high, dateOf(firstWith(high, v)));
-        if (low < lowest.hundredths) {
-            lowest.take(low, dateOf(firstWith(low, v)));
-        }
+            highest.take(high, dateOf(firstWith(positions::RunExtreme::highestPrice)));
+        const std::int32_t low = positions::hundredthsOfPriceKey(run.lowestPrice);
+        if (lowest.hundredths == 0 || low < lowest.hundredths)
+            lowest.take(low, dateOf(firstWith(positions::RunExtreme::lowestPrice)));
+        // in date order, as usual, the first entry has the earliest date and the last the latest
+        const bool ascending = run.laterDates == within;
+        const std::int64_t earliest = positions::dateOrderOfKey(run.earliest);
         if (earliest < firstOrder) {
-            const std::size_t i = firstWith(earliest, chunk.order);
+            const char* entry = ascending ? entries : firstWith(positions::RunExtreme::earliest);
             firstOrder = earliest;
-            first.take(v[i], dateOf(i));
+            first.take(hundredthsOf(entry), dateOf(entry));
         }
+        const std::int64_t latest = positions::dateOrderOfKey(run.latest);
         if (latest > lastOrder) {
-            const std::size_t i = firstWith(latest, chunk.order);
+            const char* entry = ascending ? lastEntry : firstWith(positions::RunExtreme::latest);
             lastOrder = latest;
-            last.take(v[i], dateOf(i));
+            last.take(hundredthsOf(entry), dateOf(entry));
         }
     }
 };
-
-bool allCounted(const ParsedEntries& chunk, std::size_t n, const PeriodKeys& period) {
-    std::int32_t outside = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        outside |= (chunk.periodKey[i] < period.from) | (chunk.periodKey[i] > period.to) | (chunk.hundredths[i] == 0);
-    return chunk.other == 0 && outside == 0;
-}
 
 } // namespace
 
@@ -212,27 +270,12 @@ void PositionStatistics::add(const char* entries, std::size_t entryCount, const 
               RunningPrice(lowest),
               RunningPrice(first),
               RunningPrice(last)};
-    ParsedEntries chunk;
-    for (std::size_t start = 0; start < entryCount; start += kParsedChunk) {
-        const std::size_t n = std::min(kParsedChunk, entryCount - start);
-        const char* chunkEntries = entries + start * positions::kPriceEntrySize;
-        parseEntries(chunkEntries, n, chunk);
-        if (allCounted(chunk, n, period)) {
-            r.takeAll(chunk, n, chunkEntries);
-            continue;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const char* entry = chunkEntries + i * positions::kPriceEntrySize;
-            if ((chunk.other >> i & 1) != 0) {
-                const ParsedEntry parsed = parseOther(entry);
-                if (parsed.periodKey >= period.from && parsed.periodKey <= period.to && !parsed.zeroPrice)
-                    r.take(parsed.hundredths, parsed.order, entry);
-            } else if (chunk.periodKey[i] >= period.from && chunk.periodKey[i] <= period.to &&
-                       chunk.hundredths[i] != 0) {
-                r.take(chunk.hundredths[i], chunk.order[i], entry);
-            }
-        }
-    }
+    positions::readInRuns(
+        entries, entryCount,
+        [&](const EntryRun& run, const char* runEntries, std::size_t n) {
+            return r.takeRun(run, runEntries, n, period);
+        },
+        [&](const char* some, std::size_t n) { r.takeEach(some, n, period); });
     count = r.count;
     rises = r.rises;
     falls = r.falls;

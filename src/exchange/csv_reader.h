@@ -27,6 +27,9 @@ public:
     std::span<const std::string_view> fields() const { return fields_; }
     // The line (from 1) the current record starts on, or where the fault lies.
     int line() const { return recordLine_; }
+    // Where the next record is looked for: its offset in the text and its line.
+    std::size_t offset() const { return at_; }
+    int nextLine() const { return line_; }
     Fault fault() const { return fault_; }
 
 private:

@@ -3,6 +3,8 @@
 #include "core/century.h"
 #include "positions/price_sign.h"
 
+#include <algorithm>
+
 namespace exchange {
 namespace {
 
@@ -30,6 +32,23 @@ bool expect(std::string_view text, std::size_t& at, char c) {
     ++at;
     return true;
 }
+
+// The second character of the sign code that starts with a character; NUL for none. No two codes share their
+// first character.
+constexpr std::array<char, 256> kSignSecondChar = [] {
+    std::array<char, 256> second{};
+    for (const positions::PriceSign& sign : positions::kPriceSigns)
+        second[static_cast<unsigned char>(sign.code[0])] = sign.code[1];
+    return second;
+}();
+static_assert(
+    [] {
+        for (const positions::PriceSign& sign : positions::kPriceSigns)
+            if (kSignSecondChar[static_cast<unsigned char>(sign.code[0])] != sign.code[1])
+                return false;
+        return true;
+    }(),
+    "sign codes differ in their first character");
 
 core::CalendarDay calendarDay(int day, int month, int year) {
     return {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)};
@@ -187,13 +206,29 @@ void appendPriceText(std::string& out, const std::array<char, 8>& field) {
     out.append(field.data() + 6, 2);
 }
 
+std::array<char, 8> priceField(const char* entry) {
+    std::array<char, 8> field{};
+    std::copy_n(entry + 6, field.size(), field.begin());
+    return field;
+}
+
+std::string dottedDay(const core::CalendarDay& day) {
+    std::string text;
+    for (const int part : {static_cast<int>(day.day), static_cast<int>(day.month)}) {
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+        text += '.';
+    }
+    return text + std::to_string(day.year);
+}
+
 std::optional<std::array<char, 2>> parseSign(std::string_view text) {
     if (text.empty())
         return std::array<char, 2>{};
     if (text.size() > 2)
         return std::nullopt;
     std::array<char, 2> code{text[0], text.size() == 2 ? text[1] : ' '};
-    if (!positions::isSignCode(std::string_view(code.data(), code.size())))
+    if (kSignSecondChar[static_cast<unsigned char>(code[0])] != code[1] || code[1] == '\0')
         return std::nullopt;
     return code;
 }

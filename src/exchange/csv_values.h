@@ -1,6 +1,6 @@
 #pragma once
 // The values of a CSV price row: dates in three forms, prices in German and English number forms, and sign
-// codes. Texts are Windows-1252; nothing here allocates.
+// codes. Texts are Windows-1252; reading them allocates nothing.
 
 #include "core/dates.h"
 
@@ -53,5 +53,10 @@ std::optional<std::array<char, 2>> parseSign(std::string_view text);
 
 // The eight digits of a price field as a price with a decimal point: "00012345" gives 123.45.
 void appendPriceText(std::string& out, const std::array<char, 8>& field);
+// The price field of an entry's 16 bytes.
+std::array<char, 8> priceField(const char* entry);
+
+// DD.MM.YYYY.
+std::string dottedDay(const core::CalendarDay& day);
 
 } // namespace exchange

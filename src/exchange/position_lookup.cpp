@@ -64,18 +64,21 @@ PositionLookup::PositionLookup(const std::vector<positions::PositionRecord>& rec
 int PositionLookup::find(std::string_view name) {
     if (name == lastText_)
         return lastResult_;
+    lastResult_ = lookUp(name);
+    lastText_.assign(name);
+    return lastResult_;
+}
+
+int PositionLookup::lookUp(std::string_view name) const {
     std::array<char, 64> buffer{};
     const std::string_view key = lookupKey(name, buffer);
-    int result = kUnknown;
-    if (!key.empty()) {
-        if (const auto it = names_.find(key); it != names_.end())
-            result = it->second;
-        else if (const auto abbreviation = abbreviations_.find(key); abbreviation != abbreviations_.end())
-            result = abbreviation->second;
-    }
-    lastText_.assign(name);
-    lastResult_ = result;
-    return result;
+    if (key.empty())
+        return kUnknown;
+    if (const auto it = names_.find(key); it != names_.end())
+        return it->second;
+    if (const auto abbreviation = abbreviations_.find(key); abbreviation != abbreviations_.end())
+        return abbreviation->second;
+    return kUnknown;
 }
 
 } // namespace exchange

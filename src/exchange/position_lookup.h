@@ -23,6 +23,8 @@ public:
 
     // 0-based index into the records, kUnknown or kAmbiguous. `name` is Windows-1252.
     int find(std::string_view name);
+    // The same without remembering the last text, for several threads at once.
+    int lookUp(std::string_view name) const;
 
 private:
     struct Hash {

@@ -8,6 +8,8 @@
 #include "core/fixed_text.h"
 #include "exchange/csv_reader.h"
 #include "exchange/position_lookup.h"
+#include "exchange/price_file_draft.h"
+#include "exchange/regular_import.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -25,8 +27,6 @@ namespace {
 using positions::kPriceEntrySize;
 using Entry = std::array<char, kPriceEntrySize>;
 
-constexpr int kYears = core::kLastYear - core::kFirstYear + 1;
-constexpr int kDaysOfYear = 12 * 31;
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // How ambiguous numbers ("1.234") are read: by the form the file's other numbers show, as found while
@@ -37,50 +37,12 @@ struct FormChoice {
     NumberForm form = NumberForm::german;
 };
 
-// A price file on its way to its new content: the current content with every value applied so far, each
-// day's entry replaced in place or appended, as storeDayPrice does it.
+// A price file the import changes, once it is opened: the reason when it takes no values.
 struct Group {
-    std::string fileName;
+    PriceFileDraft draft;
     bool opened = false;
-    std::optional<IssueReason> refusal; // the file cannot take values: every value for it is refused
-    std::string content;
-    std::size_t wholeBytes = 0; // the whole entries of the file as it was; a partial entry follows them
-    std::size_t entries = 0;
-    bool appended = false;
-    bool changed = false;
-    // Entry index of each day, in blocks of a year allocated on demand: the first entry of the day among
-    // those storeDayPrice would see, or an appended one.
-    std::array<std::int32_t, kYears> yearBlock{};
-    std::vector<std::int16_t> dayEntry;
+    std::optional<IssueReason> refusal;
 };
-static_assert(core::kMaxLoopRecords <= 32767, "entry indices are kept in 16 bits");
-
-// The entry index kept for a day, its year block allocated on first use.
-std::int16_t& dayEntryAt(Group& group, int year, int month, int day) {
-    std::int32_t& block = group.yearBlock[static_cast<std::size_t>(year - core::kFirstYear)];
-    if (block < 0) {
-        block = static_cast<std::int32_t>(group.dayEntry.size());
-        group.dayEntry.resize(group.dayEntry.size() + kDaysOfYear, -1);
-    }
-    return group.dayEntry[static_cast<std::size_t>(block + (month - 1) * 31 + day - 1)];
-}
-
-// The entry index kept for the day of a stored entry's six date characters; nullptr when they are not a date
-// of the two-digit fields, which no imported entry can match.
-std::int16_t* dayEntryOf(Group& group, const char* date) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, date, sizeof word); // an entry has 16 bytes: reading 8 stays inside it
-    constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
-    const std::uint64_t digits = (word & kDateBytes) - 0x0000'3030'3030'3030;
-    // a byte below '0' borrows into its high bit, one above '9' carries into it once 0x76 is added
-    if (((digits | (digits + 0x0000'7676'7676'7676)) & 0x0000'8080'8080'8080) != 0)
-        return nullptr;
-    const int day = (date[0] - '0') * 10 + (date[1] - '0');
-    const int month = (date[2] - '0') * 10 + (date[3] - '0');
-    if (day < 1 || day > 31 || month < 1 || month > 12)
-        return nullptr;
-    return &dayEntryAt(group, core::fullYear((date[4] - '0') * 10 + (date[5] - '0')), month, day);
-}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -88,24 +50,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
-}
-
-std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string dayText(const core::CalendarDay& day) {
-    std::string text;
-    for (const int part : {static_cast<int>(day.day), static_cast<int>(day.month)}) {
-        text += static_cast<char>('0' + part / 10);
-        text += static_cast<char>('0' + part % 10);
-        text += '.';
-    }
-    return text + std::to_string(day.year);
 }
 
 // Why a run is started again: an ambiguous number met before any number showed the file's form, or one
@@ -151,7 +95,6 @@ private:
                    std::string_view priceText, std::string_view signText, const std::string& column);
     // Replaces or appends the entry; the reason when the file refuses it.
     Verdict apply(std::size_t group, const core::CalendarDay& day, const Entry& entry, int line, IssueReason& refusal);
-    void openGroup(Group& group);
     std::optional<core::CalendarDay> readDate(std::string_view text, IssueReason& reason);
     std::size_t groupOf(int position);
     std::string_view positionName(int position) const;
@@ -186,7 +129,6 @@ private:
     std::size_t ambiguousRead_ = 0;
     // Issues that stand for many values (an undefined position, a price file that takes none): one line each.
     std::map<std::pair<IssueReason, std::string>, std::size_t> groupedIssues_;
-    std::string readBuffer_;
 };
 
 std::size_t Planner::groupOf(int position) {
@@ -195,12 +137,9 @@ std::size_t Planner::groupOf(int position) {
         return group;
     const std::string fileName = positions::priceFileName(records_[static_cast<std::size_t>(position)]);
     // Files are found without regard to case: two positions whose file names differ only so share a file.
-    const auto [it, added] = groupOfFile_.emplace(upperAscii(fileName), groups_.size());
-    if (added) {
-        groups_.emplace_back();
-        groups_.back().fileName = fileName;
-        groups_.back().yearBlock.fill(-1);
-    }
+    const auto [it, added] = groupOfFile_.emplace(fileKey(fileName), groups_.size());
+    if (added)
+        groups_.push_back({PriceFileDraft(fileName), false, std::nullopt});
     group = it->second;
     return group;
 }
@@ -279,77 +218,19 @@ std::optional<core::CalendarDay> Planner::readDate(std::string_view text, IssueR
     return day;
 }
 
-void Planner::openGroup(Group& group) {
-    group.opened = true;
-    const auto path = dir_.find(group.fileName);
-    if (!path) {
-        group.refusal = IssueReason::unsafePriceFileName;
-        return;
-    }
-    switch (core::pathKind(*path)) {
-    case core::PathKind::missing:
-        return;
-    case core::PathKind::other:
-        group.refusal = IssueReason::unreadablePriceFile;
-        return;
-    case core::PathKind::regularFile:
-        break;
-    }
-    core::FileHandle file(*path, O_RDONLY);
-    const long size = core::fileSize(*path);
-    // Read into a buffer that serves every file, so that no new content is cleared before it is filled.
-    if (static_cast<std::size_t>(size) > readBuffer_.size())
-        readBuffer_.resize(static_cast<std::size_t>(size));
-    if (!file.isOpen() || size < 0 ||
-        core::readFully(file.fd(), std::span<char>(readBuffer_.data(), static_cast<std::size_t>(size))) != size) {
-        group.refusal = IssueReason::unreadablePriceFile;
-        return;
-    }
-    group.content.assign(readBuffer_.data(), static_cast<std::size_t>(size));
-    group.entries = group.content.size() / kPriceEntrySize;
-    group.wholeBytes = group.entries * kPriceEntrySize;
-    // storeDayPrice sees as many entries as a loop over records may, and takes the first of a date.
-    const std::size_t seen = std::min<std::size_t>(group.entries, core::kMaxLoopRecords);
-    for (std::size_t i = 0; i < seen; ++i) {
-        std::int16_t* at = dayEntryOf(group, group.content.data() + i * kPriceEntrySize);
-        if (at && *at < 0)
-            *at = static_cast<std::int16_t>(i);
-    }
-}
-
 Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const Entry& entry, int line,
                        IssueReason& refusal) {
     Group& group = groups_[index];
-    if (!group.opened)
-        openGroup(group);
-    if (group.refusal) {
+    if (!group.opened) {
+        group.opened = true;
+        group.refusal = group.draft.open(dir_);
+    }
+    if (group.refusal)
         refusal = *group.refusal;
-        issue(line, refusal, group.fileName, {});
-        return Verdict::refused;
-    }
-    std::int16_t& at = dayEntryAt(group, day.year, day.month, day.day);
-    if (at >= 0) {
-        char* stored = group.content.data() + static_cast<std::size_t>(at) * kPriceEntrySize;
-        if (std::memcmp(stored, entry.data(), kPriceEntrySize) == 0)
-            return Verdict::unchanged;
-        std::memcpy(stored, entry.data(), kPriceEntrySize);
-        group.changed = true;
-        return Verdict::replaced;
-    }
-    if (group.entries >= static_cast<std::size_t>(core::kMaxLoopRecords)) {
-        refusal = IssueReason::priceFileFull;
-        issue(line, refusal, group.fileName, {});
-        return Verdict::refused;
-    }
-    if (!group.appended) {
-        // A partial entry at the end gives way to the first appended one, as storeDayPrice writes it.
-        group.content.resize(group.wholeBytes);
-        group.appended = true;
-    }
-    group.content.append(entry.data(), kPriceEntrySize);
-    at = static_cast<std::int16_t>(group.entries++);
-    group.changed = true;
-    return Verdict::added;
+    const Verdict verdict = group.refusal ? Verdict::refused : group.draft.apply(day, entry.data(), refusal);
+    if (verdict == Verdict::refused)
+        issue(line, refusal, group.draft.fileName(), {});
+    return verdict;
 }
 
 void Planner::takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
@@ -392,8 +273,8 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     }
     if (hundredths == 0)
         return drop(IssueReason::noPrice, priceText);
-    positions::PriceEntry formed;
-    switch (positions::formPriceEntry(day, hundredths, *sign, formed)) {
+    Entry entry;
+    switch (positions::formPriceEntry(day, hundredths, *sign, entry)) {
     case positions::EntryFault::none:
         break;
     case positions::EntryFault::priceTooLarge:
@@ -403,8 +284,6 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     case positions::EntryFault::invalidDate:
         return drop(IssueReason::badDate, dateText);
     }
-    Entry entry;
-    positions::encodePriceEntry(formed, entry);
     IssueReason refusal = IssueReason::noPrice;
     const Verdict verdict = apply(groupOf(position), day, entry, line, refusal);
     switch (verdict) {
@@ -423,8 +302,8 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     if (report().preview.size() < kPreviewRows) {
         // What the import made of the texts: the date with its full year, the price with its decimal point.
         std::string price;
-        appendPriceText(price, formed.price);
-        preview(line, dayText(day), positionName(position), price, signText, verdict, refusal);
+        appendPriceText(price, priceField(entry.data()));
+        preview(line, dottedDay(day), positionName(position), price, signText, verdict, refusal);
     }
 }
 
@@ -505,10 +384,10 @@ void Planner::finish() {
     report().mixedNumberForms = mixedForms_;
     std::ranges::stable_sort(report().issues, {}, &RowIssue::line);
     for (Group& group : groups_) {
-        if (!group.changed)
+        if (!group.draft.changed())
             continue;
-        report().changedFiles.push_back(core::toUtf8(group.fileName));
-        plan_.files.push_back({std::move(group.fileName), std::move(group.content)});
+        report().changedFiles.push_back(core::toUtf8(group.draft.fileName()));
+        plan_.files.push_back({group.draft.fileName(), std::move(group.draft.content())});
     }
 }
 
@@ -588,6 +467,12 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
 } // namespace
 
 ImportPlan planImport(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options) {
+    if (std::optional<ImportPlan> plan = planRegularImport(dir, csvBytes, options))
+        return std::move(*plan);
+    return planImportRowByRow(dir, csvBytes, options);
+}
+
+ImportPlan planImportRowByRow(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options) {
     ImportPlan plan;
     ImportReport& report = plan.report;
     const CsvText decoded(csvBytes);

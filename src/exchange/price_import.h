@@ -107,6 +107,9 @@ struct ImportPlan {
 
 // Reads and checks the whole file and forms the new price files; changes nothing.
 ImportPlan planImport(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options);
+// The same, reading the file row by row on one thread; planImport reads regular files in parts side by side
+// (regular_import.h) and others so. For tests that compare the two ways.
+ImportPlan planImportRowByRow(const core::DataDir& dir, std::string_view csvBytes, const ImportOptions& options);
 
 enum class ImportOutcome {
     stored,              // every changed price file was written

@@ -49,10 +49,6 @@ std::int16_t twoDigits(const char* text) {
     return static_cast<std::int16_t>((text[0] - '0') * 10 + (text[1] - '0'));
 }
 
-std::array<char, 2> twoDigitText(int value) {
-    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
-
 } // namespace
 
 void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out) {
@@ -75,7 +71,8 @@ PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
     return entry;
 }
 
-EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign, PriceEntry& out) {
+EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign,
+                          std::span<char, kPriceEntrySize> out) {
     if (core::isValidDate(date.day, date.month, date.year) != 0) {
         return EntryFault::invalidDate;
     }
@@ -85,14 +82,30 @@ EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::
     if (hundredths > kLargestPriceHundredths) {
         return EntryFault::priceTooLarge;
     }
-    out.day = twoDigitText(date.day);
-    out.month = twoDigitText(date.month);
-    out.year = twoDigitText(core::twoDigitYear(date.year));
-    for (auto digit = out.price.rbegin(); digit != out.price.rend(); ++digit, hundredths /= 10) {
-        *digit = static_cast<char>('0' + hundredths % 10);
+    // two digits at a time: the date's fields, then the price's four pairs from the last on
+    const auto pair = [&out](std::size_t at, int value) {
+        out[at] = static_cast<char>('0' + value / 10);
+        out[at + 1] = static_cast<char>('0' + value % 10);
+    };
+    pair(0, date.day);
+    pair(2, date.month);
+    pair(4, core::twoDigitYear(date.year));
+    auto rest = static_cast<int>(hundredths);
+    for (std::size_t at = 12; at >= 6; at -= 2, rest /= 100) {
+        pair(at, rest % 100);
     }
-    out.sign = sign;
+    out[14] = sign[0];
+    out[15] = sign[1];
     return EntryFault::none;
+}
+
+EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign, PriceEntry& out) {
+    std::array<char, kPriceEntrySize> bytes{};
+    const EntryFault fault = formPriceEntry(date, hundredths, sign, bytes);
+    if (fault == EntryFault::none) {
+        out = decodePriceEntry(bytes);
+    }
+    return fault;
 }
 
 std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, std::string_view sign) {

@@ -40,6 +40,9 @@ enum class EntryFault { none, invalidDate, negativePrice, priceTooLarge };
 // valid and its year one the two-digit year field stands for (core/century.h). A price of 0 forms an entry
 // too, which storeDayPrice never appends: a zero price is no price.
 EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign, PriceEntry& out);
+// The same straight into the entry's bytes; `out` is left as it was when the entry cannot be formed.
+EntryFault formPriceEntry(core::CalendarDay date, std::int64_t hundredths, std::array<char, 2> sign,
+                          std::span<char, kPriceEntrySize> out);
 
 // The same for a price as the price entry keeps it (formatPrice's two decimals); nothing when the entry cannot
 // be formed or the sign is neither empty nor two characters.

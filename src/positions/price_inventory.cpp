@@ -3,6 +3,7 @@
 #include "core/file_io.h"
 #include "core/parallel.h"
 #include "positions/entry_parsing.h"
+#include "positions/entry_runs.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
@@ -36,17 +37,29 @@ FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) 
             // locals, so that the compiler need not reload them after every read through the char pointer
             std::int64_t low = file.earliest;
             std::int64_t high = file.latest;
-            for (std::size_t start = 0; start < count; start += kParsedChunk) {
-                const std::size_t n = std::min(kParsedChunk, count - start);
-                parseEntries(block + start * kPriceEntrySize, n, chunk);
-                for (std::size_t i = 0; i < n; ++i) {
-                    const std::int64_t order = (chunk.other >> i & 1) != 0
-                                                   ? orderOf(rawEntryDate(block + (start + i) * kPriceEntrySize))
-                                                   : chunk.order[i];
-                    low = std::min(low, order);
-                    high = std::max(high, order);
+            const auto takeRun = [&](const EntryRun& run, const char*, std::size_t) {
+                if (!run.plain || !oneCentury(run.earliest, run.latest))
+                    return false;
+                low = std::min(low, dateOrderOfKey(run.earliest));
+                high = std::max(high, dateOrderOfKey(run.latest));
+                return true;
+            };
+            // damaged entries, and runs across the turn of a century
+            const auto takeEach = [&](const char* entries, std::size_t n) {
+                for (std::size_t start = 0; start < n; start += kParsedChunk) {
+                    const std::size_t m = std::min(kParsedChunk, n - start);
+                    const char* chunkEntries = entries + start * kPriceEntrySize;
+                    parseEntries(chunkEntries, m, chunk);
+                    for (std::size_t i = 0; i < m; ++i) {
+                        const std::int64_t order = (chunk.other >> i & 1) != 0
+                                                       ? orderOf(rawEntryDate(chunkEntries + i * kPriceEntrySize))
+                                                       : chunk.order[i];
+                        low = std::min(low, order);
+                        high = std::max(high, order);
+                    }
                 }
-            }
+            };
+            readInRuns(block, count, takeRun, takeEach);
             file.earliest = low;
             file.latest = high;
             file.entries += static_cast<std::int32_t>(count);

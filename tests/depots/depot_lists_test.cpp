@@ -3,9 +3,12 @@
 #include "depots/depot_lists.h"
 #include "depots/entry_figures.h"
 #include "positions/position_file.h"
+#include "random_price_entries.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace depots {
 namespace {
@@ -193,6 +196,42 @@ TEST_F(DepotLists, StockIsValuedAtThePriceOfTheLatestDate) {
     EXPECT_EQ(area.saleValue, "12000.00");
     EXPECT_EQ(area.gain, "+ 2000.00");
     EXPECT_EQ(area.gainAfterFees, "+ 1900.00");
+}
+
+// Long price files, read in runs where their entries are plain: the entry of the latest date, the last of
+// them where the day repeats, as reading each entry's date one by one finds it; with damaged entries, days no
+// calendar has, repeated days and the turn of the century. Both ways the list reads them: one by one, and all at once.
+TEST_F(DepotLists, LatestPriceOfLongFiles) {
+    positions::PositionRecord alpha;
+    core::setFieldText(alpha.name, "ALPHA", 1);
+    core::setFieldText(alpha.type, "AKT Aktie", 1);
+    std::array<char, positions::kPositionRecordSize> raw{};
+    positions::encodePosition(alpha, raw);
+    writeBytes("aktdef.000", std::string(raw.data(), raw.size()));
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        testing_support::RandomEntryShape shape;
+        shape.entries = 1 + random() % 9000;
+        shape.firstYear = round % 2 == 0 ? 1997 : 1980 + static_cast<int>(random() % 95);
+        shape.damagedPerMille = round % 4 == 1 ? 2 : 0;
+        shape.oddDatePerMille = round % 4 == 2 ? 3 : 0;
+        std::string entries = testing_support::randomPriceEntries(random, shape);
+        if (round % 3 == 0 && entries.size() > 160) // the last day once more, ten entries before the end
+            std::copy_n(entries.end() - 16, 6, entries.end() - 160);
+        writeBytes("ALPHAFFF.AKT", entries);
+        std::size_t latest = 0;
+        for (std::size_t at = 0; at < entries.size(); at += positions::kPriceEntrySize)
+            if (positions::rawEntryDate(entries.data() + at) >= positions::rawEntryDate(entries.data() + latest))
+                latest = at;
+        const positions::PriceEntry expected = positions::decodePriceEntry(
+            std::span<const char, positions::kPriceEntrySize>(entries.data() + latest, positions::kPriceEntrySize));
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        LatestPrices oneByOne(dir());
+        EXPECT_EQ(oneByOne.of(alpha.name), expected);
+        LatestPrices atOnce(dir());
+        atOnce.fetch(std::vector{alpha.name});
+        EXPECT_EQ(atOnce.of(alpha.name), expected);
+    }
 }
 
 } // namespace

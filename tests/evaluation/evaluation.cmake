@@ -1,6 +1,7 @@
 tickora_test(tickora_evaluation_files_tests
     ${CMAKE_CURRENT_LIST_DIR}/detail_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/quick_info_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/position_statistics_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/texts_test.cpp)
 target_link_libraries(tickora_evaluation_files_tests PRIVATE tickora_evaluation_files)
 

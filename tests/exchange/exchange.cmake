@@ -1,7 +1,8 @@
 tickora_test(tickora_exchange_files_tests
     ${CMAKE_CURRENT_LIST_DIR}/csv_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/price_import_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/price_export_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/price_export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/regular_import_test.cpp)
 target_link_libraries(tickora_exchange_files_tests PRIVATE tickora_exchange_files)
 target_include_directories(tickora_exchange_files_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../positions)
 

@@ -1,5 +1,6 @@
 tickora_test(tickora_positions_files_tests
     ${CMAKE_CURRENT_LIST_DIR}/entry_parsing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/entry_runs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_format_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/position_change_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/position_file_test.cpp
