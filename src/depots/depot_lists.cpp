@@ -3,9 +3,13 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/parallel.h"
+#include "depots/latest_prices.h"
 #include "depots/money_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 
 namespace depots {
@@ -98,96 +102,138 @@ std::string percentResult(double value, double base, std::string_view zero) {
     return value >= base ? priceText(ratio - 100) + " % +" : priceText(100 - ratio) + " % -";
 }
 
-// The positions of the entries not sold, whose latest prices the stock list shows.
-std::vector<std::array<char, 26>> stockPositions(const std::filesystem::path& entryFile) {
-    std::vector<std::array<char, 26>> names;
-    core::readRecordBlocks(entryFile, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            const DepotEntry entry =
-                decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize));
-            if (!isSold(entry))
-                names.push_back(entry.position);
-        }
-        return true;
-    });
-    return names;
+// What an entry adds to a list, worked out once for its lines and its totals.
+struct ListFigures {
+    bool listed = false;
+    double quantity = 0, price = 0, fees = 0, value = 0; // the purchase
+    double saleQuantity = 0, salePrice = 0, saleFees = 0;  // the sales list
+    double saleValue = 0, saleNet = 0;                     // the sale or, in the stock list, the value
+};
+
+ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optional<positions::PriceEntry>* latest) {
+    ListFigures f;
+    const bool sold = isSold(entry);
+    f.listed = !((kind == ListKind::sales && !sold) || (kind == ListKind::stock && sold));
+    if (!f.listed)
+        return f;
+    f.quantity = amountValue(entry.purchase.quantity);
+    f.price = amountValue(entry.purchase.price);
+    f.fees = static_cast<double>(feeCents(entry.purchase)) / 100.0;
+    f.value = f.quantity * f.price;
+    if (kind == ListKind::sales) {
+        f.saleQuantity = amountValue(entry.sale.quantity);
+        f.salePrice = amountValue(entry.sale.price);
+        f.saleFees = static_cast<double>(feeCents(entry.sale)) / 100.0;
+        f.saleValue = f.saleQuantity * f.salePrice;
+        f.saleNet = f.saleValue - f.saleFees;
+    } else if (kind == ListKind::stock) {
+        // Without a price the stock counts at what it cost.
+        f.saleValue = f.saleNet = *latest ? f.quantity * positions::priceOf(**latest) : f.value;
+    }
+    return f;
 }
+
+// The lines of entry `number` (its 1-based place in the entry file): a heading, the purchase ("Einkauf",
+// "Bestand" in the stock list), the sale ("Verkauf") or the value ("Wert"), the result ("GuV.") and a separator.
+void appendEntryLines(ListKind kind, const DepotEntry& entry, int number, const ListFigures& f,
+                      const std::optional<positions::PriceEntry>* latest, std::vector<std::string>& lines) {
+    lines.push_back(headingLine(entry, number));
+    const std::size_t purchaseLine = lines.size();
+    lines.push_back(figuresLine(kind == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase), f.quantity,
+                                f.price, f.value, f.fees, f.value + f.fees, number));
+    if (kind == ListKind::sales) {
+        lines.push_back(figuresLine("Verkauf", dateText(entry.sale), f.saleQuantity, f.salePrice, f.saleValue,
+                                    f.saleFees, f.saleNet, number));
+    } else if (kind == ListKind::stock) {
+        if (*latest) {
+            lines.push_back(figuresLine("Wert", priceDate(**latest), f.quantity, positions::priceOf(**latest),
+                                        f.saleValue, 0, f.saleNet, number));
+        } else {
+            std::string value = lines[purchaseLine];
+            value.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
+            lines.push_back(std::move(value));
+        }
+    }
+    if (kind != ListKind::purchases)
+        lines.push_back(resultLine(f.saleValue, f.saleNet, f.value, f.value + f.fees, number));
+    lines.emplace_back(kSeparatorLength, '-');
+}
+
+void addToTotals(ListKind kind, const ListFigures& f, ListTotals& totals) {
+    totals.quantity += f.quantity;
+    totals.purchaseValue += f.value;
+    totals.purchaseFees += f.fees;
+    totals.purchaseTotal += f.value + f.fees;
+    if (kind == ListKind::sales)
+        totals.saleFees += f.saleFees;
+    if (kind != ListKind::purchases) {
+        totals.saleValue += f.saleValue;
+        totals.saleNet += f.saleNet;
+    }
+}
+
+// Entries per piece of work when the lines are built side by side.
+constexpr std::size_t kEntriesPerPiece = 512;
 
 } // namespace
-
-void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPrices& prices, DepotList& list) {
-    const bool sold = isSold(entry);
-    if ((kind == ListKind::sales && !sold) || (kind == ListKind::stock && sold))
-        return;
-    ListTotals& totals = list.totals;
-    const double q1 = amountValue(entry.purchase.quantity);
-    const double p1 = amountValue(entry.purchase.price);
-    const double f1 = static_cast<double>(feeCents(entry.purchase)) / 100.0;
-    const double p = q1 * p1;
-    list.lines.push_back(headingLine(entry, number));
-    const std::size_t purchaseLine = list.lines.size();
-    list.lines.push_back(figuresLine(kind == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase), q1, p1,
-                                     p, f1, p + f1, number));
-    totals.quantity += q1;
-    totals.purchaseValue += p;
-    totals.purchaseFees += f1;
-    totals.purchaseTotal += p + f1;
-
-    double saleValue = 0;
-    double saleNet = 0;
-    if (kind == ListKind::sales) {
-        const double q2 = amountValue(entry.sale.quantity);
-        const double p2 = amountValue(entry.sale.price);
-        const double f2 = static_cast<double>(feeCents(entry.sale)) / 100.0;
-        saleValue = q2 * p2;
-        saleNet = saleValue - f2;
-        list.lines.push_back(figuresLine("Verkauf", dateText(entry.sale), q2, p2, saleValue, f2, saleNet, number));
-        totals.saleFees += f2;
-    } else if (kind == ListKind::stock) {
-        if (const auto& latest = prices.of(entry.position)) {
-            const double price = positions::priceOf(*latest);
-            saleValue = saleNet = q1 * price;
-            list.lines.push_back(figuresLine("Wert", priceDate(*latest), q1, price, saleValue, 0, saleNet, number));
-        } else {
-            // Without a price the stock counts at what it cost.
-            saleValue = saleNet = p;
-            std::string value = list.lines[purchaseLine];
-            value.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
-            list.lines.push_back(std::move(value));
-        }
-    }
-    if (kind != ListKind::purchases) {
-        totals.saleValue += saleValue;
-        totals.saleNet += saleNet;
-        list.lines.push_back(resultLine(saleValue, saleNet, p, p + f1, number));
-    }
-    list.lines.emplace_back(kSeparatorLength, '-');
-}
 
 std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind) {
     const auto path = dir.find(entryFile);
     if (!path)
         return std::nullopt;
-    DepotList list;
-    constexpr std::size_t kMostLinesPerEntry = 5;
-    const long size = core::fileSize(*path);
-    if (size > 0)
-        list.lines.reserve(static_cast<std::size_t>(size) / kDepotEntrySize * kMostLinesPerEntry);
-    LatestPrices prices(dir);
-    if (kind == ListKind::stock)
-        prices.fetch(stockPositions(*path));
-    int number = 0;
+    std::string bytes;
     const core::FileStatus status =
         core::readRecordBlocks(*path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i)
-                addEntryLines(
-                    kind,
-                    decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize)),
-                    ++number, prices, list);
+            bytes.append(block, n * kDepotEntrySize);
             return true;
         });
     if (status == core::FileStatus::notFound)
         return std::nullopt;
+    const std::size_t count = bytes.size() / kDepotEntrySize;
+    const std::size_t pieces = (count + kEntriesPerPiece - 1) / kEntriesPerPiece;
+    const auto piece = [&](std::size_t i) {
+        return std::pair{i * kEntriesPerPiece, std::min(count, (i + 1) * kEntriesPerPiece)};
+    };
+    std::vector<DepotEntry> entries(count);
+    core::forEachIndexInParallel(pieces, [&](std::size_t i) {
+        for (auto [at, end] = piece(i); at < end; ++at)
+            entries[at] = decodeEntry(
+                std::span<const char, kDepotEntrySize>(bytes.data() + at * kDepotEntrySize, kDepotEntrySize));
+    });
+    // The stock list values unsold entries at their position's latest price, each price file read once.
+    LatestPrices prices(dir);
+    static const std::optional<positions::PriceEntry> kNoPrice;
+    std::vector<const std::optional<positions::PriceEntry>*> latest(count, &kNoPrice);
+    if (kind == ListKind::stock) {
+        std::vector<std::array<char, 26>> unsold;
+        for (const DepotEntry& entry : entries)
+            if (!isSold(entry))
+                unsold.push_back(entry.position);
+        prices.fetch(unsold);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!isSold(entries[i]))
+                latest[i] = &prices.of(entries[i].position);
+    }
+    std::vector<ListFigures> figures(count);
+    std::vector<std::vector<std::string>> pieceLines(pieces);
+    core::forEachIndexInParallel(pieces, [&](std::size_t i) {
+        for (auto [at, end] = piece(i); at < end; ++at) {
+            figures[at] = figuresOf(kind, entries[at], latest[at]);
+            if (figures[at].listed)
+                appendEntryLines(kind, entries[at], static_cast<int>(at + 1), figures[at], latest[at], pieceLines[i]);
+        }
+    });
+    // Totals summed in the order of the file, as one pass would sum them.
+    DepotList list;
+    for (const ListFigures& f : figures)
+        if (f.listed)
+            addToTotals(kind, f, list.totals);
+    std::size_t lineCount = 0;
+    for (const auto& lines : pieceLines)
+        lineCount += lines.size();
+    list.lines.reserve(lineCount);
+    for (auto& lines : pieceLines)
+        std::ranges::move(lines, std::back_inserter(list.lines));
     return list;
 }
 

@@ -4,7 +4,6 @@
 #include "core/data_dir.h"
 #include "core/file_status.h"
 #include "depots/depot_entry.h"
-#include "depots/latest_prices.h"
 
 #include <optional>
 #include <string>
@@ -34,13 +33,10 @@ struct DepotList {
     ListTotals totals;
 };
 
-// Appends the lines of entry `number` (its 1-based place in the entry file) and adds to the totals, unless
-// the kind skips the entry: a heading, the purchase ("Einkauf", "Bestand" in the stock list), the sale
-// ("Verkauf") or the value ("Wert"), the result ("GuV.") and a separator. Every line but the separator ends
-// with a tab, the character 5, a blank and the number.
-void addEntryLines(ListKind kind, const DepotEntry& entry, int number, LatestPrices& prices, DepotList& list);
-
-// The list of an entry file (at most the loop limit of entries); nothing when the file is missing.
+// The list of an entry file (at most the loop limit of entries); nothing when the file is missing. Each entry
+// gives a heading, the purchase ("Einkauf", "Bestand" in the stock list), the sale ("Verkauf") or the value
+// ("Wert"), the result ("GuV.") and a separator; every line but the separator ends with a tab, the character
+// 5, a blank and the entry's 1-based place in the file.
 std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind);
 
 // The texts under the list.

@@ -2,6 +2,7 @@
 #include "depot_fixture.h"
 #include "depots/depot_lists.h"
 #include "depots/entry_figures.h"
+#include "depots/latest_prices.h"
 #include "positions/position_file.h"
 #include "random_price_entries.h"
 #include "temp_dir.h"
@@ -196,6 +197,40 @@ TEST_F(DepotLists, StockIsValuedAtThePriceOfTheLatestDate) {
     EXPECT_EQ(area.saleValue, "12000.00");
     EXPECT_EQ(area.gain, "+ 2000.00");
     EXPECT_EQ(area.gainAfterFees, "+ 1900.00");
+}
+
+// A long file is built in pieces side by side: lines in the order of the file, every entry once, totals of all.
+TEST_F(DepotLists, LongFilesKeepTheirOrderAndTotals) {
+    constexpr int kEntries = 1500;
+    std::vector<DepotEntry> entries;
+    std::int64_t soldUnits = 0;
+    for (int i = 1; i <= kEntries; ++i) {
+        const bool sold = i % 3 == 0;
+        entries.push_back(sold ? entryOf("ALPHA", Trade{100 * i, 5000, 0}, Trade{100 * i, 6000, 0})
+                               : entryOf("BETA", Trade{100 * i, 5000, 0}));
+        soldUnits += sold ? i : 0;
+    }
+    writeBytes(kFile, entryBytes(entries));
+    for (const ListKind kind : {ListKind::purchases, ListKind::sales, ListKind::stock}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const DepotList list = build(kind);
+        std::vector<int> numbers;
+        for (const std::string& line : list.lines)
+            if (line.starts_with("Nr. "))
+                numbers.push_back(entryNumberOfLine(line));
+        std::vector<int> expected;
+        for (int i = 1; i <= kEntries; ++i)
+            if (kind == ListKind::purchases || (kind == ListKind::sales) == (i % 3 == 0))
+                expected.push_back(i);
+        EXPECT_EQ(numbers, expected);
+        const std::size_t linesPerEntry = kind == ListKind::purchases ? 3 : 5;
+        EXPECT_EQ(list.lines.size(), expected.size() * linesPerEntry);
+        const double units = kind == ListKind::purchases ? kEntries * (kEntries + 1) / 2.0
+                             : kind == ListKind::sales   ? static_cast<double>(soldUnits)
+                                                         : kEntries * (kEntries + 1) / 2.0 - soldUnits;
+        EXPECT_DOUBLE_EQ(list.totals.quantity, units);
+        EXPECT_DOUBLE_EQ(list.totals.purchaseValue, units * 50);
+    }
 }
 
 // Long price files, read in runs where their entries are plain: the entry of the latest date, the last of
