@@ -7,19 +7,19 @@
 namespace charts {
 
 void drawChart(platform::Surface& surface, const ChartArea& area, Target target, TablePlacement table) {
-    const ChartSpec* spec = chartSpec(ui::program().chartDisplay);
-    if (spec == nullptr)
+    const ChartTraits* traits = chartTraits(ui::program().chartDisplay);
+    if (traits == nullptr)
         return;
     const ChartData& data = chartData();
     {
         const ChartCanvas canvas(surface, target);
-        const int top = topValue(largestValue(*spec, data), spec->rule);
-        drawTitle(canvas, area, *spec);
-        drawScaleLabels(canvas, area, *spec, top);
-        drawCategoryLabels(canvas, area, *spec, spec->group == ChartGroup::priceOverview ? data.startRow : 0);
-        drawSeries(canvas, area, *spec, chartSeries(*spec, data), top, ui::program().settings.chartKind);
+        const int top = topValue(largestValue(*traits, data), traits->rule);
+        drawTitle(canvas, area, *traits);
+        drawScaleLabels(canvas, area, *traits, top);
+        drawCategoryLabels(canvas, area, *traits, traits->group == ChartGroup::priceOverview ? data.startRow : 0);
+        drawSeries(canvas, area, *traits, chartSeries(*traits, data), top, ui::program().settings.chartKind);
     }
-    if (table != TablePlacement::none && spec->display != 418)
+    if (table != TablePlacement::none && traits->display != 418)
         drawValueTable(surface, area, target, table);
 }
 

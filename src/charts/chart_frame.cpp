@@ -54,11 +54,11 @@ ChartArea prepareChartArea(platform::Surface& surface, Target target, platform::
     const ChartCanvas canvas(surface, target);
     if (target == Target::window)
         background(canvas, area);
-    const ChartSpec* spec = chartSpec(ui::program().chartDisplay);
-    if (spec == nullptr)
+    const ChartTraits* traits = chartTraits(ui::program().chartDisplay);
+    if (traits == nullptr)
         return area;
     const bool grid = ui::program().settings.gridLines != 0;
-    if (spec->signedFrame)
+    if (traits->signedFrame)
         signedFrame(canvas, area, grid);
     else
         unsignedFrame(canvas, area, grid);

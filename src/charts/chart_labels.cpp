@@ -17,8 +17,8 @@ void scaleLabel(const ChartCanvas& canvas, const ChartArea& area, int y, double 
                 ui::kAlignRight);
 }
 
-std::string categoryText(const ChartSpec& spec, int slot, int startRow) {
-    switch (spec.labels) {
+std::string categoryText(const ChartTraits& traits, int slot, int startRow) {
+    switch (traits.labels) {
     case CategoryLabels::rowNumbers:
         return std::to_string(startRow + slot + 1);
     case CategoryLabels::signCodes:
@@ -28,14 +28,14 @@ std::string categoryText(const ChartSpec& spec, int slot, int startRow) {
     }
 }
 
-int categoryCount(const ChartSpec& spec) {
-    return spec.labels == CategoryLabels::months ? 12 : spec.slots;
+int categoryCount(const ChartTraits& traits) {
+    return traits.labels == CategoryLabels::months ? 12 : traits.slots;
 }
 
 } // namespace
 
-void drawTitle(const ChartCanvas& canvas, const ChartArea& area, const ChartSpec& spec) {
-    const ChartTitle title = chartTitle(spec, chartData(), ui::program().settings.period);
+void drawTitle(const ChartCanvas& canvas, const ChartArea& area, const ChartTraits& traits) {
+    const ChartTitle title = chartTitle(traits, chartData(), ui::program().settings.period);
     const int base = area.titleBase;
     if (canvas.target() == Target::window) {
         canvas.text(area.plotLeft, base, title.first, kTitleStyle, ui::kAlignLeft);
@@ -46,9 +46,9 @@ void drawTitle(const ChartCanvas& canvas, const ChartArea& area, const ChartSpec
     }
 }
 
-void drawScaleLabels(const ChartCanvas& canvas, const ChartArea& area, const ChartSpec& spec, int top) {
+void drawScaleLabels(const ChartCanvas& canvas, const ChartArea& area, const ChartTraits& traits, int top) {
     const int halfHeight = canvas.metrics(kLabelStyle).height / 2;
-    if (!spec.mirroredLabels) {
+    if (!traits.mirroredLabels) {
         // The base line itself gets no label.
         for (int i = 0; i < 10; ++i)
             scaleLabel(canvas, area, area.plotTop + i * area.plotHeight / 10, top - i * (top / 10.0), halfHeight);
@@ -64,12 +64,12 @@ void drawScaleLabels(const ChartCanvas& canvas, const ChartArea& area, const Cha
 }
 
 // Each label is centred under the middle of its slot, where the bar stands.
-void drawCategoryLabels(const ChartCanvas& canvas, const ChartArea& area, const ChartSpec& spec, int startRow) {
-    const int count = categoryCount(spec);
+void drawCategoryLabels(const ChartCanvas& canvas, const ChartArea& area, const ChartTraits& traits, int startRow) {
+    const int count = categoryCount(traits);
     const int y = area.plotBottom() + kCategoryGap;
     for (int i = 0; i < count; ++i) {
         const int x = area.plotLeft + static_cast<int>((i + 0.5) * area.plotWidth / count);
-        canvas.text(x, y, categoryText(spec, i, startRow), kLabelStyle, kCentred);
+        canvas.text(x, y, categoryText(traits, i, startRow), kLabelStyle, kCentred);
     }
 }
 

@@ -12,7 +12,7 @@ using enum CategoryLabels;
 // The difference charts of the detail information and the quick info draw their falls below the middle of
 // an ordinary frame; their scale is mirrored like that of the price overview's difference charts, so that
 // the labels tell the bars' values.
-constexpr std::array<ChartSpec, 22> kCharts{{
+constexpr std::array<ChartTraits, 22> kCharts{{
     {400, priceOverview, 16, false, false, false, false, price, rowNumbers},
     {401, priceOverview, 16, true, true, true, false, difference, rowNumbers},
     {402, priceOverview, 16, true, true, true, false, difference, rowNumbers},
@@ -39,10 +39,10 @@ constexpr std::array<ChartSpec, 22> kCharts{{
 
 } // namespace
 
-const ChartSpec* chartSpec(int display) {
-    for (const ChartSpec& spec : kCharts)
-        if (spec.display == display)
-            return &spec;
+const ChartTraits* chartTraits(int display) {
+    for (const ChartTraits& traits : kCharts)
+        if (traits.display == display)
+            return &traits;
     return nullptr;
 }
 

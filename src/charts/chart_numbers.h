@@ -12,7 +12,8 @@ enum class ScaleRule { price, count, difference };
 // What stands under the slots.
 enum class CategoryLabels { rowNumbers, counting, signCodes, days, months };
 
-struct ChartSpec {
+// What a display number draws: its group, slots, frame, scale and labels.
+struct ChartTraits {
     int display = 0;
     ChartGroup group = ChartGroup::priceOverview;
     int slots = 16;              // values drawn: 16, 31 days or 366 days
@@ -25,6 +26,6 @@ struct ChartSpec {
 };
 
 // The chart of a display number; nullptr for a number that draws no chart.
-const ChartSpec* chartSpec(int display);
+const ChartTraits* chartTraits(int display);
 
 } // namespace charts

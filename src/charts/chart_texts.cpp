@@ -55,8 +55,8 @@ std::string yearTitle(const ChartData& data) {
     return text;
 }
 
-ChartTitle detailTitle(const ChartSpec& spec, const ChartData& data, const core::EvaluationPeriod& period) {
-    switch (spec.display) {
+ChartTitle detailTitle(const ChartTraits& traits, const ChartData& data, const core::EvaluationPeriod& period) {
+    switch (traits.display) {
     case 415:
         return {data.positionName, "Aktuelle Anzeige: " + std::string(firstCharacters(data.dayTexts[0], 8))};
     case 417:
@@ -64,22 +64,22 @@ ChartTitle detailTitle(const ChartSpec& spec, const ChartData& data, const core:
     case 418:
         return {data.positionName, yearTitle(data)};
     default:
-        return {data.positionName, core::periodText(period) + std::string(detailView(spec.display))};
+        return {data.positionName, core::periodText(period) + std::string(detailView(traits.display))};
     }
 }
 
 } // namespace
 
-ChartTitle chartTitle(const ChartSpec& spec, const ChartData& data, const core::EvaluationPeriod& period) {
-    switch (spec.group) {
+ChartTitle chartTitle(const ChartTraits& traits, const ChartData& data, const core::EvaluationPeriod& period) {
+    switch (traits.group) {
     case ChartGroup::priceOverview:
-        if (spec.display == 400)
+        if (traits.display == 400)
             return {"Börsenkurs", "Aktueller Tag"};
-        return {spec.display == 401 ? "Differenz absolut" : "Differenz in Prozent", " "};
+        return {traits.display == 401 ? "Differenz absolut" : "Differenz in Prozent", " "};
     case ChartGroup::detail:
-        return detailTitle(spec, data, period);
+        return detailTitle(traits, data, period);
     case ChartGroup::quickInfo:
-        return {std::string(quickInfoTitle(spec.display)), core::periodText(period)};
+        return {std::string(quickInfoTitle(traits.display)), core::periodText(period)};
     }
     return {};
 }

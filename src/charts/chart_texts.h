@@ -16,7 +16,7 @@ struct ChartTitle {
     std::string second; // smaller, below it
 };
 
-ChartTitle chartTitle(const ChartSpec& spec, const ChartData& data, const core::EvaluationPeriod& period);
+ChartTitle chartTitle(const ChartTraits& traits, const ChartData& data, const core::EvaluationPeriod& period);
 
 // The code of slot 0 to 14 of the sign statistics ("b", "e", ..., "PS", "OS", "IK"); empty for slot 15.
 std::string_view signCode(int slot);

@@ -22,8 +22,8 @@ Steps stepsOf(ScaleRule rule) {
     return {50, 100};
 }
 
-double overviewValue(const ChartSpec& spec, const OverviewRow& row) {
-    switch (spec.display) {
+double overviewValue(const ChartTraits& traits, const OverviewRow& row) {
+    switch (traits.display) {
     case 401:
         return row.direction == '-' ? -double{row.difference} : double{row.difference};
     case 402:
@@ -50,35 +50,35 @@ OverviewRow overviewRow(const ChartData& data, int index) {
     return data.overviewRows[static_cast<std::size_t>(index)];
 }
 
-Series chartSeries(const ChartSpec& spec, const ChartData& data) {
+Series chartSeries(const ChartTraits& traits, const ChartData& data) {
     Series series;
-    series.count = spec.slots;
-    for (int i = 0; i < spec.slots; ++i) {
+    series.count = traits.slots;
+    for (int i = 0; i < traits.slots; ++i) {
         double& slot = series.values[static_cast<std::size_t>(i)];
-        if (spec.group == ChartGroup::priceOverview) {
-            slot = overviewValue(spec, overviewRow(data, data.startRow + i));
-        } else if (spec.slots > 16) {
+        if (traits.group == ChartGroup::priceOverview) {
+            slot = overviewValue(traits, overviewRow(data, data.startRow + i));
+        } else if (traits.slots > 16) {
             slot = data.values[static_cast<std::size_t>(i + 1)]; // days count from 1
         } else {
             slot = data.values[static_cast<std::size_t>(i)];
-            if (spec.fromMiddle && data.directions[static_cast<std::size_t>(i)] == '-')
+            if (traits.fromMiddle && data.directions[static_cast<std::size_t>(i)] == '-')
                 slot = -slot;
         }
     }
     return series;
 }
 
-double largestValue(const ChartSpec& spec, const ChartData& data) {
+double largestValue(const ChartTraits& traits, const ChartData& data) {
     const auto value = [&](int i) { return double{data.values[static_cast<std::size_t>(i)]}; };
-    if (spec.group == ChartGroup::priceOverview) {
+    if (traits.group == ChartGroup::priceOverview) {
         return largestOf(0, 15, [&](int i) {
             const OverviewRow row = overviewRow(data, data.startRow + i);
-            return double{spec.display == 400 ? row.price : spec.display == 401 ? row.difference : row.percent};
+            return double{traits.display == 400 ? row.price : traits.display == 401 ? row.difference : row.percent};
         });
     }
-    if (spec.largestFirst)
+    if (traits.largestFirst)
         return value(0);
-    switch (spec.display) {
+    switch (traits.display) {
     case 417:
         return largestOf(1, 31, value);
     case 418:

@@ -19,10 +19,10 @@ struct Series {
 // A price overview line by its index; lines beyond the list read as empty.
 OverviewRow overviewRow(const ChartData& data, int index);
 
-Series chartSeries(const ChartSpec& spec, const ChartData& data);
+Series chartSeries(const ChartTraits& traits, const ChartData& data);
 
 // The largest value the scale has to hold (falls count by their magnitude; nothing below 0).
-double largestValue(const ChartSpec& spec, const ChartData& data);
+double largestValue(const ChartTraits& traits, const ChartData& data);
 
 // The whole number at the top of the value axis: the first step strictly above the largest value plus a
 // margin (50 + 100 for prices, 10 + 20 for counts, 5 + 10 for differences); from 100000 on the first

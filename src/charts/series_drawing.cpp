@@ -145,9 +145,9 @@ void drawArea(const ChartCanvas& canvas, const Layout& layout, const Series& ser
 
 } // namespace
 
-void drawSeries(const ChartCanvas& canvas, const ChartArea& area, const ChartSpec& spec, const Series& series, int top,
+void drawSeries(const ChartCanvas& canvas, const ChartArea& area, const ChartTraits& traits, const Series& series, int top,
                 int kind) {
-    const Layout layout{area, series.count, top, spec.fromMiddle};
+    const Layout layout{area, series.count, top, traits.fromMiddle};
     switch (kind) {
     case kLine:
         drawLine(canvas, layout, series);

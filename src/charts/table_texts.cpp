@@ -51,11 +51,11 @@ std::string lastHeading(int display) {
     return " ";
 }
 
-std::vector<TableCell> headings(const ChartSpec& spec) {
-    return {{kNumberColumn, spec.display == 416 ? "Zch." : "Nr."},
+std::vector<TableCell> headings(const ChartTraits& traits) {
+    return {{kNumberColumn, traits.display == 416 ? "Zch." : "Nr."},
             {kNameColumn, "Position"},
-            {kValueColumn, valueHeading(spec.display)},
-            {kLastColumn, lastHeading(spec.display)}};
+            {kValueColumn, valueHeading(traits.display)},
+            {kLastColumn, lastHeading(traits.display)}};
 }
 
 // A value with its direction behind a blank.
@@ -74,7 +74,7 @@ std::string dayText(const ChartData& data, int index) {
     return std::string(firstCharacters(data.dayTexts[static_cast<std::size_t>(index)], kDayTextLength));
 }
 
-void overviewRows(const ChartSpec& spec, const ChartData& data, ValueTableText& table) {
+void overviewRows(const ChartTraits& traits, const ChartData& data, ValueTableText& table) {
     for (int i = 0; i < 16; ++i) {
         const OverviewRow row = overviewRow(data, data.startRow + i);
         TableRow line{
@@ -82,10 +82,10 @@ void overviewRows(const ChartSpec& spec, const ChartData& data, ValueTableText& 
             {{kNumberColumn, std::to_string(data.startRow + i + 1)},
              {kNameColumn, std::string(firstCharacters(data.labels[static_cast<std::size_t>(i)], kNameLength))}}};
         if (row.price != 0) {
-            const double value = spec.display == 400 ? row.price : spec.display == 401 ? row.difference : row.percent;
+            const double value = traits.display == 400 ? row.price : traits.display == 401 ? row.difference : row.percent;
             line.cells.push_back({kValueColumn, price(value)});
         }
-        if (spec.display != 400)
+        if (traits.display != 400)
             line.cells.push_back({kLastColumn, std::string(directionText(row.direction))});
         else if (row.previousPrice != 0)
             line.cells.push_back({kLastColumn, price(row.previousPrice)});
@@ -93,19 +93,19 @@ void overviewRows(const ChartSpec& spec, const ChartData& data, ValueTableText& 
     }
 }
 
-void detailRows(const ChartSpec& spec, const ChartData& data, ValueTableText& table) {
-    const int rows = spec.display == 416 ? 15 : 16;
+void detailRows(const ChartTraits& traits, const ChartData& data, ValueTableText& table) {
+    const int rows = traits.display == 416 ? 15 : 16;
     const std::string name(firstCharacters(data.positionName, kDetailNameLength));
     for (int i = 0; i < rows; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         std::string value = price(data.values[slot]);
-        if (spec.display == 414)
+        if (traits.display == 414)
             value = withDirection(std::move(value), data.directions[slot]);
         TableRow line{i,
-                      {{kNumberColumn, spec.display == 416 ? std::string(signCode(i)) : std::to_string(i + 1)},
+                      {{kNumberColumn, traits.display == 416 ? std::string(signCode(i)) : std::to_string(i + 1)},
                        {kNameColumn, name},
                        {kDetailValueColumn, std::move(value)}}};
-        if (spec.display != 416)
+        if (traits.display != 416)
             line.cells.push_back({kLastColumn, dayText(data, i)});
         table.rows.push_back(std::move(line));
     }
@@ -127,11 +127,11 @@ void monthRows(const ChartData& data, ValueTableText& table) {
     }
 }
 
-void quickInfoRows(const ChartSpec& spec, const ChartData& data, ValueTableText& table) {
+void quickInfoRows(const ChartTraits& traits, const ChartData& data, ValueTableText& table) {
     for (int i = 0; i < 16; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         std::string value = price(data.values[slot]);
-        if (spec.fromMiddle)
+        if (traits.fromMiddle)
             value = withDirection(std::move(value), data.directions[slot]);
         table.rows.push_back({i,
                               {{kNumberColumn, std::to_string(i + 1)},
@@ -150,22 +150,22 @@ int twoDigits(std::string_view text, std::size_t at) {
 
 } // namespace
 
-ValueTableText valueTableText(const ChartSpec& spec, const ChartData& data) {
+ValueTableText valueTableText(const ChartTraits& traits, const ChartData& data) {
     ValueTableText table;
-    if (spec.display != 417)
-        table.headings = headings(spec);
-    switch (spec.group) {
+    if (traits.display != 417)
+        table.headings = headings(traits);
+    switch (traits.group) {
     case ChartGroup::priceOverview:
-        overviewRows(spec, data, table);
+        overviewRows(traits, data, table);
         break;
     case ChartGroup::detail:
-        if (spec.display == 417)
+        if (traits.display == 417)
             monthRows(data, table);
         else
-            detailRows(spec, data, table);
+            detailRows(traits, data, table);
         break;
     case ChartGroup::quickInfo:
-        quickInfoRows(spec, data, table);
+        quickInfoRows(traits, data, table);
         break;
     }
     return table;

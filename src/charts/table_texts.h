@@ -27,7 +27,7 @@ struct ValueTableText {
     std::vector<TableRow> rows;
 };
 
-ValueTableText valueTableText(const ChartSpec& spec, const ChartData& data);
+ValueTableText valueTableText(const ChartTraits& traits, const ChartData& data);
 
 // One price of the year table.
 struct YearCell {

@@ -20,8 +20,8 @@ struct TableBox {
     int bottom;
 };
 
-TableBox tableBox(const ChartArea& area, const ChartSpec& spec, TablePlacement placement, int left, int lineHeight) {
-    const bool month = spec.display == 417;
+TableBox tableBox(const ChartArea& area, const ChartTraits& traits, TablePlacement placement, int left, int lineHeight) {
+    const bool month = traits.display == 417;
     if (placement == TablePlacement::justShown)
         return {left, month ? 2 : area.plotTop + 2,
                 area.plotRight() - (month ? area.plotWidth / 25 : area.plotWidth / 20), area.plotTop + 20 * lineHeight};
@@ -30,8 +30,8 @@ TableBox tableBox(const ChartArea& area, const ChartSpec& spec, TablePlacement p
 }
 
 // The y of a row: slots under the headings; the month's priced days from the top of the box.
-int rowY(const ChartArea& area, const ChartSpec& spec, TablePlacement placement, int line, int lineHeight) {
-    if (spec.display != 417)
+int rowY(const ChartArea& area, const ChartTraits& traits, TablePlacement placement, int line, int lineHeight) {
+    if (traits.display != 417)
         return area.plotTop + (line + 3) * lineHeight + 5;
     return (placement == TablePlacement::repainted ? area.plotHeight / 5 : 0) + line * lineHeight;
 }
@@ -39,8 +39,8 @@ int rowY(const ChartArea& area, const ChartSpec& spec, TablePlacement placement,
 } // namespace
 
 void drawValueTable(platform::Surface& surface, const ChartArea& area, Target target, TablePlacement placement) {
-    const ChartSpec* spec = chartSpec(ui::program().chartDisplay);
-    if (spec == nullptr || placement == TablePlacement::none)
+    const ChartTraits* traits = chartTraits(ui::program().chartDisplay);
+    if (traits == nullptr || placement == TablePlacement::none)
         return;
     const ChartCanvas canvas(surface, target);
     const platform::TextMetrics metrics = canvas.metrics(kTableStyle);
@@ -48,13 +48,13 @@ void drawValueTable(platform::Surface& surface, const ChartArea& area, Target ta
     const int cw = metrics.averageCharWidth;
     const int x0 = area.plotLeft + area.plotWidth / (placement == TablePlacement::justShown ? 3 : 10);
 
-    const TableBox box = tableBox(area, *spec, placement, x0, th);
-    canvas.brush(spec->group == ChartGroup::priceOverview ? ui::kBrushC : ui::kHeaderBrush);
+    const TableBox box = tableBox(area, *traits, placement, x0, th);
+    canvas.brush(traits->group == ChartGroup::priceOverview ? ui::kBrushC : ui::kHeaderBrush);
     surface.rectangle({box.left, box.top, box.right, box.bottom});
     canvas.brush(ui::kBrushF);
     surface.rectangle({box.left + kShadow, box.top + kShadowTop, box.right + kShadow, box.bottom + kShadow});
 
-    const ValueTableText table = valueTableText(*spec, chartData());
+    const ValueTableText table = valueTableText(*traits, chartData());
     if (!table.headings.empty()) {
         for (const TableCell& cell : table.headings)
             canvas.text(x0 + cell.column * cw, area.plotTop + th + 5, cell.text, kTableStyle, ui::kAlignLeft);
@@ -62,7 +62,7 @@ void drawValueTable(platform::Surface& surface, const ChartArea& area, Target ta
         surface.line({x0 + 5, y}, {box.right + 5, y});
     }
     for (const TableRow& row : table.rows) {
-        const int y = rowY(area, *spec, placement, row.line, th);
+        const int y = rowY(area, *traits, placement, row.line, th);
         for (const TableCell& cell : row.cells)
             canvas.text(x0 + cell.column * cw, y, cell.text, kTableStyle, ui::kAlignLeft);
     }

@@ -30,7 +30,7 @@ TEST(ChartTitles, NameTheChartAndItsPeriod) {
         {429, "Anzahl ohne Änderung", "Zeitraum:  01.01.1995 -  31.12.2005"},
     };
     for (const Case& c : cases) {
-        const ChartTitle title = chartTitle(*chartSpec(c.display), data, kPeriod);
+        const ChartTitle title = chartTitle(*chartTraits(c.display), data, kPeriod);
         EXPECT_EQ(title.first, c.first) << c.display;
         EXPECT_EQ(title.second, c.second) << c.display;
     }
@@ -39,7 +39,7 @@ TEST(ChartTitles, NameTheChartAndItsPeriod) {
 TEST(ChartTitles, MonthAndYearComeFromTheFirstPricedDay) {
     ChartData month;
     month.dayTexts[31] = "05/01/31"; // priced only on the 31st
-    EXPECT_EQ(chartTitle(*chartSpec(417), month, kPeriod).second, "Angezeigter Monat: 01/05");
+    EXPECT_EQ(chartTitle(*chartTraits(417), month, kPeriod).second, "Angezeigter Monat: 01/05");
 
     struct Case {
         const char* dayText;
@@ -48,7 +48,7 @@ TEST(ChartTitles, MonthAndYearComeFromTheFirstPricedDay) {
     for (const Case& c : {Case{"95/02/28", "Angezeigtes Jahr: 1995"}, Case{"07/12/31", "Angezeigtes Jahr: 2007"}}) {
         ChartData year;
         year.dayTexts[366] = c.dayText; // 31 December, the last slot
-        EXPECT_EQ(chartTitle(*chartSpec(418), year, kPeriod).second, c.title);
+        EXPECT_EQ(chartTitle(*chartTraits(418), year, kPeriod).second, c.title);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(ValueTableTexts, QuickInfoRowsBeyondTheListShowZero) {
         data.labels[static_cast<std::size_t>(i)] = "Position mit langem Namen " + std::to_string(i);
         data.values[static_cast<std::size_t>(i)] = 10.5F * static_cast<float>(i + 1);
     }
-    const ValueTableText table = valueTableText(*chartSpec(420), data);
+    const ValueTableText table = valueTableText(*chartTraits(420), data);
     ASSERT_EQ(table.rows.size(), 16u);
     EXPECT_EQ(table.headings, (std::vector<TableCell>{{3, "Nr."}, {8, "Position"}, {26, "Ergebnis"}, {36, " "}}));
     EXPECT_EQ(cellsOf(table, 0), (std::vector<TableCell>{{3, "1"}, {8, "Position mit "}, {26, "___10.50"}, {26, ""}}));
@@ -86,14 +86,14 @@ TEST(ValueTableTexts, DifferenceRowsEndInTheirDirection) {
     ChartData data;
     data.overviewRows = {{100, 80, '+', 20, 25}, {80, 100, '-', 20, 25}, {50, 50, 0, 0, 0}, {0, 40, 0, 0, 0}};
     data.labels = {"Steigt", "Fällt", "Bleibt", "Fehlt"};
-    const ValueTableText table = valueTableText(*chartSpec(401), data);
+    const ValueTableText table = valueTableText(*chartTraits(401), data);
     EXPECT_EQ(cellsOf(table, 0), (std::vector<TableCell>{{3, "1"}, {8, "Steigt"}, {26, "___20.00"}, {36, "+"}}));
     EXPECT_EQ(cellsOf(table, 1), (std::vector<TableCell>{{3, "2"}, {8, "Fällt"}, {26, "___20.00"}, {36, " -"}}));
     EXPECT_EQ(cellsOf(table, 2), (std::vector<TableCell>{{3, "3"}, {8, "Bleibt"}, {26, "____0.00"}, {36, "±"}}));
     // Without today's price no value is shown.
     EXPECT_EQ(cellsOf(table, 3), (std::vector<TableCell>{{3, "4"}, {8, "Fehlt"}, {36, "±"}}));
 
-    const ValueTableText prices = valueTableText(*chartSpec(400), data);
+    const ValueTableText prices = valueTableText(*chartTraits(400), data);
     EXPECT_EQ(prices.headings[2].text, "Akt. Tag");
     EXPECT_EQ(cellsOf(prices, 0),
               (std::vector<TableCell>{{3, "1"}, {8, "Steigt"}, {26, "__100.00"}, {36, "___80.00"}}));
@@ -106,13 +106,13 @@ TEST(ValueTableTexts, DetailRowsCarryNameDateAndDirection) {
     data.values[0] = 4.25F;
     data.directions[0] = '-';
     data.dayTexts[0] = "95/03/06";
-    const ValueTableText gains = valueTableText(*chartSpec(414), data);
+    const ValueTableText gains = valueTableText(*chartTraits(414), data);
     EXPECT_EQ(gains.headings[2].text, "G/V");
     EXPECT_EQ(cellsOf(gains, 0),
               (std::vector<TableCell>{{3, "1"}, {8, "Beta Holding"}, {24, "____4.25 -"}, {36, "95/03/06"}}));
 
     data.values[14] = 3;
-    const ValueTableText signs = valueTableText(*chartSpec(416), data);
+    const ValueTableText signs = valueTableText(*chartTraits(416), data);
     EXPECT_EQ(signs.headings[0].text, "Zch.");
     ASSERT_EQ(signs.rows.size(), 15u);
     EXPECT_EQ(cellsOf(signs, 14), (std::vector<TableCell>{{3, "IK"}, {8, "Beta Holding"}, {24, "____3.00"}}));
@@ -127,7 +127,7 @@ TEST(ValueTableTexts, MonthListsOnlyPricedDaysWithoutGaps) {
     data.dayTexts[17] = "95/03/17";
     data.values[31] = 14;
     data.dayTexts[31] = "95/03/31";
-    const ValueTableText table = valueTableText(*chartSpec(417), data);
+    const ValueTableText table = valueTableText(*chartTraits(417), data);
     EXPECT_TRUE(table.headings.empty());
     ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(cellsOf(table, 1), (std::vector<TableCell>{{3, "3"}, {8, "Gamma"}, {24, "___12.00"}, {36, "95/03/03"}}));
