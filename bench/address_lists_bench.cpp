@@ -46,7 +46,7 @@ struct OneStep : platform::InputDriver {
 };
 
 // Sets up the program state over the full sample book and runs `operation`, which returns the time measured.
-void measure(benchmark::State& state, const std::function<Clock::duration(platform::Host&, OneStep&)>& operation) {
+void measure(benchmark::State& state, const std::function<Clock::duration(OneStep&)>& operation) {
     const auto dir = bench::ensureAddressBook(addresses::kMaxAddresses);
     if (dir.empty()) {
         state.SkipWithError("cannot write the sample data");
@@ -61,7 +61,7 @@ void measure(benchmark::State& state, const std::function<Clock::duration(platfo
     p.settings = core::shippedSettings();
     const double plain = bench::plainReadSeconds({dir / addresses::kAddressFileName});
     for (auto _ : state)
-        state.SetIterationTime(secondsOf(operation(host, driver)));
+        state.SetIterationTime(secondsOf(operation(driver)));
     state.counters["plain_read_ms"] = plain * 1e3;
     p.host = nullptr;
 }
@@ -69,7 +69,7 @@ void measure(benchmark::State& state, const std::function<Clock::duration(platfo
 // 104 opens sorted by name; 114 and 115 sort the open list again by town or by street.
 void overview(benchmark::State& state) {
     const int sortButton = static_cast<int>(state.range(0));
-    measure(state, [sortButton](platform::Host&, OneStep& driver) {
+    measure(state, [sortButton](OneStep& driver) {
         driver.control = sortButton == 104 ? 0 : sortButton;
         ui::program().dialogMode = ui::mode::kAddressOverview;
         const auto start = Clock::now();
@@ -84,7 +84,7 @@ void textSearch(benchmark::State& state) {
     const char* text = state.range(0) == 0 ? "r\xFC"
                                              "ckruf"
                                            : "zzz";
-    measure(state, [text](platform::Host&, OneStep& driver) {
+    measure(state, [text](OneStep& driver) {
         driver.control = 0;
         addresses::addressState().searchText = text;
         ui::program().dialogMode = ui::mode::kTextSearchPick;
