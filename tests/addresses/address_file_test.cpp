@@ -4,9 +4,6 @@
 #include "records.h"
 #include "temp_dir.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <vector>
 
 namespace addresses {
@@ -83,7 +80,7 @@ TEST_F(AddressFile, DeletingRewritesTheWholeFile) {
 }
 
 TEST_F(AddressFile, DeletingKeepsRecordsBeyondTheLoopLimit) {
-    // More records than one pass of the old copy loop read: none of them may be lost.
+    // More records than the loops over a record file stop at: none of them may be lost.
     std::string bytes;
     constexpr int kCount = 32005;
     bytes.reserve(kCount * kAddressRecordSize);
@@ -96,13 +93,8 @@ TEST_F(AddressFile, DeletingKeepsRecordsBeyondTheLoopLimit) {
 }
 
 TEST_F(AddressFile, ANewAddressBeyondTheLimitIsRefused) {
-    // A full book (zero records are cheap to make): a new address is refused, a change still goes in.
-    {
-        const int fd = ::open(path(kAddressFileName).c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxAddresses) * kAddressRecordSize), 0);
-        ::close(fd);
-    }
+    // A full book: a new address is refused, a change still goes in.
+    test::writeFullBook(path(kAddressFileName));
     const AddressRecord a = address("Alpha", "10115", "Berlin", "Weg 1");
     EXPECT_EQ(storeAddress(dir(), kMaxAddresses + 1, a), FileStatus::tooManyRecords);
     EXPECT_EQ(addressCount(dir()), kMaxAddresses);

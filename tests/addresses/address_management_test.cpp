@@ -6,9 +6,6 @@
 #include "resources/string_table.h"
 #include "ui/program.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <map>
 
 namespace addresses {
@@ -207,12 +204,7 @@ TEST_F(AddressManagement, BrowsingByButtonsAndTheNameList) {
 }
 
 TEST_F(AddressManagement, AFullBookRefusesANewAddress) {
-    {
-        const int fd = ::open(dir.file(kAddressFileName).c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxAddresses) * kAddressRecordSize), 0);
-        ::close(fd);
-    }
+    test::writeFullBook(dir.file(kAddressFileName));
     look("new");
     fill("Alpha", "10115", "Berlin", "Weg 1");
     click(kStore);

@@ -1,9 +1,13 @@
 #pragma once
 // Address records for tests, built from UTF-8 texts.
 
+#include "addresses/address_file.h"
 #include "addresses/address_record.h"
 #include "core/cp1252.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -36,6 +40,12 @@ inline std::string fileOf(std::initializer_list<AddressRecord> records) {
     for (const AddressRecord& record : records)
         bytes += bytesOf(record);
     return bytes;
+}
+
+// A full address book at `file`: kMaxAddresses records of zeros, cheap to make as a sparse file.
+inline void writeFullBook(const std::filesystem::path& file) {
+    std::ofstream{file};
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(kMaxAddresses) * kAddressRecordSize);
 }
 
 // A bank connection file of ten empty slots, as the dialog creates it.
