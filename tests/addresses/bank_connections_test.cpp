@@ -110,8 +110,8 @@ TEST_F(BankConnectionsPrint, TheListAsShownEvenUnsaved) {
                           {"BLZ: 38060186", kLeft, top + 2 * kLine},
                           {"KTO: 4711", kLeft + 7 * kCentimetre, top + 2 * kLine}}));
     EXPECT_EQ(top, 32 + 3 * 18 * 3 + kCentimetre); // three heading lines below the heading
-    EXPECT_FALSE(std::filesystem::exists(dir_.file("KONTNAM.000")) &&
-                 dir_.read("KONTNAM.000").find("Volksbank") != std::string::npos);
+    // Printed, not saved: the file is still the ten empty slots the dialog created.
+    EXPECT_EQ(dir_.read(kBankFileName), emptyBankFile());
 }
 
 } // namespace
