@@ -10,13 +10,13 @@ namespace addresses {
 void createSerialLetterFile() {
     const SerialLetterResult result = writeSerialLetter(ui::program().dir);
     if (result.unreadable)
-        ui::reportUnreadable({addresses::kAddressFileName});
+        ui::reportUnreadable({kAddressFileName});
     else if (result.status != core::FileStatus::ok)
         ui::showWarning(std::string("Die Steuerdatei ") + kSerialLetterFileName + " konnte nicht geschrieben werden!");
     else if (result.addresses == 0)
         ui::warn(911);
     else
-        ui::showWarning(std::string("Steuerdatei ") + "Serienbriefdatei " + kSerialLetterFileName + " wurde erstellt");
+        ui::showWarning(std::string("Steuerdatei Serienbriefdatei ") + kSerialLetterFileName + " wurde erstellt");
 }
 
 } // namespace addresses
