@@ -120,7 +120,7 @@ AddressRecord newEntry() {
 void refresh(Dialog& dialog) {
     AddressState& s = state();
     const bool any = s.addressCount > 0;
-    for (int id : {kDelete, kNext, kPrevious, kLast, kFirst, kSearch, kNew, kLabel, kLetter})
+    for (int id : {kNext, kPrevious, kLast, kFirst, kSearch})
         dialog.enable(id, any);
     const bool existing = any && !isNewEntry();
     for (int id : {kNew, kDelete, kPrint, kLabel, kLetter})
