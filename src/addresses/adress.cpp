@@ -131,9 +131,6 @@ void refresh(Dialog& dialog) {
         showForm(dialog, s.workingAddress);
         lastShown = s.currentAddressNumber;
     }
-    // Prints take the address as it is stored.
-    if (existing)
-        s.workingAddress = readAddress(ui::program().dir, s.currentAddressNumber).value_or(s.workingAddress);
     dialog.invalidate();
     dialog.setFocus(kSalutation);
 }
@@ -270,6 +267,7 @@ std::string bandLine() {
            (isNewEntry() ? " - Neueintrag" : "");
 }
 
+// Prints take the address as it is stored, not as the form shows it.
 void printStored(Dialog& dialog, std::int16_t printKind) {
     if (const auto stored = readAddress(ui::program().dir, state().currentAddressNumber))
         state().workingAddress = *stored;
