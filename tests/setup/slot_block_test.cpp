@@ -90,7 +90,10 @@ TEST(SetupConfigTool, WritesAConfiguredCopyTheInstallerReads) {
     for (std::size_t i = 0; i < original.size(); ++i)
         differing += original[i] != configured[i];
     EXPECT_GT(differing, 0u);
+    EXPECT_EQ(findSlotBlock(original), offset);
+    const auto blockEnd = static_cast<long>(*offset + kSlotBlockSize);
     EXPECT_TRUE(std::equal(original.begin(), original.begin() + static_cast<long>(*offset), configured.begin()));
+    EXPECT_TRUE(std::equal(original.begin() + blockEnd, original.end(), configured.begin() + blockEnd));
     struct stat mode {};
     ASSERT_EQ(::stat(copy.c_str(), &mode), 0);
     EXPECT_TRUE(mode.st_mode & S_IXUSR);
