@@ -118,4 +118,18 @@ TEST(SetupConfigTool, RefusesAValueLongerThanItsSlot) {
     EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
+// A copy that cannot be written whole (here: a file size limit) leaves the target as it was, even when the
+// tool is asked to configure the installer in place.
+TEST(SetupConfigTool, AFailedWriteKeepsTheTarget) {
+    testing_support::ProgramDirectory dir;
+    const auto copy = dir.file("SETUP");
+    std::filesystem::copy_file(TICKORA_SETUP_BINARY, copy);
+    const auto before = readFile(copy);
+    const std::string tool = "sh -c \"trap '' XFSZ; ulimit -f 1; " + std::string(TICKORA_SETUP_CONFIG_BINARY) + " " +
+                             shellWord(copy) + " " + shellWord(copy) + " 3=Neu\" 2>/dev/null";
+    EXPECT_NE(std::system(tool.c_str()), 0);
+    EXPECT_EQ(readFile(copy), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("SETUP.new")));
+}
+
 } // namespace
