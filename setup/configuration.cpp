@@ -1,6 +1,7 @@
 #include "setup/configuration.h"
 
 #include "core/cp1252.h"
+#include "setup/ascii_case.h"
 
 #include <charconv>
 
@@ -12,17 +13,6 @@ constexpr std::string_view kProgramSuffix = ".EXE";
 constexpr std::size_t kGroupNameWithBlank = 17;
 constexpr std::size_t kGroupFileBaseLength = 8;
 constexpr std::size_t kLabelNameLength = 8;
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string upperCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = upper(c);
-    return out;
-}
 
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
@@ -38,10 +28,6 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
     return text;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && upperCase(a) == upperCase(b);
-}
-
 // A decimal number after leading blanks; 0 and unreadable values count as one disk.
 int diskCountOf(std::string_view value) {
     value = withoutLeadingBlanks(value);
@@ -53,7 +39,7 @@ int diskCountOf(std::string_view value) {
 ProgramEntry programEntry(std::string_view entry) {
     ProgramEntry program;
     const auto open = entry.find('(');
-    program.name = upperCase(trimBlanks(entry.substr(0, open)));
+    program.name = upperAscii(trimBlanks(entry.substr(0, open)));
     if (program.name.find('.') == std::string::npos)
         program.name += kProgramSuffix;
     if (open != std::string_view::npos) {
@@ -147,7 +133,7 @@ SetupConfig readConfiguration(const SlotValues& values) {
     config.labelPattern = text('B');
     const std::string followUp = core::toUtf8(withoutLeadingBlanks(value('C')));
     const auto blank = followUp.find(' ');
-    config.followUpProgram = upperCase(followUp.substr(0, blank));
+    config.followUpProgram = upperAscii(followUp.substr(0, blank));
     if (blank != std::string::npos)
         config.followUpParameters = followUp.substr(blank + 1);
     config.preProgram = core::toUtf8(withoutLeadingBlanks(value('D')));

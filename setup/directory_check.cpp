@@ -1,5 +1,7 @@
 #include "setup/directory_check.h"
 
+#include "setup/ascii_case.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -12,10 +14,6 @@ constexpr char kMissingDrive[] = "Laufwerk-Angabe fehlt oder zu lang";
 constexpr char kWrongDrive[] = "Laufwerk-Angabe falsch";
 constexpr char kSameAsSource[] = "Installations-Directory muß ungleich Quell-Directory sein.";
 constexpr char kCannotCreate[] = "Fehler beim Anlegen ";
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 fs::path canonicalOf(const fs::path& path) {
     std::error_code error;
@@ -41,8 +39,8 @@ DirectoryCheck checkInstallDirectory(std::string_view typed, std::string_view so
     }
     if (directory.size() < 3 || directory[2] != '\\')
         directory.insert(2, "\\");
-    const char drive = upper(directory[0]);
-    if (!sourceDirectory.empty() && drive == upper(sourceDirectory[0]) && drive != 'C') {
+    const char drive = upperAscii(directory[0]);
+    if (!sourceDirectory.empty() && drive == upperAscii(sourceDirectory[0]) && drive != 'C') {
         check.error = kWrongDrive;
         return check;
     }

@@ -118,8 +118,8 @@ bool copyFile(SetupRun& run, const DiskFile& file) {
     return false;
 }
 
-bool copyDisk(SetupRun& run) {
-    for (const DiskFile& file : filesOfDisk(run))
+bool copyFiles(SetupRun& run, const std::vector<DiskFile>& files) {
+    for (const DiskFile& file : files)
         if (!copyFile(run, file))
             return false;
     return true;
@@ -135,9 +135,9 @@ bool installFromDisks(SetupRun& run) {
     if (run.temporarySource)
         run.config.diskCount = 1;
     run.perDiskSize = sizeOfDisk(run);
+    const std::vector<DiskFile> firstDisk = filesOfDisk(run);
     if (run.config.diskCount == 1) {
-        const auto files = filesOfDisk(run);
-        run.total = std::accumulate(files.begin(), files.end(), std::uint64_t{0},
+        run.total = std::accumulate(firstDisk.begin(), firstDisk.end(), std::uint64_t{0},
                                     [](std::uint64_t sum, const DiskFile& file) { return sum + file.size; });
     } else {
         run.total = run.perDiskSize * static_cast<std::uint64_t>(run.config.diskCount);
@@ -146,8 +146,10 @@ bool installFromDisks(SetupRun& run) {
     if (!enoughSpace(run))
         return false;
 
-    for (int disk = 1; disk <= run.config.diskCount; ++disk)
-        if ((disk > 1 && !changeDisk(run, disk)) || !copyDisk(run))
+    if (!copyFiles(run, firstDisk))
+        return false;
+    for (int disk = 2; disk <= run.config.diskCount; ++disk)
+        if (!changeDisk(run, disk) || !copyFiles(run, filesOfDisk(run)))
             return false;
     run.showPercent(100);
 

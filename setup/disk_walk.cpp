@@ -1,6 +1,7 @@
 #include "setup/disk_walk.h"
 
 #include "platform/drives.h"
+#include "setup/ascii_case.h"
 
 #include <algorithm>
 #include <system_error>
@@ -9,11 +10,6 @@ namespace setup {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return upper(x) == upper(y); });
-}
 
 void walk(const fs::path& dir, const std::string& relative, const std::string& ownFileName,
           std::vector<DiskFile>& files) {

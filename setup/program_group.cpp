@@ -1,17 +1,8 @@
 #include "setup/program_group.h"
 
+#include "platform/text_utf8.h"
+
 namespace setup {
-namespace {
-
-std::size_t characterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
-} // namespace
 
 void createProgramGroup(SetupRun& run, DesktopMenu& menu) {
     const SetupConfig& config = run.config;
@@ -27,7 +18,7 @@ void createProgramGroup(SetupRun& run, DesktopMenu& menu) {
         if (menu.hasItem(config.groupFileBase, program.name))
             continue;
         std::string description = program.description;
-        if (characterCount(description) == 2)
+        if (platform::characterCount(description) == 2)
             description += ' ';
         const auto workingDirectory = program.found ? std::filesystem::path(program.name).parent_path()
                                                     : run.hostPath(run.installDirectory).value_or(".");

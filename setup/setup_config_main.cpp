@@ -1,7 +1,7 @@
 // setup-config IN OUT SLOT=VALUE ...
 // Writes a copy of the installer IN to OUT with the given slot values (UTF-8 on the command line, stored as
 // Windows-1252). A value longer than its slot, an unknown slot or an IN without exactly one slot block is
-// refused, and OUT is not written then.
+// refused, and OUT is not written then; nor is it when the copy cannot be written whole.
 
 #include "core/cp1252.h"
 #include "setup/slot_block.h"
@@ -49,15 +49,17 @@ int main(int argc, char** argv) {
         if (const std::string problem = setup::writeSlotValue(block, assignment[0], value); !problem.empty())
             return fail(problem);
     }
-    std::ofstream output(out, std::ios::binary | std::ios::trunc);
+    // Written beside OUT and renamed over it: a failed write leaves OUT as it was, even when OUT is IN.
+    const std::string scratch = out + ".new";
+    std::ofstream output(scratch, std::ios::binary | std::ios::trunc);
     output.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     output.close();
-    if (!output) {
-        std::remove(out.c_str());
+    struct stat attributes {};
+    if (output && ::stat(in.c_str(), &attributes) == 0)
+        ::chmod(scratch.c_str(), attributes.st_mode & 07777);
+    if (!output || std::rename(scratch.c_str(), out.c_str()) != 0) {
+        std::remove(scratch.c_str());
         return fail("cannot write " + out);
     }
-    struct stat attributes {};
-    if (::stat(in.c_str(), &attributes) == 0)
-        ::chmod(out.c_str(), attributes.st_mode & 07777);
     return 0;
 }

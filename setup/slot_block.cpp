@@ -1,5 +1,7 @@
 #include "setup/slot_block.h"
 
+#include "setup/ascii_case.h"
+
 #include <algorithm>
 
 namespace setup {
@@ -24,8 +26,7 @@ SlotValues shippedSlotValues() {
 }
 
 std::optional<std::size_t> slotIndex(char id) {
-    if (id >= 'a' && id <= 'z')
-        id = static_cast<char>(id - 'a' + 'A');
+    id = upperAscii(id);
     for (std::size_t i = 0; i < kSlots.size(); ++i)
         if (kSlots[i].id == id)
             return i;

@@ -7,6 +7,7 @@
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,31 +23,27 @@ constexpr char kDepotCopyName[] = "DEPDEF.000";
 // The backup reads at most this many records of the position and depot files.
 constexpr std::size_t kMaxRecords = 32767;
 
-std::vector<std::string> priceFileNames(const std::filesystem::path& positionFile) {
+// The file name each record of a main file names, in the order of the file.
+template <std::size_t RecordSize, typename NameOf>
+std::vector<std::string> memberNames(const std::filesystem::path& mainFile, NameOf nameOf) {
     std::vector<std::string> names;
-    core::readRecordBlocks(
-        positionFile, positions::kPositionRecordSize, kMaxRecords, [&](const char* records, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const char* record = records + i * positions::kPositionRecordSize;
-                names.push_back(positions::priceFileName(positions::decodePosition(
-                    std::span<const char, positions::kPositionRecordSize>(record, positions::kPositionRecordSize))));
-            }
-            return true;
-        });
+    core::readRecordBlocks(mainFile, RecordSize, kMaxRecords, [&](const char* records, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            names.push_back(nameOf(std::span<const char, RecordSize>(records + i * RecordSize, RecordSize)));
+        return true;
+    });
     return names;
 }
 
+std::vector<std::string> priceFileNames(const std::filesystem::path& positionFile) {
+    return memberNames<positions::kPositionRecordSize>(
+        positionFile, [](auto record) { return positions::priceFileName(positions::decodePosition(record)); });
+}
+
 std::vector<std::string> entryFileNames(const std::filesystem::path& depotFile) {
-    std::vector<std::string> names;
-    core::readRecordBlocks(depotFile, depots::kDepotRecordSize, kMaxRecords,
-                           [&](const char* records, std::size_t count) {
-                               for (std::size_t i = 0; i < count; ++i) {
-                                   const char* record = records + i * depots::kDepotRecordSize;
-                                   names.push_back(depots::entryFileName({record, depots::kDepotNumberSize}));
-                               }
-                               return true;
-                           });
-    return names;
+    return memberNames<depots::kDepotRecordSize>(depotFile, [](auto record) {
+        return depots::entryFileName({record.data(), depots::kDepotNumberSize});
+    });
 }
 
 class Run {

@@ -90,7 +90,10 @@ TEST(SetupConfigTool, WritesAConfiguredCopyTheInstallerReads) {
     for (std::size_t i = 0; i < original.size(); ++i)
         differing += original[i] != configured[i];
     EXPECT_GT(differing, 0u);
+    EXPECT_EQ(findSlotBlock(original), offset);
+    const auto blockEnd = static_cast<long>(*offset + kSlotBlockSize);
     EXPECT_TRUE(std::equal(original.begin(), original.begin() + static_cast<long>(*offset), configured.begin()));
+    EXPECT_TRUE(std::equal(original.begin() + blockEnd, original.end(), configured.begin() + blockEnd));
     struct stat mode {};
     ASSERT_EQ(::stat(copy.c_str(), &mode), 0);
     EXPECT_TRUE(mode.st_mode & S_IXUSR);
@@ -113,6 +116,20 @@ TEST(SetupConfigTool, RefusesAValueLongerThanItsSlot) {
                              shellWord(copy) + " 1=123 2>/dev/null";
     EXPECT_NE(std::system(tool.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
+// A copy that cannot be written whole (here: a file size limit) leaves the target as it was, even when the
+// tool is asked to configure the installer in place.
+TEST(SetupConfigTool, AFailedWriteKeepsTheTarget) {
+    testing_support::ProgramDirectory dir;
+    const auto copy = dir.file("SETUP");
+    std::filesystem::copy_file(TICKORA_SETUP_BINARY, copy);
+    const auto before = readFile(copy);
+    const std::string tool = "sh -c \"trap '' XFSZ; ulimit -f 1; " + std::string(TICKORA_SETUP_CONFIG_BINARY) + " " +
+                             shellWord(copy) + " " + shellWord(copy) + " 3=Neu\" 2>/dev/null";
+    EXPECT_NE(std::system(tool.c_str()), 0);
+    EXPECT_EQ(readFile(copy), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("SETUP.new")));
 }
 
 } // namespace
