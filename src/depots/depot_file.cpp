@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -21,11 +20,6 @@ namespace {
 DepotRecord recordAt(const std::string& raw, std::size_t index) {
     return decodeDepot(
         std::span<const char, kDepotRecordSize>(raw.data() + index * kDepotRecordSize, kDepotRecordSize));
-}
-
-bool upperEqual(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
 }
 
 // The file's records, refusing what a rewrite would cut short; a missing file is empty.
@@ -150,7 +144,7 @@ DepotPlace changeDepot(const core::DataDir& dir, int position, const DepotRecord
     const DepotRecord old = recordAt(raw, static_cast<std::size_t>(position - 1));
     const std::string from = entryFileName(old);
     const std::string to = entryFileName(record);
-    const bool renames = !upperEqual(from, to);
+    const bool renames = !sameEntryFile(depotNumber(old), depotNumber(record));
     std::error_code error;
     if (renames && std::filesystem::exists(*dir.find(to), error))
         return {core::FileStatus::invalid};
