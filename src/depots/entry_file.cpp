@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
 
 namespace depots {
 namespace {
@@ -43,7 +41,7 @@ core::FileStatus rewrite(const core::DataDir& dir, std::string_view entryFile, s
         return status;
     if (!raw.empty())
         return core::rewriteAtomically(dir, *path, raw);
-    return std::remove(path->c_str()) == 0 || errno == ENOENT ? core::FileStatus::ok : core::FileStatus::ioError;
+    return core::removeFile(*path) ? core::FileStatus::ok : core::FileStatus::ioError;
 }
 
 // Adds the entries at the end.
