@@ -135,6 +135,10 @@ std::int64_t feeCents(const TradeSide& side) {
     return sum;
 }
 
+double feeValue(const TradeSide& side) {
+    return static_cast<double>(feeCents(side)) / 100.0;
+}
+
 bool isSold(const DepotEntry& entry) {
     return entry.sale.quantity != AmountField{'0', '0', '0', '0', '0', '0', '0', '0'};
 }
