@@ -7,9 +7,6 @@
 #include "depots/depot_entry.h"
 #include "depots/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -69,12 +66,8 @@ bool depotFileExists(const core::DataDir& dir) {
 }
 
 std::optional<DepotRecord> readDepot(const core::DataDir& dir, std::int32_t index) {
-    if (index < 0)
-        return std::nullopt;
-    core::FileHandle file(*dir.find(kDepotFileName), O_RDONLY);
     std::array<char, kDepotRecordSize> bytes{};
-    const long offset = static_cast<long>(index) * static_cast<long>(kDepotRecordSize);
-    if (!file.isOpen() || ::pread(file.fd(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()))
+    if (!readRecordAt(*dir.find(kDepotFileName), index, bytes))
         return std::nullopt;
     return decodeDepot(bytes);
 }
