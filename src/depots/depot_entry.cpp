@@ -8,24 +8,24 @@
 namespace depots {
 namespace {
 
-void putSide(FieldWriter& out, const TradeSide& side) {
-    out.put(side.quantity);
-    out.put(side.day);
-    out.put(side.month);
-    out.put(side.year);
-    out.put(side.price);
-    for (const AmountField& fee : side.fees)
-        out.put(fee);
+// The fields of one side in file order; `cursor` takes each field in turn.
+template <typename Cursor, typename Side> void sideFields(Cursor& cursor, Side& side) {
+    cursor(side.quantity);
+    cursor(side.day);
+    cursor(side.month);
+    cursor(side.year);
+    cursor(side.price);
+    for (auto& fee : side.fees)
+        cursor(fee);
 }
 
-void getSide(FieldReader& in, TradeSide& side) {
-    in.get(side.quantity);
-    in.get(side.day);
-    in.get(side.month);
-    in.get(side.year);
-    in.get(side.price);
-    for (AmountField& fee : side.fees)
-        in.get(fee);
+template <typename Cursor, typename Entry> void entryFields(Cursor& cursor, Entry& entry) {
+    cursor(entry.position);
+    cursor(entry.orderNumber);
+    cursor(entry.idNumber);
+    cursor(entry.remark);
+    sideFields(cursor, entry.purchase);
+    sideFields(cursor, entry.sale);
 }
 
 bool isDigit(char c) {
@@ -40,23 +40,13 @@ template <std::size_t N> void zeroDigits(std::array<char, N>& field) {
 
 void encodeEntry(const DepotEntry& entry, std::span<char, kDepotEntrySize> out) {
     FieldWriter writer(out);
-    writer.put(entry.position);
-    writer.put(entry.orderNumber);
-    writer.put(entry.idNumber);
-    writer.put(entry.remark);
-    putSide(writer, entry.purchase);
-    putSide(writer, entry.sale);
+    entryFields(writer, entry);
 }
 
 DepotEntry decodeEntry(std::span<const char, kDepotEntrySize> in) {
     DepotEntry entry;
     FieldReader reader(in);
-    reader.get(entry.position);
-    reader.get(entry.orderNumber);
-    reader.get(entry.idNumber);
-    reader.get(entry.remark);
-    getSide(reader, entry.purchase);
-    getSide(reader, entry.sale);
+    entryFields(reader, entry);
     if (entry.sale.quantity[0] == '\0')
         zeroDigits(entry.sale.quantity);
     if (entry.sale.day[0] == '\0') {
@@ -145,21 +135,19 @@ std::int64_t feeCents(const TradeSide& side) {
     return sum;
 }
 
+double feeValue(const TradeSide& side) {
+    return static_cast<double>(feeCents(side)) / 100.0;
+}
+
 bool isSold(const DepotEntry& entry) {
     return entry.sale.quantity != AmountField{'0', '0', '0', '0', '0', '0', '0', '0'};
 }
 
 DepotEntry emptyEntry() {
     DepotEntry entry;
-    for (TradeSide* side : {&entry.purchase, &entry.sale}) {
-        zeroDigits(side->quantity);
-        zeroDigits(side->day);
-        zeroDigits(side->month);
-        zeroDigits(side->year);
-        zeroDigits(side->price);
-        for (AmountField& fee : side->fees)
-            zeroDigits(fee);
-    }
+    const auto zero = [](auto& field) { zeroDigits(field); };
+    sideFields(zero, entry.purchase);
+    sideFields(zero, entry.sale);
     return entry;
 }
 

@@ -73,6 +73,7 @@ std::optional<core::CalendarDay> sideDate(const TradeSide& side);
 void setSideDate(TradeSide& side, const core::CalendarDay& day);
 
 std::int64_t feeCents(const TradeSide& side); // the sum of the six fees
+double feeValue(const TradeSide& side);       // the same in currency units
 
 bool isSold(const DepotEntry& entry); // the sale quantity is not zero digits
 

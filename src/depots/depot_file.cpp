@@ -7,10 +7,6 @@
 #include "depots/depot_entry.h"
 #include "depots/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -21,11 +17,6 @@ namespace {
 DepotRecord recordAt(const std::string& raw, std::size_t index) {
     return decodeDepot(
         std::span<const char, kDepotRecordSize>(raw.data() + index * kDepotRecordSize, kDepotRecordSize));
-}
-
-bool upperEqual(std::string_view a, std::string_view b) {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
 }
 
 // The file's records, refusing what a rewrite would cut short; a missing file is empty.
@@ -75,12 +66,8 @@ bool depotFileExists(const core::DataDir& dir) {
 }
 
 std::optional<DepotRecord> readDepot(const core::DataDir& dir, std::int32_t index) {
-    if (index < 0)
-        return std::nullopt;
-    core::FileHandle file(*dir.find(kDepotFileName), O_RDONLY);
     std::array<char, kDepotRecordSize> bytes{};
-    const long offset = static_cast<long>(index) * static_cast<long>(kDepotRecordSize);
-    if (!file.isOpen() || ::pread(file.fd(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()))
+    if (!readRecordAt(*dir.find(kDepotFileName), index, bytes))
         return std::nullopt;
     return decodeDepot(bytes);
 }
@@ -150,7 +137,7 @@ DepotPlace changeDepot(const core::DataDir& dir, int position, const DepotRecord
     const DepotRecord old = recordAt(raw, static_cast<std::size_t>(position - 1));
     const std::string from = entryFileName(old);
     const std::string to = entryFileName(record);
-    const bool renames = !upperEqual(from, to);
+    const bool renames = !sameEntryFile(depotNumber(old), depotNumber(record));
     std::error_code error;
     if (renames && std::filesystem::exists(*dir.find(to), error))
         return {core::FileStatus::invalid};

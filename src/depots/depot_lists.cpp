@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace depots {
 namespace {
@@ -105,9 +105,9 @@ std::string percentResult(double value, double base, std::string_view zero) {
 // What an entry adds to a list, worked out once for its lines and its totals.
 struct ListFigures {
     bool listed = false;
-    double quantity = 0, price = 0, fees = 0, value = 0; // the purchase
-    double saleQuantity = 0, salePrice = 0, saleFees = 0;  // the sales list
-    double saleValue = 0, saleNet = 0;                     // the sale or, in the stock list, the value
+    double quantity = 0, price = 0, fees = 0, value = 0;  // the purchase
+    double saleQuantity = 0, salePrice = 0, saleFees = 0; // the sales list
+    double saleValue = 0, saleNet = 0;                    // the sale or, in the stock list, the value
 };
 
 ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optional<positions::PriceEntry>* latest) {
@@ -118,12 +118,12 @@ ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optiona
         return f;
     f.quantity = amountValue(entry.purchase.quantity);
     f.price = amountValue(entry.purchase.price);
-    f.fees = static_cast<double>(feeCents(entry.purchase)) / 100.0;
+    f.fees = feeValue(entry.purchase);
     f.value = f.quantity * f.price;
     if (kind == ListKind::sales) {
         f.saleQuantity = amountValue(entry.sale.quantity);
         f.salePrice = amountValue(entry.sale.price);
-        f.saleFees = static_cast<double>(feeCents(entry.sale)) / 100.0;
+        f.saleFees = feeValue(entry.sale);
         f.saleValue = f.saleQuantity * f.salePrice;
         f.saleNet = f.saleValue - f.saleFees;
     } else if (kind == ListKind::stock) {

@@ -13,29 +13,27 @@ char upperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+template <typename Cursor, typename Record> void depotFields(Cursor& cursor, Record& record) {
+    cursor(record.number);
+    cursor(record.bankNumber);
+    cursor(record.remark);
+    cursor(record.holderName);
+    cursor(record.holderAddress);
+    cursor(record.designation);
+    cursor(record.reserved);
+}
+
 } // namespace
 
 void encodeDepot(const DepotRecord& record, std::span<char, kDepotRecordSize> out) {
     FieldWriter writer(out);
-    writer.put(record.number);
-    writer.put(record.bankNumber);
-    writer.put(record.remark);
-    writer.put(record.holderName);
-    writer.put(record.holderAddress);
-    writer.put(record.designation);
-    writer.put(record.reserved);
+    depotFields(writer, record);
 }
 
 DepotRecord decodeDepot(std::span<const char, kDepotRecordSize> in) {
     DepotRecord record;
     FieldReader reader(in);
-    reader.get(record.number);
-    reader.get(record.bankNumber);
-    reader.get(record.remark);
-    reader.get(record.holderName);
-    reader.get(record.holderAddress);
-    reader.get(record.designation);
-    reader.get(record.reserved);
+    depotFields(reader, record);
     return record;
 }
 

@@ -7,14 +7,6 @@
 namespace depots {
 namespace {
 
-double valueOf(const AmountField& field) {
-    return amountValue(field);
-}
-
-double fees(const TradeSide& side) {
-    return static_cast<double>(feeCents(side)) / 100.0;
-}
-
 // "0.00" for 0, else the sign, a blank and the amount.
 std::string signedText(bool plus, double amount) {
     if (amount == 0)
@@ -25,10 +17,10 @@ std::string signedText(bool plus, double amount) {
 } // namespace
 
 EntryFigures entryFigures(const DepotEntry& entry) {
-    const double p = valueOf(entry.purchase.quantity) * valueOf(entry.purchase.price);
-    const double f1 = fees(entry.purchase);
-    const double s = valueOf(entry.sale.quantity) * valueOf(entry.sale.price);
-    const double f2 = fees(entry.sale);
+    const double p = amountValue(entry.purchase.quantity) * amountValue(entry.purchase.price);
+    const double f1 = feeValue(entry.purchase);
+    const double s = amountValue(entry.sale.quantity) * amountValue(entry.sale.price);
+    const double f2 = feeValue(entry.sale);
     const double r = f1 + f2;
     EntryFigures figures;
     figures.purchaseTotal = sumText(p + f1);
@@ -37,8 +29,8 @@ EntryFigures entryFigures(const DepotEntry& entry) {
         "0.00";
     if (amountCents(entry.sale.quantity) == 0)
         return figures;
-    const double purchasePrice = valueOf(entry.purchase.price);
-    const double salePrice = valueOf(entry.sale.price);
+    const double purchasePrice = amountValue(entry.purchase.price);
+    const double salePrice = amountValue(entry.sale.price);
     const bool gained = s >= p;
     const bool gainedAfterFees = s >= p + r;
     figures.gainPerUnit = signedText(gained, std::fabs(salePrice - purchasePrice));

@@ -4,12 +4,7 @@
 #include "core/file_io.h"
 #include "depots/record_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstdio>
 
 namespace depots {
 namespace {
@@ -43,7 +38,7 @@ core::FileStatus rewrite(const core::DataDir& dir, std::string_view entryFile, s
         return status;
     if (!raw.empty())
         return core::rewriteAtomically(dir, *path, raw);
-    return std::remove(path->c_str()) == 0 || errno == ENOENT ? core::FileStatus::ok : core::FileStatus::ioError;
+    return core::removeFile(*path) ? core::FileStatus::ok : core::FileStatus::ioError;
 }
 
 // Adds the entries at the end.
@@ -64,12 +59,8 @@ std::int32_t entryCount(const core::DataDir& dir, std::string_view entryFile) {
 
 std::optional<DepotEntry> readEntry(const core::DataDir& dir, std::string_view entryFile, std::int32_t index) {
     const auto path = dir.find(entryFile);
-    if (!path || index < 0)
-        return std::nullopt;
-    core::FileHandle file(*path, O_RDONLY);
     std::array<char, kDepotEntrySize> bytes{};
-    const long offset = static_cast<long>(index) * static_cast<long>(kDepotEntrySize);
-    if (!file.isOpen() || ::pread(file.fd(), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()))
+    if (!path || !readRecordAt(*path, index, bytes))
         return std::nullopt;
     return decodeEntry(bytes);
 }

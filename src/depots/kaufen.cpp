@@ -32,7 +32,7 @@ constexpr int kHelp = 107;
 constexpr int kBack = 108;
 
 // The six fees in the order they are read and added.
-constexpr std::array<int, 6> kFees = {134, 135, 136, 137, 138, 139};
+constexpr std::array<int, 6> kFees = {kCommission, kBrokerage, kTurnoverTax, 137, 138, 139};
 
 constexpr int kFrameColour = 1;
 constexpr int kBandHeight = 50;
@@ -43,8 +43,10 @@ double valueOf(std::int64_t cents) {
 }
 
 void reset(Dialog& dialog) {
-    for (int id : {kQuantity, kCommission, kBrokerage, kTurnoverTax, 137, 138, 139, kTotal})
+    dialog.setText(kQuantity, "0.00");
+    for (int id : kFees)
         dialog.setText(id, "0.00");
+    dialog.setText(kTotal, "0.00");
 }
 
 void proposePurchaseFees(Dialog& dialog) {

@@ -17,13 +17,20 @@ void appendFull(double value, std::string& buffer) {
     buffer += text;
 }
 
+using Format = void (*)(double, std::string&, positions::Padding);
+
+// `format` below `limit`, the value in full from there on.
+void appendWithin(double limit, Format format, double value, std::string& buffer, positions::Padding mode) {
+    if (std::fabs(value) >= limit - 0.005)
+        appendFull(value, buffer);
+    else
+        format(value, buffer, mode);
+}
+
 } // namespace
 
 void appendPrice(double value, std::string& buffer, positions::Padding mode) {
-    if (std::fabs(value) >= kPriceLimit - 0.005)
-        appendFull(value, buffer);
-    else
-        positions::formatPrice(value, buffer, mode);
+    appendWithin(kPriceLimit, positions::formatPrice, value, buffer, mode);
 }
 
 std::string priceText(double value, positions::Padding mode) {
@@ -33,10 +40,7 @@ std::string priceText(double value, positions::Padding mode) {
 }
 
 void appendSum(double value, std::string& buffer, positions::Padding mode) {
-    if (std::fabs(value) >= kSumLimit - 0.005)
-        appendFull(value, buffer);
-    else
-        positions::formatAmount(value, buffer, mode);
+    appendWithin(kSumLimit, positions::formatAmount, value, buffer, mode);
 }
 
 std::string sumText(double value, positions::Padding mode) {

@@ -2,6 +2,9 @@
 
 #include "core/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace depots {
 
 core::FileStatus readAllRecords(const std::filesystem::path& path, std::size_t recordSize, std::string& out) {
@@ -15,6 +18,15 @@ core::FileStatus readAllRecords(const std::filesystem::path& path, std::size_t r
         out.append(block, count * recordSize);
         return true;
     });
+}
+
+bool readRecordAt(const std::filesystem::path& path, std::int32_t index, std::span<char> record) {
+    if (index < 0)
+        return false;
+    core::FileHandle file(path, O_RDONLY);
+    const long offset = static_cast<long>(index) * static_cast<long>(record.size());
+    return file.isOpen() &&
+           ::pread(file.fd(), record.data(), record.size(), offset) == static_cast<ssize_t>(record.size());
 }
 
 std::int32_t recordCount(const std::filesystem::path& path, std::size_t recordSize) {

@@ -1,5 +1,6 @@
 #include "core/fixed_text.h"
 #include "crash_points.h"
+#include "depot_fixture.h"
 #include "depots/depot_file.h"
 #include "depots/depot_number.h"
 #include "temp_dir.h"
@@ -19,17 +20,10 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-DepotRecord depot(const std::string& number, const std::string& designation = "") {
-    DepotRecord record;
-    core::setFieldText(record.number, number, 1);
-    core::setFieldText(record.designation, designation, 1);
-    return record;
-}
+using test::depot;
 
 std::string bytesOf(const DepotRecord& record) {
-    std::array<char, kDepotRecordSize> raw{};
-    encodeDepot(record, raw);
-    return {raw.data(), raw.size()};
+    return test::depotBytes({record});
 }
 
 TEST(DepotRecord, FieldsLieAtTheirOffsets) {

@@ -215,9 +215,14 @@ TEST_F(DepotLists, LongFilesKeepTheirOrderAndTotals) {
         SCOPED_TRACE(static_cast<int>(kind));
         const DepotList list = build(kind);
         std::vector<int> numbers;
-        for (const std::string& line : list.lines)
+        int misplaced = 0; // lines after a heading that carry another entry's number
+        for (const std::string& line : list.lines) {
             if (line.starts_with("Nr. "))
                 numbers.push_back(entryNumberOfLine(line));
+            else if (!line.starts_with("-"))
+                misplaced += numbers.empty() || entryNumberOfLine(line) != numbers.back();
+        }
+        EXPECT_EQ(misplaced, 0);
         std::vector<int> expected;
         for (int i = 1; i <= kEntries; ++i)
             if (kind == ListKind::purchases || (kind == ListKind::sales) == (i % 3 == 0))
@@ -226,10 +231,15 @@ TEST_F(DepotLists, LongFilesKeepTheirOrderAndTotals) {
         const std::size_t linesPerEntry = kind == ListKind::purchases ? 3 : 5;
         EXPECT_EQ(list.lines.size(), expected.size() * linesPerEntry);
         const double units = kind == ListKind::purchases ? kEntries * (kEntries + 1) / 2.0
-                             : kind == ListKind::sales   ? static_cast<double>(soldUnits)
-                                                         : kEntries * (kEntries + 1) / 2.0 - soldUnits;
+                             : kind == ListKind::sales
+                                 ? static_cast<double>(soldUnits)
+                                 : kEntries * (kEntries + 1) / 2.0 - static_cast<double>(soldUnits);
         EXPECT_DOUBLE_EQ(list.totals.quantity, units);
         EXPECT_DOUBLE_EQ(list.totals.purchaseValue, units * 50);
+        // Sold at 60.00; the stock without prices counts at what it cost.
+        const double saleValue = kind == ListKind::purchases ? 0 : kind == ListKind::sales ? units * 60 : units * 50;
+        EXPECT_DOUBLE_EQ(list.totals.saleValue, saleValue);
+        EXPECT_DOUBLE_EQ(list.totals.saleNet, saleValue);
     }
 }
 

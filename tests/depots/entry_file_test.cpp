@@ -1,4 +1,5 @@
 #include "core/fixed_text.h"
+#include "depot_fixture.h"
 #include "depots/entry_file.h"
 #include "temp_dir.h"
 
@@ -20,9 +21,7 @@ DepotEntry purchase(const std::string& name, std::int64_t quantityCents) {
 }
 
 std::string bytesOf(const DepotEntry& entry) {
-    std::array<char, kDepotEntrySize> raw{};
-    encodeEntry(entry, raw);
-    return {raw.data(), raw.size()};
+    return test::entryBytes({entry});
 }
 
 TEST(DepotEntry, FieldsLieAtTheirOffsets) {
