@@ -31,7 +31,7 @@ void appendCp1252(std::string& text, std::string_view bytes) {
     if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         text += bytes;
     else
-        text += core::toUtf8(bytes);
+        core::appendAsUtf8(text, bytes);
 }
 
 } // namespace
