@@ -35,6 +35,26 @@ std::string positionTitle() {
     return shownDetail().typeText + ", " + shownDetail().name;
 }
 
+// One line of the detail list: place, date, price, difference, percentage; the position and the period on top of
+// every page.
+void printDetailRow(std::string_view line) {
+    beginListRow(kDetailReserve,
+                 {positionTitle(),
+                  {{0, "Nr."}, {0.5, "JJ/MM/TT"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
+                  true},
+                 {{core::periodText(ui::program().settings.period)}});
+    placeListRow(kDetailReserve);
+    cell(0, columnOfLine(0, line));
+    cell(0.5, columnOfLine(1, line));
+    cell(1.5, blanked(columnOfLine(2, line)));
+    const std::string difference = columnOfLine(3, line);
+    if (difference.empty())
+        return;
+    cell(3.5, blanked(difference));
+    cell(5.5, blanked(columnOfLine(4, line)));
+    cell(kClosingColumn, " ");
+}
+
 bool printDetail(const platform::Dialog* owner) {
     printListLines(owner, kDetailList, printDetailRow);
     return true;
@@ -99,24 +119,6 @@ bool printOverallOverview(const platform::Dialog* owner) {
 }
 
 } // namespace
-
-void printDetailRow(std::string_view line) {
-    beginListRow(kDetailReserve,
-                 {positionTitle(),
-                  {{0, "Nr."}, {0.5, "JJ/MM/TT"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
-                  true},
-                 {{core::periodText(ui::program().settings.period)}});
-    placeListRow(kDetailReserve);
-    cell(0, columnOfLine(0, line));
-    cell(0.5, columnOfLine(1, line));
-    cell(1.5, blanked(columnOfLine(2, line)));
-    const std::string difference = columnOfLine(3, line);
-    if (difference.empty())
-        return;
-    cell(3.5, blanked(difference));
-    cell(5.5, blanked(columnOfLine(4, line)));
-    cell(kClosingColumn, " ");
-}
 
 void registerDetailPrintouts() {
     registerPrintout(ui::mode::kPositionDetail, printDetail);

@@ -27,14 +27,7 @@ void cell(double inches, std::string_view text) {
     printText(atInches(inches), printState().currentY, text, Role::normal, true);
 }
 
-// The list box of the dialog that asked.
-bool printQuickInfo(const platform::Dialog* owner) {
-    printListLines(owner, kQuickInfoList, printQuickInfoRow);
-    return true;
-}
-
-} // namespace
-
+// One line of the quick info list: name, date or date range, figure; a header on every page.
 void printQuickInfoRow(std::string_view line) {
     const ui::Program& p = ui::program();
     beginListRow(kReserve,
@@ -48,6 +41,14 @@ void printQuickInfoRow(std::string_view line) {
     cell(kValueColumn, value);
     cell(kClosingColumn, " ");
 }
+
+// The list box of the dialog that asked.
+bool printQuickInfo(const platform::Dialog* owner) {
+    printListLines(owner, kQuickInfoList, printQuickInfoRow);
+    return true;
+}
+
+} // namespace
 
 void registerPrintouts() {
     for (const QuickInfoKindInfo& kind : quickInfoKinds())
