@@ -23,14 +23,8 @@ Steps stepsOf(ScaleRule rule) {
 }
 
 double overviewValue(const ChartTraits& traits, const OverviewRow& row) {
-    switch (traits.display) {
-    case 401:
-        return row.direction == '-' ? -double{row.difference} : double{row.difference};
-    case 402:
-        return row.direction == '-' ? -double{row.percent} : double{row.percent};
-    default:
-        return row.price;
-    }
+    const double magnitude = overviewMagnitude(traits, row);
+    return traits.fromMiddle && row.direction == '-' ? -magnitude : magnitude;
 }
 
 // Scale searches start from 0 and take a value only when it is strictly greater.
@@ -48,6 +42,17 @@ OverviewRow overviewRow(const ChartData& data, int index) {
     if (index < 0 || index >= static_cast<int>(data.overviewRows.size()))
         return {};
     return data.overviewRows[static_cast<std::size_t>(index)];
+}
+
+double overviewMagnitude(const ChartTraits& traits, const OverviewRow& row) {
+    switch (traits.display) {
+    case 401:
+        return row.difference;
+    case 402:
+        return row.percent;
+    default:
+        return row.price;
+    }
 }
 
 Series chartSeries(const ChartTraits& traits, const ChartData& data) {
@@ -71,10 +76,7 @@ Series chartSeries(const ChartTraits& traits, const ChartData& data) {
 double largestValue(const ChartTraits& traits, const ChartData& data) {
     const auto value = [&](int i) { return double{data.values[static_cast<std::size_t>(i)]}; };
     if (traits.group == ChartGroup::priceOverview) {
-        return largestOf(0, 15, [&](int i) {
-            const OverviewRow row = overviewRow(data, data.startRow + i);
-            return double{traits.display == 400 ? row.price : traits.display == 401 ? row.difference : row.percent};
-        });
+        return largestOf(0, 15, [&](int i) { return overviewMagnitude(traits, overviewRow(data, data.startRow + i)); });
     }
     if (traits.largestFirst)
         return value(0);

@@ -19,6 +19,10 @@ struct Series {
 // A price overview line by its index; lines beyond the list read as empty.
 OverviewRow overviewRow(const ChartData& data, int index);
 
+// What a price overview chart draws of a line: today's price (400), the difference (401) or the percentage
+// (402), as a magnitude.
+double overviewMagnitude(const ChartTraits& traits, const OverviewRow& row);
+
 Series chartSeries(const ChartTraits& traits, const ChartData& data);
 
 // The largest value the scale has to hold (falls count by their magnitude; nothing below 0).

@@ -81,10 +81,8 @@ void overviewRows(const ChartTraits& traits, const ChartData& data, ValueTableTe
             i,
             {{kNumberColumn, std::to_string(data.startRow + i + 1)},
              {kNameColumn, std::string(firstCharacters(data.labels[static_cast<std::size_t>(i)], kNameLength))}}};
-        if (row.price != 0) {
-            const double value = traits.display == 400 ? row.price : traits.display == 401 ? row.difference : row.percent;
-            line.cells.push_back({kValueColumn, price(value)});
-        }
+        if (row.price != 0)
+            line.cells.push_back({kValueColumn, price(overviewMagnitude(traits, row))});
         if (traits.display != 400)
             line.cells.push_back({kLastColumn, std::string(directionText(row.direction))});
         else if (row.previousPrice != 0)

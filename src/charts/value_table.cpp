@@ -13,14 +13,8 @@ constexpr int kShadow = 5;
 constexpr int kShadowTop = 3;
 
 // The box of the table: a coloured frame with a white box over it, shifted right and down.
-struct TableBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
-TableBox tableBox(const ChartArea& area, const ChartTraits& traits, TablePlacement placement, int left, int lineHeight) {
+platform::Rect tableBox(const ChartArea& area, const ChartTraits& traits, TablePlacement placement, int left,
+                        int lineHeight) {
     const bool month = traits.display == 417;
     if (placement == TablePlacement::justShown)
         return {left, month ? 2 : area.plotTop + 2,
@@ -48,9 +42,9 @@ void drawValueTable(platform::Surface& surface, const ChartArea& area, Target ta
     const int cw = metrics.averageCharWidth;
     const int x0 = area.plotLeft + area.plotWidth / (placement == TablePlacement::justShown ? 3 : 10);
 
-    const TableBox box = tableBox(area, *traits, placement, x0, th);
+    const platform::Rect box = tableBox(area, *traits, placement, x0, th);
     canvas.brush(traits->group == ChartGroup::priceOverview ? ui::kBrushC : ui::kHeaderBrush);
-    surface.rectangle({box.left, box.top, box.right, box.bottom});
+    surface.rectangle(box);
     canvas.brush(ui::kBrushF);
     surface.rectangle({box.left + kShadow, box.top + kShadowTop, box.right + kShadow, box.bottom + kShadow});
 

@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/list_line.h"
 #include "core/number_format.h"
 #include "core/period.h"
 #include "positions/entry_parsing.h"
@@ -15,7 +16,6 @@
 namespace evaluation {
 namespace {
 
-constexpr std::string_view kColumn = "\t| ";
 constexpr std::string_view kBeyondLargestPercent = ">9999.99";
 
 // An entry with other characters than digits, each field read as the price dialogs read it.
@@ -31,7 +31,7 @@ void appendCp1252(std::string& text, std::string_view bytes) {
     if (std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         text += bytes;
     else
-        text += core::toUtf8(bytes);
+        core::appendAsUtf8(text, bytes);
 }
 
 } // namespace
@@ -105,20 +105,20 @@ std::string detailLineText(const DetailLine& line) {
     std::string text;
     text.reserve(kLongestLine);
     text += std::to_string(line.place);
-    text += kColumn;
+    text += core::kColumnSeparator;
     text += detailDate(line.date);
-    text += kColumn;
+    text += core::kColumnSeparator;
     text += '_';
     core::formatPrice(line.hundredths / 100.0, text, core::Padding::underscores);
     text += "  ";
     appendCp1252(text, core::fieldText(line.sign));
-    text += kColumn;
+    text += core::kColumnSeparator;
     if (!line.hasChange)
         return text;
     core::formatPrice(line.change.difference, text, core::Padding::underscores);
     text += ' ';
     text += directionText(line.change.direction);
-    text += kColumn;
+    text += core::kColumnSeparator;
     if (line.change.percent > kLargestPercent)
         text += kBeyondLargestPercent;
     else

@@ -1,5 +1,6 @@
 #include "core/period_text.h"
 #include "evaluation/aktges.h"
+#include "evaluation/print_cells.h"
 #include "evaluation/printouts.h"
 #include "printing/list_columns.h"
 #include "printing/list_page.h"
@@ -19,20 +20,30 @@ using namespace printing;
 // print it across the heads.
 constexpr int kDetailReserve = 10;
 constexpr int kDetailList = 105;
-constexpr std::size_t kBlankLength = 500;
 constexpr int kRankedRows = 16;
-
-void cell(double inches, std::string_view text, bool separator = true) {
-    printText(atInches(inches), printState().currentY, text, Role::normal, separator);
-}
-
-std::string blanked(std::string text) {
-    blankLeadingUnderscores(text, kBlankLength);
-    return text;
-}
 
 std::string positionTitle() {
     return shownDetail().typeText + ", " + shownDetail().name;
+}
+
+// One line of the detail list: place, date, price, difference, percentage; the position and the period on top of
+// every page.
+void printDetailRow(std::string_view line) {
+    beginListRow(kDetailReserve,
+                 {positionTitle(),
+                  {{0, "Nr."}, {0.5, "JJ/MM/TT"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
+                  true},
+                 {{core::periodText(ui::program().settings.period)}});
+    placeListRow(kDetailReserve);
+    printCell(0, columnOfLine(0, line));
+    printCell(0.5, columnOfLine(1, line));
+    printCell(1.5, blankedFill(columnOfLine(2, line)));
+    const std::string difference = columnOfLine(3, line);
+    if (difference.empty())
+        return;
+    printCell(3.5, blankedFill(difference));
+    printCell(5.5, blankedFill(columnOfLine(4, line)));
+    printCell(kClosingColumn, " ");
 }
 
 bool printDetail(const platform::Dialog* owner) {
@@ -76,47 +87,29 @@ bool printOverallOverview(const platform::Dialog* owner) {
     captionLine("Letzter Eintrag: ", readItemText(*owner, 113), 3);
     for (const TableColumn& table : kTables)
         printText(atInches(table.inches), state.currentY, table.heading, Role::subHeading, true);
-    cell(kClosingColumn, " ");
+    printCell(kClosingColumn, " ");
     state.currentY += state.lineHeight;
     printRule(state.leftStart - state.centimetreX / 8, state.currentY + state.lineHeight / 2,
               atInches(7) + state.centimetreX / 8, state.currentY + state.lineHeight / 2);
     for (int k = 0; k < kRankedRows; ++k) {
         state.currentY += state.lineHeight;
         for (const TableColumn& table : kTables)
-            cell(table.inches, " ");
-        cell(kClosingColumn, " ");
+            printCell(table.inches, " ");
+        printCell(kClosingColumn, " ");
         if (!owner->itemText(kTables[0].list, k))
             break;
         for (const TableColumn& table : kTables) {
             const auto line = owner->itemText(table.list, k);
             if (!line)
                 continue;
-            cell(table.inches, blanked(columnOfLine(0, *line)), false);
-            cell(table.inches + kDateOffset, columnOfLine(1, *line), false);
+            printCell(table.inches, blankedFill(columnOfLine(0, *line)), false);
+            printCell(table.inches + kDateOffset, columnOfLine(1, *line), false);
         }
     }
     return true;
 }
 
 } // namespace
-
-void printDetailRow(std::string_view line) {
-    beginListRow(kDetailReserve,
-                 {positionTitle(),
-                  {{0, "Nr."}, {0.5, "JJ/MM/TT"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
-                  true},
-                 {{core::periodText(ui::program().settings.period)}});
-    placeListRow(kDetailReserve);
-    cell(0, columnOfLine(0, line));
-    cell(0.5, columnOfLine(1, line));
-    cell(1.5, blanked(columnOfLine(2, line)));
-    const std::string difference = columnOfLine(3, line);
-    if (difference.empty())
-        return;
-    cell(3.5, blanked(difference));
-    cell(5.5, blanked(columnOfLine(4, line)));
-    cell(kClosingColumn, " ");
-}
 
 void registerDetailPrintouts() {
     registerPrintout(ui::mode::kPositionDetail, printDetail);

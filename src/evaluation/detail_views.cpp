@@ -1,5 +1,6 @@
 #include "evaluation/detail_views.h"
 
+#include "core/list_line.h"
 #include "positions/price_sign.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ std::vector<std::string> rankingLines(const DetailList& list, RankingKind kind) 
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < ranking.count; ++i) {
         std::string line = listNumber(ranking.slots[i].hundredths / 100.0);
-        line += "\t| ";
+        line += core::kColumnSeparator;
         line += detailDate(list.lines[ranking.slots[i].line].date);
         lines.push_back(std::move(line));
     }

@@ -2,6 +2,7 @@
 
 #include "core/period_text.h"
 #include "evaluation/header_texts.h"
+#include "evaluation/print_cells.h"
 #include "evaluation/quick_info.h"
 #include "printing/list_columns.h"
 #include "printing/list_page.h"
@@ -21,10 +22,18 @@ constexpr int kReserve = 13;
 constexpr int kQuickInfoList = 404;
 constexpr double kDateColumn = 3.5;
 constexpr double kValueColumn = 5;
-constexpr std::size_t kBlankLength = 500;
 
-void cell(double inches, std::string_view text) {
-    printText(atInches(inches), printState().currentY, text, Role::normal, true);
+// One line of the quick info list: name, date or date range, figure; a header on every page.
+void printQuickInfoRow(std::string_view line) {
+    const ui::Program& p = ui::program();
+    beginListRow(kReserve,
+                 {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
+                 {{selectedTypeText(p.typeFilter), core::periodText(p.settings.period)}});
+    placeListRow(kReserve);
+    printCell(0, columnOfLine(0, line));
+    printCell(kDateColumn, columnOfLine(1, line));
+    printCell(kValueColumn, blankedFill(columnOfLine(2, line)));
+    printCell(kClosingColumn, " ");
 }
 
 // The list box of the dialog that asked.
@@ -34,20 +43,6 @@ bool printQuickInfo(const platform::Dialog* owner) {
 }
 
 } // namespace
-
-void printQuickInfoRow(std::string_view line) {
-    const ui::Program& p = ui::program();
-    beginListRow(kReserve,
-                 {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
-                 {{selectedTypeText(p.typeFilter), core::periodText(p.settings.period)}});
-    placeListRow(kReserve);
-    std::string value = columnOfLine(2, line);
-    blankLeadingUnderscores(value, kBlankLength);
-    cell(0, columnOfLine(0, line));
-    cell(kDateColumn, columnOfLine(1, line));
-    cell(kValueColumn, value);
-    cell(kClosingColumn, " ");
-}
 
 void registerPrintouts() {
     for (const QuickInfoKindInfo& kind : quickInfoKinds())

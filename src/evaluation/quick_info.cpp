@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
+#include "core/list_line.h"
 #include "core/parallel.h"
 #include "core/type_names.h"
 #include "evaluation/price_change.h"
@@ -25,8 +26,6 @@ constexpr std::array<QuickInfoKindInfo, 10> kKinds{{
     {318, QuickInfoKind::difference, "Kursdifferenz absolut  ", 424},
     {319, QuickInfoKind::percent, "Kursdifferenz prozentual  ", 425},
 }};
-
-constexpr std::string_view kColumn = "\t| ";
 
 std::string dateRange(const PositionStatistics& s) {
     return dateText(s.first) + " - " + dateText(s.last);
@@ -64,18 +63,18 @@ std::string kindTitleText(int dialogMode) {
 
 std::string quickInfoLine(std::string_view name, const PositionStatistics& s, QuickInfoKind kind) {
     std::string line(name);
-    line += kColumn;
+    line += core::kColumnSeparator;
     switch (kind) {
     case QuickInfoKind::highest:
-        return line.append(dateText(s.highest)).append(kColumn).append(listNumber(s.highest.value()));
+        return line.append(dateText(s.highest)).append(core::kColumnSeparator).append(listNumber(s.highest.value()));
     case QuickInfoKind::lowest:
-        return line.append(dateText(s.lowest)).append(kColumn).append(listNumber(s.lowest.value()));
+        return line.append(dateText(s.lowest)).append(core::kColumnSeparator).append(listNumber(s.lowest.value()));
     case QuickInfoKind::last:
-        return line.append(dateText(s.last)).append(kColumn).append(listNumber(s.last.value()));
+        return line.append(dateText(s.last)).append(core::kColumnSeparator).append(listNumber(s.last.value()));
     default:
         break;
     }
-    line.append(dateRange(s)).append(kColumn);
+    line.append(dateRange(s)).append(core::kColumnSeparator);
     switch (kind) {
     case QuickInfoKind::mean:
         return line.append(listNumber(s.mean()));

@@ -1,5 +1,7 @@
 #include "evaluation/quick_info_chart.h"
 
+#include "core/list_line.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -7,15 +9,14 @@
 namespace evaluation {
 namespace {
 
-constexpr std::string_view kColumn = "\t| ";
 constexpr std::size_t kFillPlaces = 9;
 
 std::string_view valueColumn(std::string_view line) {
     for (int separators = 0; separators < 2; ++separators) {
-        const std::size_t at = line.find(kColumn);
+        const std::size_t at = line.find(core::kColumnSeparator);
         if (at == std::string_view::npos)
             return {};
-        line.remove_prefix(at + kColumn.size());
+        line.remove_prefix(at + core::kColumnSeparator.size());
     }
     return line;
 }

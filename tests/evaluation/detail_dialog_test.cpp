@@ -2,7 +2,7 @@
 // on the headless host.
 #include "../positions/dialog_fixture.h"
 #include "charts/chart_data.h"
-#include "platform/headless/recording_printer.h"
+#include "page_texts.h"
 #include "positions/aktueb.h"
 #include "price_files.h"
 #include "printing/print_run.h"
@@ -19,6 +19,7 @@ namespace {
 
 using platform::Dialog;
 using test::entry;
+using test::pageTexts;
 
 // Three positions whose file order differs from their order by name.
 class DetailDialog : public positions::test::DialogTest {
@@ -314,14 +315,6 @@ protected:
         printing::installPrinter(&printer);
     }
     void TearDown() override { printing::installPrinter(nullptr); }
-
-    static std::vector<std::string> pageTexts(const std::vector<platform::DrawRecord>& page) {
-        std::vector<std::string> texts;
-        for (const auto& record : page)
-            if (const auto* text = std::get_if<platform::TextRecord>(&record))
-                texts.push_back(text->text);
-        return texts;
-    }
 
     static bool has(const std::vector<std::string>& texts, std::string_view text) {
         return std::ranges::find(texts, text) != texts.end();

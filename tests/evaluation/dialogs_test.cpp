@@ -3,7 +3,7 @@
 #include "evaluation/aktqui.h"
 #include "evaluation/gesueb.h"
 #include "evaluation/quick_info_chart.h"
-#include "platform/headless/recording_printer.h"
+#include "page_texts.h"
 #include "price_files.h"
 #include "printing/print_run.h"
 #include "resources/dialogs/aktqui.h"
@@ -21,6 +21,7 @@ namespace {
 
 using platform::Dialog;
 using test::entry;
+using test::pageTexts;
 using test::writePositions;
 
 class QuickInfoDialog : public positions::test::DialogTest {
@@ -184,14 +185,6 @@ protected:
             dir.write(name + "FFFF.AKT", entry("010395", "00001250"));
         }
         writePositions(dir, list);
-    }
-
-    static std::vector<std::string> pageTexts(const std::vector<platform::DrawRecord>& page) {
-        std::vector<std::string> texts;
-        for (const auto& record : page)
-            if (const auto* text = std::get_if<platform::TextRecord>(&record))
-                texts.push_back(text->text);
-        return texts;
     }
 
     platform::RecordingPrinter printer;
