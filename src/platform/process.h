@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// What a started program reads from: the caller's standard input, or nothing (/dev/null).
+enum class ChildInput { inherited, none };
+
+// Starts `program` with `arguments`, a name without a slash looked up on PATH as a command line would; the
+// process id, or nothing when it cannot be started. The caller reaps it.
+std::optional<int> spawnProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                ChildInput input = ChildInput::inherited);
+
 class ChildProcess {
 public:
     // Nothing when the program cannot be started (missing, not executable).

@@ -1,9 +1,9 @@
 #include "platform/viewer.h"
 
 #include "platform/html_text.h"
+#include "platform/process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -96,21 +94,10 @@ bool showInBrowser(const std::string& url) {
 bool startViewer(const std::string& program, const std::vector<std::string>& arguments,
                  std::chrono::milliseconds patience) {
     reapFinishedViewers();
-    std::vector<std::string> words{program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid = 0;
-    const int started = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
+    const auto spawned = spawnProgram(program, arguments, ChildInput::none);
+    if (!spawned)
         return false;
+    const pid_t pid = *spawned;
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {

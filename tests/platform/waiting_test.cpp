@@ -67,9 +67,9 @@ TEST(Waiting, InsertChangesTheDirectoryOfADrive) {
     WaitingApp app;
     std::string seen;
     app.work = [&](Host& host) {
-        while (!host.drives().find('A') && !host.ending())
-            host.waitForInput();
-        seen = host.drives().find('A')->root.string();
+        host.waitForInput(); // the insert line; drive A may already stand for a mounted medium before it
+        const Drive* drive = host.drives().find('A');
+        seen = drive ? drive->root.string() : "(not mapped)";
     };
     run(app, "insert a /media/Meine Diskette\nclick 1\n");
     EXPECT_EQ(seen, "/media/Meine Diskette");

@@ -5,6 +5,7 @@
 #include "script_fixture.h"
 
 #include "platform/clock.h"
+#include "platform/headless/transcript.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/qt_host.h"
 
@@ -73,11 +74,10 @@ std::vector<std::string> shownByTemplate(const FitCase& c) {
         widget.grab().save(QString::fromStdString(shot));
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < dialog.controls().size(); ++i) {
-        const platform::ControlState& control = dialog.controls()[i];
-        lines.push_back("control " + std::to_string(control.id()) + " \"" + control.text + "\"" + widget.shownState(i));
-        for (int line = 0; line < static_cast<int>(control.items.size()); ++line)
-            if (widget.lineOverflows(i, line))
-                lines.push_back("  item " + std::to_string(line) + " overflow");
+        // The dump lines a script's "dump" writes on the Qt host.
+        const auto shownLine = [&](int line) { return std::string(widget.lineOverflows(i, line) ? " overflow" : ""); };
+        for (std::string& line : platform::dumpControl(dialog.controls()[i], widget.shownState(i), shownLine))
+            lines.push_back(std::move(line));
     }
     return lines;
 }

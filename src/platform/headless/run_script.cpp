@@ -12,15 +12,6 @@
 namespace platform {
 namespace {
 
-std::optional<std::vector<ScriptLine>> parsed(std::string_view text, std::ostream& transcript) {
-    ParsedScript script = parseScript(text);
-    if (script.errorLine != 0) {
-        transcript << errorLine(script.errorLine, script.error) << '\n';
-        return std::nullopt;
-    }
-    return std::move(script.lines);
-}
-
 int run(std::vector<ScriptLine> lines, std::ostream& transcript, Application& app, const ScriptRunOptions& options) {
     SystemClock systemClock;
     const Clock& clock = options.clock ? *options.clock : systemClock;
@@ -51,6 +42,15 @@ Size scriptScreen(Size fallback) {
     return ok ? size : fallback;
 }
 
+std::optional<std::vector<ScriptLine>> parseScriptText(std::string_view text, std::ostream& transcript) {
+    ParsedScript script = parseScript(text);
+    if (script.errorLine != 0) {
+        transcript << errorLine(script.errorLine, script.error) << '\n';
+        return std::nullopt;
+    }
+    return std::move(script.lines);
+}
+
 std::optional<std::vector<ScriptLine>> loadScript(const std::filesystem::path& script, std::ostream& transcript) {
     std::ifstream in(script, std::ios::binary);
     std::ostringstream text;
@@ -60,12 +60,12 @@ std::optional<std::vector<ScriptLine>> loadScript(const std::filesystem::path& s
         transcript << errorLine(0, "cannot read the script " + script.string()) << '\n';
         return std::nullopt;
     }
-    return parsed(text.str(), transcript);
+    return parseScriptText(text.str(), transcript);
 }
 
 int runScriptText(std::string_view script, std::ostream& transcript, Application& app,
                   const ScriptRunOptions& options) {
-    auto lines = parsed(script, transcript);
+    auto lines = parseScriptText(script, transcript);
     return lines ? run(std::move(*lines), transcript, app, options) : 3;
 }
 

@@ -18,9 +18,10 @@ struct ScriptRunOptions {
     Size screen{1024, 768};       // the environment variable TICKORA_SCREEN ("1024x348") overrides it
 };
 
-// Reads and parses a script file; on failure writes the error line to the transcript and returns nullopt
-// (the run then exits with status 3).
+// Reads and parses a script file, or parses a script given as text; on failure writes the error line to the
+// transcript and returns nullopt (the run then exits with status 3).
 std::optional<std::vector<ScriptLine>> loadScript(const std::filesystem::path& script, std::ostream& transcript);
+std::optional<std::vector<ScriptLine>> parseScriptText(std::string_view text, std::ostream& transcript);
 
 // The screen size of a scripted run: TICKORA_SCREEN when it reads "<width>x<height>", else the given one.
 Size scriptScreen(Size fallback);

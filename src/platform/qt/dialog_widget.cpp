@@ -562,8 +562,12 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
         dialog_.paint(surface);
         return true;
     }
+    // Only these reach the model; the control is looked up for them alone, not for every paint or move.
+    const QEvent::Type type = event->type();
+    if (syncing_ || (type != QEvent::FocusIn && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease))
+        return QDialog::eventFilter(watched, event);
     const std::size_t index = indexOf(watched);
-    if (syncing_ || index >= views_.size())
+    if (index >= views_.size())
         return QDialog::eventFilter(watched, event);
     const ControlState& state = dialog_.controls()[index];
     const int id = state.id();

@@ -27,8 +27,6 @@ public:
 
     Dialog& model() const { return dialog_; }
     QWidget* controlWidget(int id) const;
-    // The widget of the control at this index of the model's controls (labels often share one id).
-    QWidget* controlWidgetAt(std::size_t index) const { return views_.at(index).widget; }
 
     // What the screen shows of a control, for dumps: " at <x> <y> <w> <h>" in client pixels, then " overflow"
     // when its text does not fit the space it has and " outside" when it reaches beyond the dialog; " hidden"

@@ -12,7 +12,6 @@ public:
     explicit GroupFrame(QWidget* parent);
 
     void setTitle(const QString& title);
-    QString title() const { return title_; }
     // The title's place within the frame; it does not fit when it is wider than the frame allows.
     QRect titleRect() const;
     bool titleFits() const;

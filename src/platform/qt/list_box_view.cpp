@@ -78,15 +78,16 @@ std::vector<int> ListBoxView::stops() const {
     return pixels;
 }
 
-std::vector<TabPiece> ListBoxView::pieces(int index) const {
-    const QFontMetrics metrics(font());
+std::vector<TabPiece> ListBoxView::pieces(int index, const std::vector<int>& tabStops,
+                                          const QFontMetrics& metrics) const {
     const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
-    return layoutTabs(state().items.at(static_cast<std::size_t>(index)).text, stops(), unitsToPixelsX(kDefaultTabUnits),
-                      measure);
+    return layoutTabs(state().items.at(static_cast<std::size_t>(index)).text, tabStops,
+                      unitsToPixelsX(kDefaultTabUnits), measure);
 }
 
 bool ListBoxView::lineOverflows(int index) const {
-    return columnsOverflow(pieces(index), stops());
+    const std::vector<int> pixels = stops();
+    return columnsOverflow(pieces(index, pixels, QFontMetrics(font())), pixels);
 }
 
 void ListBoxView::paintEvent(QPaintEvent*) {
@@ -94,6 +95,7 @@ void ListBoxView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setClipRect(viewport()->rect());
     const QFontMetrics metrics(font());
+    const std::vector<int> tabStops = stops();
     const bool multiple = s.templ.style.multipleSelection;
     const QPalette& pal = palette();
     for (int i = s.top, y = 0; i < static_cast<int>(s.items.size()) && y < viewport()->height();
@@ -106,7 +108,7 @@ void ListBoxView::paintEvent(QPaintEvent*) {
                        : marked     ? pal.color(QPalette::HighlightedText)
                                     : pal.color(QPalette::Text));
         const int baseline = y + (kListItemHeight - metrics.height()) / 2 + metrics.ascent();
-        for (const TabPiece& piece : pieces(i))
+        for (const TabPiece& piece : pieces(i, tabStops, metrics))
             painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
         if (multiple && i == s.current && hasFocus())
             painter.drawRect(line.adjusted(0, 0, -1, -1)); // the caret line of a multiple-selection list

@@ -5,6 +5,7 @@
 #include "platform/qt/tab_layout.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetrics>
 
 #include <vector>
 
@@ -41,7 +42,7 @@ protected:
 private:
     const ControlState& state() const;
     std::vector<int> stops() const; // the tab stops in pixels
-    std::vector<TabPiece> pieces(int index) const;
+    std::vector<TabPiece> pieces(int index, const std::vector<int>& tabStops, const QFontMetrics& metrics) const;
     void select(int index, bool mark = true); // mark false: keys, which leave the marks of a marking list alone
     void scrollTo(int top);
 

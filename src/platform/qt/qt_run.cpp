@@ -2,7 +2,6 @@
 
 #include "platform/headless/run_script.h"
 #include "platform/headless/script_runner.h"
-#include "platform/headless/transcript.h"
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_script_input.h"
@@ -43,12 +42,7 @@ int runLines(Application& app, const Clock& clock, std::optional<std::vector<Scr
 
 int runQtScriptText(std::string_view script, std::ostream& transcript, Application& app, const Clock& clock) {
     prepareApplication();
-    ParsedScript parsed = parseScript(script);
-    if (parsed.errorLine != 0) {
-        transcript << errorLine(parsed.errorLine, parsed.error) << '\n';
-        return 3;
-    }
-    return runLines(app, clock, std::move(parsed.lines), transcript);
+    return runLines(app, clock, parseScriptText(script, transcript), transcript);
 }
 
 void prepareQtEnvironment() {

@@ -239,24 +239,22 @@ ActionResult QtScriptInput::close(Dialog& dialog) {
 
 namespace {
 
-MainWindowWidget* mainOnScreen(QtHost& host, ActionResult& result) {
-    MainWindowWidget* widget = host.mainWindowWidget();
-    if (!widget || !widget->isVisible()) {
-        result = ActionResult::failure("the main window is not on the screen");
-        return nullptr;
-    }
+// The main window ready for input, once the model allows the action.
+ActionResult reachMain(const ActionResult& allowed, QtHost& host, MainWindowWidget*& widget) {
+    if (!allowed.ok())
+        return allowed;
+    widget = host.mainWindowWidget();
+    if (!widget || !widget->isVisible())
+        return ActionResult::failure("the main window is not on the screen");
     QApplication::setActiveWindow(widget);
-    return widget;
+    return ActionResult::success();
 }
 
 } // namespace
 
 ActionResult QtScriptInput::menu(MainWindow& window, int id) {
-    ActionResult result = window.canMenu(id);
-    if (!result.ok())
-        return result;
-    MainWindowWidget* widget = mainOnScreen(host_, result);
-    if (!widget)
+    MainWindowWidget* widget = nullptr;
+    if (auto result = reachMain(window.canMenu(id), host_, widget); !result.ok())
         return result;
     QAction* entry = widget->action(id);
     if (!entry || !entry->isEnabled())
@@ -266,22 +264,16 @@ ActionResult QtScriptInput::menu(MainWindow& window, int id) {
 }
 
 ActionResult QtScriptInput::key(MainWindow& window, const Key& key) {
-    ActionResult result = window.canKey(key);
-    if (!result.ok())
-        return result;
-    MainWindowWidget* widget = mainOnScreen(host_, result);
-    if (!widget)
+    MainWindowWidget* widget = nullptr;
+    if (auto result = reachMain(window.canKey(key), host_, widget); !result.ok())
         return result;
     QTest::keyClick(widget->client(), qtKeyOf(key), qtModifiersOf(key));
     return ActionResult::success();
 }
 
 ActionResult QtScriptInput::close(MainWindow& window) {
-    ActionResult result = window.canClose();
-    if (!result.ok())
-        return result;
-    MainWindowWidget* widget = mainOnScreen(host_, result);
-    if (!widget)
+    MainWindowWidget* widget = nullptr;
+    if (auto result = reachMain(window.canClose(), host_, widget); !result.ok())
         return result;
     widget->close();
     return ActionResult::success();

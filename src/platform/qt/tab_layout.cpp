@@ -30,9 +30,8 @@ std::vector<TabPiece> layoutTabs(std::string_view line, const std::vector<int>& 
         const std::size_t tab = std::min(line.find('\t', start), line.size());
         const std::string_view text = line.substr(start, tab - start);
         if (!text.empty()) {
-            const int width = measure(text);
-            pieces.push_back({std::string(text), x, width, tabs});
-            x += width;
+            pieces.push_back({std::string(text), x, tabs});
+            x += measure(text);
         }
         if (tab >= line.size() || (tab + 1 < line.size() && line[tab + 1] == kRecordMark))
             break;

@@ -17,7 +17,6 @@ namespace platform::qt {
 struct TabPiece {
     std::string text;
     int x = 0;
-    int width = 0;
     int tabs = 0; // tabs in front of the piece: the piece was meant for stop number `tabs`
 };
 
