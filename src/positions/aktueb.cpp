@@ -31,7 +31,6 @@ namespace {
 
 using platform::Dialog;
 using platform::Notification;
-using ui::program;
 
 constexpr int kList = 404;
 constexpr int kDayText = 401;
