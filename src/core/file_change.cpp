@@ -5,7 +5,6 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,10 +56,6 @@ std::string encodeJournal(const std::vector<JournalStep>& steps) {
     return bytes + std::string(kTrailerStart) + hex(sum) + "\n";
 }
 
-bool plainName(std::string_view name) {
-    return isSafeFileName(name);
-}
-
 std::optional<std::vector<JournalStep>> decodeJournal(std::string_view bytes) {
     if (bytes.size() < kJournalHeader.size() + kTrailerSize || !bytes.starts_with(kJournalHeader))
         return std::nullopt;
@@ -81,8 +76,8 @@ std::optional<std::vector<JournalStep>> decodeJournal(std::string_view bytes) {
             rest.remove_prefix(end + 1);
         }
         const bool twoNames = step.kind == Kind::replace || step.kind == Kind::rename;
-        if ((step.kind != Kind::remove && !twoNames) || !plainName(step.first) ||
-            (twoNames ? !plainName(step.second) : !step.second.empty()))
+        if ((step.kind != Kind::remove && !twoNames) || !isSafeFileName(step.first) ||
+            (twoNames ? !isSafeFileName(step.second) : !step.second.empty()))
             return std::nullopt;
         steps.push_back(std::move(step));
     }
