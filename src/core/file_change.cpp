@@ -1,5 +1,6 @@
 #include "core/file_change.h"
 
+#include "core/ascii_case.h"
 #include "core/file_io.h"
 
 #include <fcntl.h>
@@ -128,13 +129,6 @@ JournalState readJournal(const DataDir& dir, std::vector<JournalStep>& steps) {
     return JournalState::read;
 }
 
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 } // namespace
 
 struct FileChange::Step {
@@ -197,7 +191,9 @@ FileStatus FileChange::commit() {
                 continue;
             if (pathKind(*path) == PathKind::other)
                 return FileStatus::ioError;
-            touched.push_back(lowerAscii(path->filename().native()));
+            std::string name = path->filename().native();
+            std::ranges::transform(name, name.begin(), lowerAscii);
+            touched.push_back(std::move(name));
         }
         if (step.staged && step.staged->finish() != FileStatus::ok)
             return FileStatus::ioError;
