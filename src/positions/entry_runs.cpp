@@ -258,10 +258,6 @@ std::uint64_t pairChars(std::int32_t pair, int at) {
     return (static_cast<std::uint64_t>('0' + pair / 10) | static_cast<std::uint64_t>('0' + pair % 10) << 8) << (8 * at);
 }
 
-} // namespace
-
-namespace {
-
 // The characters an entry of the run's extreme holds: eight of the price (six of the date) as one word.
 struct ExtremeChars {
     std::uint64_t chars = 0;
