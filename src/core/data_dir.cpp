@@ -1,19 +1,14 @@
 #include "core/data_dir.h"
 
+#include "core/ascii_case.h"
 #include "core/cp1252.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <system_error>
 
 namespace core {
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 bool pathExists(const std::filesystem::path& path) {
     struct stat info {};
@@ -38,7 +33,7 @@ std::optional<std::filesystem::path> DataDir::find(std::string_view name) const 
     }
     std::error_code error;
     for (std::filesystem::directory_iterator it(root_, error), end; !error && it != end; it.increment(error)) {
-        if (sameIgnoringCase(it->path().filename().native(), spelled)) {
+        if (equalIgnoringAsciiCase(it->path().filename().native(), spelled)) {
             return it->path();
         }
     }

@@ -1,12 +1,14 @@
 #include "core/file_change.h"
 
+#include "core/ascii_case.h"
 #include "core/file_io.h"
 
 #include <fcntl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,10 +59,6 @@ std::string encodeJournal(const std::vector<JournalStep>& steps) {
     return bytes + std::string(kTrailerStart) + hex(sum) + "\n";
 }
 
-bool plainName(std::string_view name) {
-    return isSafeFileName(name);
-}
-
 std::optional<std::vector<JournalStep>> decodeJournal(std::string_view bytes) {
     if (bytes.size() < kJournalHeader.size() + kTrailerSize || !bytes.starts_with(kJournalHeader))
         return std::nullopt;
@@ -81,8 +79,8 @@ std::optional<std::vector<JournalStep>> decodeJournal(std::string_view bytes) {
             rest.remove_prefix(end + 1);
         }
         const bool twoNames = step.kind == Kind::replace || step.kind == Kind::rename;
-        if ((step.kind != Kind::remove && !twoNames) || !plainName(step.first) ||
-            (twoNames ? !plainName(step.second) : !step.second.empty()))
+        if ((step.kind != Kind::remove && !twoNames) || !isSafeFileName(step.first) ||
+            (twoNames ? !isSafeFileName(step.second) : !step.second.empty()))
             return std::nullopt;
         steps.push_back(std::move(step));
     }
@@ -131,13 +129,6 @@ JournalState readJournal(const DataDir& dir, std::vector<JournalStep>& steps) {
         return JournalState::damaged;
     steps = std::move(*decoded);
     return JournalState::read;
-}
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 } // namespace
@@ -202,7 +193,9 @@ FileStatus FileChange::commit() {
                 continue;
             if (pathKind(*path) == PathKind::other)
                 return FileStatus::ioError;
-            touched.push_back(lowerAscii(path->filename().native()));
+            std::string name = path->filename().native();
+            std::ranges::transform(name, name.begin(), lowerAscii);
+            touched.push_back(std::move(name));
         }
         if (step.staged && step.staged->finish() != FileStatus::ok)
             return FileStatus::ioError;

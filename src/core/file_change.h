@@ -18,8 +18,6 @@
 #include "core/data_dir.h"
 #include "core/file_status.h"
 
-#include <filesystem>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>

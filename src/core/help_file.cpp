@@ -1,15 +1,12 @@
 #include "core/help_file.h"
 
+#include "core/file_io.h"
+
 #include <cstdio>
 #include <system_error>
 
 namespace core {
 namespace {
-
-bool isHelpFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
 
 bool keepsItsByte(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -20,10 +17,10 @@ bool keepsItsByte(unsigned char c) {
 
 std::optional<std::filesystem::path> findHelpFile(const DataDir& programDir,
                                                   const std::vector<std::filesystem::path>& fallbacks) {
-    if (const auto own = programDir.find(kHelpFileName); own && isHelpFile(*own))
+    if (const auto own = programDir.find(kHelpFileName); own && fileExists(*own))
         return own;
     for (const std::filesystem::path& dir : fallbacks)
-        if (isHelpFile(dir / kHelpFileName))
+        if (fileExists(dir / kHelpFileName))
             return (dir / kHelpFileName).lexically_normal();
     return std::nullopt;
 }

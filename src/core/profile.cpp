@@ -1,5 +1,6 @@
 #include "core/profile.h"
 
+#include "core/ascii_case.h"
 #include "core/cp1252.h"
 #include "core/file_io.h"
 
@@ -20,11 +21,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 } // namespace
 
 std::optional<std::string> profileValue(std::string_view text, std::string_view section, std::string_view key,
@@ -38,11 +34,13 @@ std::optional<std::string> profileValue(std::string_view text, std::string_view 
             continue;
         if (line.front() == '[') {
             const auto close = line.find(']');
-            inSection = close != std::string_view::npos && sameName(trimmed(line.substr(1, close - 1)), section);
+            inSection =
+                close != std::string_view::npos && equalIgnoringAsciiCase(trimmed(line.substr(1, close - 1)), section);
             continue;
         }
         const auto equals = line.find('=');
-        if (inSection && equals != std::string_view::npos && sameName(trimmed(line.substr(0, equals)), key))
+        if (inSection && equals != std::string_view::npos &&
+            equalIgnoringAsciiCase(trimmed(line.substr(0, equals)), key))
             return toUtf8(trimmed(line.substr(equals + 1)).substr(0, maxBytes));
     }
     return std::nullopt;

@@ -25,7 +25,6 @@ using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
 using platform::Notification;
-using ui::program;
 
 constexpr int kName = 106;
 constexpr int kType = 102;

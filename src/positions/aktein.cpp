@@ -24,7 +24,6 @@ namespace {
 
 using platform::Dialog;
 using platform::Notification;
-using ui::program;
 
 constexpr int kList = 101;
 constexpr int kDayText = 102;

@@ -31,7 +31,6 @@ namespace {
 
 using platform::Dialog;
 using platform::Notification;
-using ui::program;
 
 constexpr int kList = 404;
 constexpr int kDayText = 401;
@@ -150,10 +149,10 @@ void toggleSigns(Dialog& dialog) {
 // The name part of a list line: the text behind the second column separator, up to the next tab.
 std::string_view lineName(std::string_view line) {
     for (int column = 0; column < 2; ++column) {
-        const std::size_t separator = line.find("\t| ");
+        const std::size_t separator = line.find(core::kColumnSeparator);
         if (separator == std::string_view::npos)
             return {};
-        line.remove_prefix(separator + 3);
+        line.remove_prefix(separator + core::kColumnSeparator.size());
     }
     return line.substr(0, line.find('\t'));
 }

@@ -15,7 +15,6 @@ namespace {
 using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
-using ui::program;
 
 constexpr int kList = 101;
 constexpr int kChoose = 102;

@@ -2,9 +2,7 @@
 
 #include "core/century.h"
 #include "core/period.h"
-
-#include <bit>
-#include <cstring>
+#include "positions/entry_words.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TICKORA_WIDE_PARSING 1
@@ -14,21 +12,12 @@
 namespace positions {
 namespace {
 
-static_assert(std::endian::native == std::endian::little);
-
 constexpr std::size_t kEntrySize = 16;
-constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
-
-std::uint64_t load64(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
 
 // False for an entry with other characters than digits in its date or price.
 inline bool parseDigits(const char* entry, ParsedEntries& out, std::size_t i) {
-    const std::uint64_t date = (load64(entry) & kDateBytes) - 0x0000'3030'3030'3030;
-    const std::uint64_t price = load64(entry + 6) - 0x3030'3030'3030'3030;
+    const std::uint64_t date = entryDateWord(entry) - 0x0000'3030'3030'3030;
+    const std::uint64_t price = entryPriceWord(entry) - 0x3030'3030'3030'3030;
     // a byte below '0' borrows into its high bit, one above '9' carries into it once 0x76 is added
     const std::uint64_t notDigits = ((date | (date + 0x0000'7676'7676'7676)) & 0x0000'8080'8080'8080) |
                                     ((price | (price + 0x7676'7676'7676'7676)) & 0x8080'8080'8080'8080);
@@ -81,7 +70,7 @@ bool wideParsingAvailable() {
                                              -1, 6, 7, 8, 9, 10, 11, 12, 13);
     const __m256i fieldWeights = _mm256_setr_epi16(1, 30, 365, 0, 100, 1, 100, 1, 1, 30, 365, 0, 100, 1, 100, 1);
     const __m256i upperPairWeight = _mm256_setr_epi32(1, 1, 10000, 1, 1, 1, 10000, 1);
-    const __m256i dateFields = _mm256_set1_epi64x(static_cast<long long>(kDateBytes));
+    const __m256i dateFields = _mm256_set1_epi64x(static_cast<long long>(kEntryDateBytes));
     const __m256i windowEnd = _mm256_set1_epi64x(static_cast<long long>(std::uint64_t{core::kFirstYear % 100} << 32));
     const __m256i centuryOrder = _mm256_set1_epi64x(1900LL << 32);
     const __m256i nextCenturyOrder = _mm256_set1_epi64x(100LL << 32);

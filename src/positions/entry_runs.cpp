@@ -2,10 +2,10 @@
 
 #include "core/century.h"
 #include "positions/entry_parsing.h"
+#include "positions/entry_words.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -16,10 +16,7 @@
 namespace positions {
 namespace {
 
-static_assert(std::endian::native == std::endian::little);
-
 constexpr std::size_t kEntryBytes = 16;
-constexpr std::uint64_t kDateBytes = 0x0000'FFFF'FFFF'FFFF;
 
 // The largest digit each byte of a plain entry may hold; the sign is free.
 constexpr std::uint8_t kDigitLimits[kEntryBytes] = {
@@ -34,12 +31,6 @@ constexpr std::uint64_t dateCarries() {
 }
 constexpr std::uint64_t kDateCarries = dateCarries();
 
-std::uint64_t load64(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // Two digits per byte pair, as numbers in the low byte of each 16-bit slot.
 constexpr std::uint64_t digitPairs(std::uint64_t digits) {
     return (digits * 10 + (digits >> 8)) & 0x00FF'00FF'00FF'00FF;
@@ -47,8 +38,8 @@ constexpr std::uint64_t digitPairs(std::uint64_t digits) {
 
 // The keys of an entry; false when it is not plain.
 bool plainKeys(const char* entry, std::int32_t& priceKey, std::int32_t& dateKey) {
-    const std::uint64_t date = (load64(entry) & kDateBytes) - 0x0000'3030'3030'3030;
-    const std::uint64_t price = load64(entry + 6) - 0x3030'3030'3030'3030;
+    const std::uint64_t date = entryDateWord(entry) - 0x0000'3030'3030'3030;
+    const std::uint64_t price = entryPriceWord(entry) - 0x3030'3030'3030'3030;
     // A byte below '0' borrows into its high bit; one above its limit carries into it once 0x7F minus the limit
     // is added.
     const std::uint64_t beyond = ((date | (date + kDateCarries)) & 0x0000'8080'8080'8080) |
@@ -267,14 +258,10 @@ std::uint64_t pairChars(std::int32_t pair, int at) {
     return (static_cast<std::uint64_t>('0' + pair / 10) | static_cast<std::uint64_t>('0' + pair % 10) << 8) << (8 * at);
 }
 
-} // namespace
-
-namespace {
-
 // The characters an entry of the run's extreme holds: eight of the price (six of the date) as one word.
 struct ExtremeChars {
     std::uint64_t chars = 0;
-    std::uint64_t mask = kDateBytes;
+    std::uint64_t mask = kEntryDateBytes;
     std::size_t offset = 0;
 
     ExtremeChars(const EntryRun& run, RunExtreme extreme) {
@@ -283,14 +270,14 @@ struct ExtremeChars {
             chars = pairChars((key >> 24) & 0xFF, 0) | pairChars((key >> 16) & 0xFF, 2) |
                     pairChars((key >> 8) & 0xFF, 4) | pairChars(key & 0xFF, 6);
             mask = ~std::uint64_t{0};
-            offset = 6;
+            offset = kEntryPriceOffset;
         } else {
             const std::int32_t key = extreme == RunExtreme::earliest ? run.earliest : run.latest;
             chars =
                 pairChars(dayOfDateKey(key), 0) | pairChars(monthOfDateKey(key), 2) | pairChars(yearOfDateKey(key), 4);
         }
     }
-    bool heldBy(const char* entry) const { return (load64(entry + offset) & mask) == chars; }
+    bool heldBy(const char* entry) const { return (loadEntryWord(entry + offset) & mask) == chars; }
 };
 
 } // namespace

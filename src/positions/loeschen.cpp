@@ -13,7 +13,6 @@ namespace {
 using platform::Dialog;
 using platform::Message;
 using platform::MessageKind;
-using ui::program;
 
 constexpr int kDay = 111;
 constexpr int kDelete = platform::kIdOk;

@@ -3,6 +3,7 @@
 #include "core/century.h"
 #include "core/file_io.h"
 #include "core/file_name_rules.h"
+#include "positions/entry_words.h"
 #include "positions/number_format.h"
 
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace positions {
 namespace {
@@ -25,12 +25,6 @@ template <std::size_t N> void put(std::span<char> out, std::size_t& at, const st
 template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
     std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
     at += N;
-}
-
-std::uint64_t loadWord(const char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
 }
 
 bool isDigit(char c) {
@@ -183,15 +177,14 @@ core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileNa
     if (!file.isOpen()) {
         return core::FileStatus::ioError;
     }
-    // dates compared as one masked 64-bit word each; an entry has 16 bytes, so reading 8 stays inside it
-    constexpr std::uint64_t kDateMask = 0x0000'FFFF'FFFF'FFFF;
-    const std::uint64_t date = loadWord(bytes.data()) & kDateMask;
+    // dates compared as one word each
+    const std::uint64_t date = entryDateWord(bytes.data());
     long match = -1;
     long seen = 0;
     const core::FileStatus read = core::readRecordBlocks(
         file.fd(), kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i, ++seen) {
-                if ((loadWord(block + i * kPriceEntrySize) & kDateMask) == date) {
+                if (entryDateWord(block + i * kPriceEntrySize) == date) {
                     match = seen;
                     return false;
                 }

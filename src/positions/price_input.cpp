@@ -1,6 +1,7 @@
 #include "positions/price_input.h"
 
 #include "core/cp1252.h"
+#include "core/list_line.h"
 #include "positions/number_format.h"
 #include "positions/price_file.h"
 
@@ -20,7 +21,7 @@ constexpr std::size_t kPriceWidth = 8;
 
 // End of the visible part: the tab before the hidden record number, else the end of the line.
 std::size_t visibleEnd(std::string_view line) {
-    const std::size_t hidden = line.find("\t\x05");
+    const std::size_t hidden = line.find(core::kRecordMarker);
     return hidden == std::string_view::npos ? line.size() : hidden;
 }
 

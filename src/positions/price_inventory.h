@@ -3,9 +3,6 @@
 #include "core/data_dir.h"
 #include "core/inventory_counts.h"
 
-#include <cstdint>
-#include <optional>
-
 namespace positions {
 
 using PriceInventory = core::PriceInventory;

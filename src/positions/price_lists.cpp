@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/list_line.h"
 #include "positions/day_entries.h"
 #include "positions/number_format.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t kListNameLength = 15;
 constexpr std::size_t kListDividendLength = 10;
-constexpr std::string_view kColumn = "\t| ";
 constexpr std::string_view kNoPrice = "_____0.00";
 constexpr std::string_view kNoDifference = "____0.00";
 constexpr double kLargestPercent = 9999.99;
@@ -66,11 +66,6 @@ std::string fieldUtf8(std::span<const char> field, std::size_t maxBytes) {
 
 std::string priceColumn(const std::optional<PriceEntry>& entry, int maxUnderscores) {
     return entry ? storedPriceText(*entry, maxUnderscores) : std::string(kNoPrice);
-}
-
-void appendHiddenNumber(std::string& line, int number) {
-    line += "\t\x05";
-    line += std::to_string(number);
 }
 
 } // namespace
@@ -135,11 +130,11 @@ std::string quotedPriceText(const PriceEntry& entry) {
 
 std::string priceEntryLine(const DayPriceRow& row) {
     std::string line = std::to_string(row.number);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += fieldUtf8(row.position.name, kListNameLength);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += priceColumn(row.day, 5);
-    appendHiddenNumber(line, row.number);
+    core::appendRecordNumber(line, row.number);
     return line;
 }
 
@@ -161,17 +156,17 @@ PriceChange priceChange(const DayPriceRow& row) {
 
 std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
     std::string line = std::to_string(row.number);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += fieldUtf8(row.position.type, 3);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += fieldUtf8(row.position.name, kListNameLength);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += fieldUtf8(row.position.dividend, kListDividendLength);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += priceColumn(row.day, 5);
-    line += kColumn;
+    line += core::kColumnSeparator;
     line += priceColumn(row.previous, 6);
-    line += kColumn;
+    line += core::kColumnSeparator;
     if (change.direction == 0) {
         line += kNoDifference;
         line += "\t 0.00";
@@ -185,13 +180,13 @@ std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
             formatPrice(change.percent, line, Padding::none);
         }
     }
-    appendHiddenNumber(line, row.number);
+    core::appendRecordNumber(line, row.number);
     return line;
 }
 
 bool lineHasType(std::string_view line, std::string_view code) {
-    const std::size_t column = line.find(kColumn);
-    return column != std::string_view::npos && line.substr(column + kColumn.size()).starts_with(code);
+    const std::size_t column = line.find(core::kColumnSeparator);
+    return column != std::string_view::npos && line.substr(column + core::kColumnSeparator.size()).starts_with(code);
 }
 
 } // namespace positions

@@ -157,10 +157,9 @@ void storeAll(platform::Dialog& dialog) {
     settings.letterFormat = dialog.text(kLetterFormat) == "C4" ? 0 : 1;
     using core::SettingField;
     if (core::storeSetting(ui::program().dir, settings,
-                           {core::SettingField::linesPerPage, core::SettingField::labelCount,
-                            core::SettingField::labelLength, core::SettingField::topMargin,
-                            core::SettingField::leftMargin, core::SettingField::letterFormat,
-                            core::SettingField::fonts}) != core::FileStatus::ok)
+                           {SettingField::linesPerPage, SettingField::labelCount, SettingField::labelLength,
+                            SettingField::topMargin, SettingField::leftMargin, SettingField::letterFormat,
+                            SettingField::fonts}) != core::FileStatus::ok)
         ui::warn(8005);
     ui::showInformation(resources::loadString(922));
     dialog.end(1);

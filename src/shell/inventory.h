@@ -4,8 +4,6 @@
 #include "core/data_dir.h"
 #include "core/inventory_counts.h"
 
-#include <cstdint>
-
 namespace shell {
 
 using core::InventoryCounts;

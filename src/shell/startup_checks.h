@@ -17,7 +17,7 @@ void reportSettingsSource(core::SettingsSource source);
 
 enum class PasswordOutcome {
     accepted,   // the stored password was typed
-    defined,    // a new password was defined: the first start, or a stored one that could not be read
+    defined,    // a new password was defined: the stored one or the settings file could not be read
     firstStart, // defined at the first start: the data files of version 1.0 are converted next
     endProgram, // the user ended the program at the prompt
 };

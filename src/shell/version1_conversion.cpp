@@ -10,7 +10,6 @@
 #include "positions/position_file.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -98,6 +98,8 @@ TEST(SettingsProfile, FindsKeysOfTheirSectionOnly) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(core::profileValue(text, c.section, c.key), c.expected) << c.section << "/" << c.key;
+    // a key before the first section belongs to none
+    EXPECT_EQ(core::profileValue("device=x\n[windows]\n", "windows", "device"), std::nullopt);
 }
 
 TEST(SettingsProfile, ConvertsFromTheFileCodePageAndCutsAtTheLimit) {

@@ -52,6 +52,12 @@ TEST(SettingsPasswordDigest, NoPasswordAndForeignFieldsNeverMatch) {
     otherVersion[0] = 1;
     EXPECT_TRUE(core::passwordDefined(otherVersion));
     EXPECT_FALSE(core::passwordMatches(otherVersion, "abc"));
+    // whatever its check byte: one of them confirms the contents, the version alone must refuse the field
+    for (int check = 0; check < 256; ++check) {
+        otherVersion.back() = static_cast<std::uint8_t>(check);
+        EXPECT_EQ(core::passwordFieldState(otherVersion), core::PasswordFieldState::unreadable) << check;
+        EXPECT_FALSE(core::passwordMatches(otherVersion, "abc")) << check;
+    }
 }
 
 // A damaged field must be recognised as such, or the user stays locked out without a hint.
