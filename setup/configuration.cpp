@@ -1,7 +1,7 @@
 #include "setup/configuration.h"
 
 #include "core/cp1252.h"
-#include "setup/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <charconv>
 
@@ -39,7 +39,7 @@ int diskCountOf(std::string_view value) {
 ProgramEntry programEntry(std::string_view entry) {
     ProgramEntry program;
     const auto open = entry.find('(');
-    program.name = upperAscii(trimBlanks(entry.substr(0, open)));
+    program.name = core::upperAscii(trimBlanks(entry.substr(0, open)));
     if (program.name.find('.') == std::string::npos)
         program.name += kProgramSuffix;
     if (open != std::string_view::npos) {
@@ -105,11 +105,11 @@ std::string expectedLabel(std::string_view pattern, int disk) {
 }
 
 bool isProgramFile(std::string_view name, std::string_view fileName) {
-    if (sameIgnoringCase(name, fileName))
+    if (core::equalIgnoringAsciiCase(name, fileName))
         return true;
     const bool hasSuffix = name.size() > kProgramSuffix.size() &&
-                           sameIgnoringCase(name.substr(name.size() - kProgramSuffix.size()), kProgramSuffix);
-    return hasSuffix && sameIgnoringCase(name.substr(0, name.size() - kProgramSuffix.size()), fileName);
+                           core::equalIgnoringAsciiCase(name.substr(name.size() - kProgramSuffix.size()), kProgramSuffix);
+    return hasSuffix && core::equalIgnoringAsciiCase(name.substr(0, name.size() - kProgramSuffix.size()), fileName);
 }
 
 SetupConfig readConfiguration(const SlotValues& values) {
@@ -133,7 +133,7 @@ SetupConfig readConfiguration(const SlotValues& values) {
     config.labelPattern = text('B');
     const std::string followUp = core::toUtf8(withoutLeadingBlanks(value('C')));
     const auto blank = followUp.find(' ');
-    config.followUpProgram = upperAscii(followUp.substr(0, blank));
+    config.followUpProgram = core::upperAscii(followUp.substr(0, blank));
     if (blank != std::string::npos)
         config.followUpParameters = followUp.substr(blank + 1);
     config.preProgram = core::toUtf8(withoutLeadingBlanks(value('D')));

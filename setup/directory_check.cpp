@@ -1,6 +1,6 @@
 #include "setup/directory_check.h"
 
-#include "setup/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <filesystem>
 #include <system_error>
@@ -39,8 +39,8 @@ DirectoryCheck checkInstallDirectory(std::string_view typed, std::string_view so
     }
     if (directory.size() < 3 || directory[2] != '\\')
         directory.insert(2, "\\");
-    const char drive = upperAscii(directory[0]);
-    if (!sourceDirectory.empty() && drive == upperAscii(sourceDirectory[0]) && drive != 'C') {
+    const char drive = core::upperAscii(directory[0]);
+    if (!sourceDirectory.empty() && drive == core::upperAscii(sourceDirectory[0]) && drive != 'C') {
         check.error = kWrongDrive;
         return check;
     }

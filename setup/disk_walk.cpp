@@ -1,7 +1,7 @@
 #include "setup/disk_walk.h"
 
 #include "platform/drives.h"
-#include "setup/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <algorithm>
 #include <system_error>
@@ -27,7 +27,7 @@ void walk(const fs::path& dir, const std::string& relative, const std::string& o
             continue;
         }
         const bool volumeLabel = relative.empty() && name == platform::kVolumeLabelFile;
-        if (volumeLabel || sameIgnoringCase(name, ownFileName) || !entry.is_regular_file(error))
+        if (volumeLabel || core::equalIgnoringAsciiCase(name, ownFileName) || !entry.is_regular_file(error))
             continue;
         const auto size = entry.file_size(error);
         files.push_back({entry.path(), relative, name, error ? 0 : static_cast<std::uint64_t>(size)});

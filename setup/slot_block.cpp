@@ -1,6 +1,6 @@
 #include "setup/slot_block.h"
 
-#include "setup/ascii_case.h"
+#include "core/ascii_case.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ SlotValues shippedSlotValues() {
 }
 
 std::optional<std::size_t> slotIndex(char id) {
-    id = upperAscii(id);
+    id = core::upperAscii(id);
     for (std::size_t i = 0; i < kSlots.size(); ++i)
         if (kSlots[i].id == id)
             return i;

@@ -3,12 +3,24 @@
 // Windows-1252 or UTF-8) compare as they are.
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace core {
 
 constexpr char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+inline std::string upperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = upperAscii(c);
+    return out;
 }
 
 constexpr bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {

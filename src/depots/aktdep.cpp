@@ -1,5 +1,6 @@
 #include "depots/aktdep.h"
 
+#include "core/ascii_case.h"
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
 #include "depots/aktdep_controls.h"
@@ -135,7 +136,7 @@ void fillPositionList(Dialog& dialog) {
     dialog.resetItems(kPosition);
     std::set<std::string> listed;
     const auto add = [&](std::string name) {
-        if (!name.empty() && listed.insert(positions::upperAscii(name)).second)
+        if (!name.empty() && listed.insert(core::upperAscii(name)).second)
             dialog.addItem(kPosition, name);
     };
     std::vector<positions::PositionRecord> records;

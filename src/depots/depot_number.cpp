@@ -1,5 +1,6 @@
 #include "depots/depot_number.h"
 
+#include "core/ascii_case.h"
 #include "positions/position_names.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ CheckedNumber checkDepotNumber(std::string_view typed, bool isNew) {
     if (!std::ranges::all_of(number, isAllowed))
         return {1011, {}};
     if (isNew)
-        number = positions::upperAscii(number);
+        number = core::upperAscii(number);
     return {0, number};
 }
 

@@ -1,5 +1,6 @@
 #include "depots/depot_record.h"
 
+#include "core/ascii_case.h"
 #include "core/file_name_rules.h"
 #include "core/fixed_text.h"
 #include "depots/field_cursor.h"
@@ -8,10 +9,6 @@
 
 namespace depots {
 namespace {
-
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 template <typename Cursor, typename Record> void depotFields(Cursor& cursor, Record& record) {
     cursor(record.number);
@@ -58,8 +55,7 @@ std::string_view depotNumber(const DepotRecord& record) {
 }
 
 bool sameEntryFile(std::string_view a, std::string_view b) {
-    return std::ranges::equal(entryFileName(a), entryFileName(b),
-                              [](char x, char y) { return upperAscii(x) == upperAscii(y); });
+    return core::equalIgnoringAsciiCase(entryFileName(a), entryFileName(b));
 }
 
 } // namespace depots

@@ -1,4 +1,5 @@
 #include "positions/aktdef.h"
+#include "core/ascii_case.h"
 #include "positions/position_count.h"
 
 #include "core/cp1252.h"
@@ -122,7 +123,7 @@ std::optional<PositionRecord> checkInput(Dialog& dialog, bool isNew) {
     std::vector<PositionRecord> records;
     readPositions(ui::program().dir, records);
     if (isNew && positionFileExists()) {
-        name = upperAscii(name);
+        name = core::upperAscii(name);
         for (const PositionRecord& other : records) {
             if (sameLeadingName(name, other)) {
                 refuse(dialog, 1006, kName);

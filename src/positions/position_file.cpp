@@ -1,5 +1,6 @@
 #include "positions/position_file.h"
 
+#include "core/ascii_case.h"
 #include "core/atomic_file.h"
 #include "core/file_change.h"
 #include "core/file_io.h"
@@ -172,7 +173,7 @@ InsertResult changePosition(const core::DataDir& dir, int number, const Position
         return {taken};
     }
     for (std::size_t offset = 0; offset < raw.size(); offset += kPositionRecordSize) {
-        if (upperAscii(priceFileName(decodeAt(raw, offset))) == upperAscii(newPriceFile)) {
+        if (core::upperAscii(priceFileName(decodeAt(raw, offset))) == core::upperAscii(newPriceFile)) {
             return {core::FileStatus::invalid}; // two positions would share one price file
         }
     }

@@ -1,5 +1,6 @@
 #include "positions/position_names.h"
 
+#include "core/ascii_case.h"
 #include "core/fixed_text.h"
 #include "positions/price_file.h"
 
@@ -26,13 +27,6 @@ constexpr std::array<Umlaut, 6> kUmlauts{{
     {"\xC3\x9C", 'u'},
 }};
 
-char upperChar(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return upperChar(x) == upperChar(y); });
-}
 
 } // namespace
 
@@ -59,22 +53,16 @@ bool isAllowedName(std::string_view name) {
     });
 }
 
-std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), upperChar);
-    return out;
-}
-
 bool sameLeadingName(std::string_view name, const PositionRecord& other) {
     std::array<char, kLeadingChars> typed{};
     core::setFieldText(typed, name);
-    return equalNoCase({typed.data(), typed.size()}, {other.name.data(), kLeadingChars});
+    return core::equalIgnoringAsciiCase({typed.data(), typed.size()}, {other.name.data(), kLeadingChars});
 }
 
 int priceFileOwner(const std::vector<PositionRecord>& records, const PositionRecord& record, int except) {
     const std::string wanted = priceFileName(record);
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (static_cast<int>(i) != except && equalNoCase(priceFileName(records[i]), wanted))
+        if (static_cast<int>(i) != except && core::equalIgnoringAsciiCase(priceFileName(records[i]), wanted))
             return static_cast<int>(i);
     return -1;
 }

@@ -15,8 +15,6 @@ std::string plainVowels(std::string_view name);
 // Only letters A-Z and a-z, digits, blanks and ( ) @ # $ % & ! - _ may appear in a stored name.
 bool isAllowedName(std::string_view name);
 
-std::string upperAscii(std::string_view text);
-
 // Whether the first 8 characters of two names agree. Letter case is ignored, since price files are found
 // without regard to case and two such names would otherwise share one.
 bool sameLeadingName(std::string_view name, const PositionRecord& other);
