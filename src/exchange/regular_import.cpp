@@ -468,9 +468,7 @@ void RegularImport::apply(const PartValues& part) {
             }
         }
         const char* entry = value.entry.data();
-        const core::CalendarDay day{static_cast<std::int16_t>((entry[0] - '0') * 10 + entry[1] - '0'),
-                                    static_cast<std::int16_t>((entry[2] - '0') * 10 + entry[3] - '0'),
-                                    static_cast<std::int16_t>(core::fullYear((entry[4] - '0') * 10 + entry[5] - '0'))};
+        const core::CalendarDay day = positions::rawEntryDate(entry);
         IssueReason refusal = IssueReason::noPrice;
         const Verdict verdict = slot->draft.apply(day, entry, refusal);
         switch (verdict) {
