@@ -20,6 +20,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -219,16 +220,13 @@ public:
                 break;
             }
         }
-        std::vector<std::string> keys;
+        std::unordered_map<std::string, std::size_t> slotOfFile;
         for (const positions::PositionRecord& record : records_) {
             std::string fileName = positions::priceFileName(record);
-            const std::string key = fileKey(fileName);
-            const auto known = std::ranges::find(keys, key);
-            slotOf_.push_back(static_cast<std::size_t>(known - keys.begin()));
-            if (known == keys.end()) {
-                keys.push_back(key);
+            const auto [known, added] = slotOfFile.emplace(fileKey(fileName), slots_.size());
+            slotOf_.push_back(known->second);
+            if (added)
                 slots_.emplace_back(std::move(fileName));
-            }
         }
     }
 
