@@ -62,6 +62,11 @@ char detectSeparator(std::string_view text) {
     return best != 0 ? best : widest;
 }
 
+std::size_t columnOf(const CsvShape& shape, ColumnRole role) {
+    const auto column = std::ranges::find(shape.columns, role, &Column::role);
+    return column == shape.columns.end() ? kNoColumn : static_cast<std::size_t>(column - shape.columns.begin());
+}
+
 ColumnRole headerRole(std::string_view header) {
     std::array<char, 64> buffer{};
     std::string_view key = lookupKey(header, buffer);

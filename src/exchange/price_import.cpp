@@ -64,24 +64,6 @@ public:
         : dir_(dir), text_(text), shape_(*read.shape), records_(records), fixedPosition_(fixedPosition),
           choice_(choice), lookup_(records), groupOfPosition_(records.size(), kNone) {
         plan_.report = read;
-        for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-            switch (shape_.columns[i].role) {
-            case ColumnRole::date:
-                dateColumn_ = i;
-                break;
-            case ColumnRole::position:
-                nameColumn_ = i;
-                break;
-            case ColumnRole::price:
-                priceColumn_ = i;
-                break;
-            case ColumnRole::sign:
-                signColumn_ = i;
-                break;
-            default:
-                break;
-            }
-        }
     }
 
     // The plan, or a reason to run again with the number form settled.
@@ -92,7 +74,7 @@ private:
     void readPerPositionRow(std::span<const std::string_view> fields, int line);
     void readPerDayRow(std::span<const std::string_view> fields, int line);
     void takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
-                   std::string_view priceText, std::string_view signText, const std::string& column);
+                   std::string_view priceText, std::string_view signText, std::string_view column);
     // Replaces or appends the entry; the reason when the file refuses it.
     Verdict apply(std::size_t group, const core::CalendarDay& day, const Entry& entry, int line, IssueReason& refusal);
     std::optional<core::CalendarDay> readDate(std::string_view text, IssueReason& reason);
@@ -114,10 +96,10 @@ private:
     ImportPlan plan_;
     Restart restart_ = Restart::none;
 
-    std::size_t dateColumn_ = kNone;
-    std::size_t nameColumn_ = kNone;
-    std::size_t priceColumn_ = kNone;
-    std::size_t signColumn_ = kNone;
+    const std::size_t dateColumn_ = columnOf(shape_, ColumnRole::date);
+    const std::size_t nameColumn_ = columnOf(shape_, ColumnRole::position);
+    const std::size_t priceColumn_ = columnOf(shape_, ColumnRole::price);
+    const std::size_t signColumn_ = columnOf(shape_, ColumnRole::sign);
     std::vector<int> columnPosition_; // a row per day: the position of each price column
     std::vector<int> signColumnOf_;   // a row per day: the sign column of each price column, or -1
 
@@ -234,7 +216,7 @@ Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const En
 }
 
 void Planner::takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
-                        std::string_view priceText, std::string_view signText, const std::string& column) {
+                        std::string_view priceText, std::string_view signText, std::string_view column) {
     ++report().values;
     const auto drop = [&](IssueReason reason, std::string_view text) {
         issue(line, reason, text, column);
@@ -309,17 +291,16 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
 
 void Planner::readPerPositionRow(std::span<const std::string_view> fields, int line) {
     const std::string_view date = trimmed(fields[dateColumn_]);
-    const std::string_view name = nameColumn_ == kNone ? std::string_view{} : trimmed(fields[nameColumn_]);
+    const std::string_view name = nameColumn_ == kNoColumn ? std::string_view{} : trimmed(fields[nameColumn_]);
     const std::string_view price = trimmed(fields[priceColumn_]);
-    const std::string_view sign = signColumn_ == kNone ? std::string_view{} : fields[signColumn_];
-    static const std::string kNoColumn;
+    const std::string_view sign = signColumn_ == kNoColumn ? std::string_view{} : fields[signColumn_];
     const auto refuse = [&](IssueReason reason, std::string_view text) {
         ++report().values;
-        issue(line, reason, text, kNoColumn);
+        issue(line, reason, text, {});
         preview(line, date, name, price, sign, Verdict::refused, reason);
     };
     int position = fixedPosition_;
-    if (nameColumn_ != kNone) {
+    if (nameColumn_ != kNoColumn) {
         if (name.empty())
             return refuse(IssueReason::missingPosition, name);
         position = lookup_.find(name);
@@ -332,7 +313,7 @@ void Planner::readPerPositionRow(std::span<const std::string_view> fields, int l
     const auto day = readDate(date, reason);
     if (!day)
         return refuse(reason, date);
-    takeValue(line, position, *day, date, price, sign, kNoColumn);
+    takeValue(line, position, *day, date, price, sign, {});
 }
 
 void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) {

@@ -201,25 +201,6 @@ public:
     RegularImport(const core::DataDir& dir, std::string_view text, const CsvShape& shape,
                   const std::vector<positions::PositionRecord>& records, int fixedPosition)
         : dir_(dir), text_(text), shape_(shape), records_(records), lookup_(records), fixedPosition_(fixedPosition) {
-        for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-            const auto at = static_cast<int>(i);
-            switch (shape_.columns[i].role) {
-            case ColumnRole::date:
-                dateColumn_ = at;
-                break;
-            case ColumnRole::position:
-                nameColumn_ = at;
-                break;
-            case ColumnRole::price:
-                priceColumn_ = at;
-                break;
-            case ColumnRole::sign:
-                signColumn_ = at;
-                break;
-            default:
-                break;
-            }
-        }
         std::unordered_map<std::string, std::size_t> slotOfFile;
         for (const positions::PositionRecord& record : records_) {
             std::string fileName = positions::priceFileName(record);
@@ -286,10 +267,10 @@ private:
     const std::vector<positions::PositionRecord>& records_;
     const PositionLookup lookup_;
     int fixedPosition_;
-    int dateColumn_ = -1;
-    int nameColumn_ = -1;
-    int priceColumn_ = -1;
-    int signColumn_ = -1;
+    const std::size_t dateColumn_ = columnOf(shape_, ColumnRole::date);
+    const std::size_t nameColumn_ = columnOf(shape_, ColumnRole::position);
+    const std::size_t priceColumn_ = columnOf(shape_, ColumnRole::price);
+    const std::size_t signColumn_ = columnOf(shape_, ColumnRole::sign);
     std::vector<std::size_t> slotOf_;     // per position
     mutable std::deque<FileSlot> slots_; // opened by any part, changed by the one applying values
     std::vector<FileSlot*> listed_;
@@ -399,8 +380,8 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
         return false;
     };
     int position = fixedPosition_;
-    if (nameColumn_ >= 0) {
-        const std::string_view name = fields[static_cast<std::size_t>(nameColumn_)];
+    if (nameColumn_ != kNoColumn) {
+        const std::string_view name = fields[nameColumn_];
         if (name != out.lastName || out.lastPosition < 0) {
             out.lastName.assign(name);
             out.lastPosition = name.empty() ? PositionLookup::kUnknown : lookup_.lookUp(name);
@@ -409,13 +390,13 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
         if (position < 0)
             return irregular();
     }
-    const auto date = parseDate(fields[static_cast<std::size_t>(dateColumn_)]);
+    const auto date = parseDate(fields[dateColumn_]);
     if (!date || date->day.year < core::kFirstYear || date->day.year > core::kLastYear)
         return irregular();
     (date->form == DateForm::dotted ? out.datesDotted
      : date->form == DateForm::dottedShortYear ? out.datesShortYear
                                                 : out.datesIso) = true;
-    const std::string_view price = fields[static_cast<std::size_t>(priceColumn_)];
+    const std::string_view price = fields[priceColumn_];
     if (price.empty() || price.front() == '-')
         return irregular();
     const ParsedNumber number = parseNumber(price);
@@ -426,7 +407,7 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
             out.firstForm = number.form;
         out.formsSeen[*number.form == NumberForm::german ? 0 : 1] = true;
     }
-    const std::string_view signText = signColumn_ >= 0 ? fields[static_cast<std::size_t>(signColumn_)] : "";
+    const std::string_view signText = signColumn_ != kNoColumn ? fields[signColumn_] : "";
     const auto sign = parseSign(signText);
     if (!sign)
         return irregular();
