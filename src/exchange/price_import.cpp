@@ -44,14 +44,6 @@ struct Group {
     std::optional<IssueReason> refusal;
 };
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 // Why a run is started again: an ambiguous number met before any number showed the file's form, or one
 // read in a file that turned out to mix both forms.
 enum class Restart { none, formNeeded, mixedForms };
@@ -290,9 +282,9 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
 }
 
 void Planner::readPerPositionRow(std::span<const std::string_view> fields, int line) {
-    const std::string_view date = trimmed(fields[dateColumn_]);
-    const std::string_view name = nameColumn_ == kNoColumn ? std::string_view{} : trimmed(fields[nameColumn_]);
-    const std::string_view price = trimmed(fields[priceColumn_]);
+    const std::string_view date = withoutBlanks(fields[dateColumn_]);
+    const std::string_view name = nameColumn_ == kNoColumn ? std::string_view{} : withoutBlanks(fields[nameColumn_]);
+    const std::string_view price = withoutBlanks(fields[priceColumn_]);
     const std::string_view sign = signColumn_ == kNoColumn ? std::string_view{} : fields[signColumn_];
     const auto refuse = [&](IssueReason reason, std::string_view text) {
         ++report().values;
@@ -317,7 +309,7 @@ void Planner::readPerPositionRow(std::span<const std::string_view> fields, int l
 }
 
 void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) {
-    const std::string_view date = trimmed(fields[dateColumn_]);
+    const std::string_view date = withoutBlanks(fields[dateColumn_]);
     IssueReason reason = IssueReason::badDate;
     auto day = readDate(date, reason);
     if (day && core::isValidDate(day->day, day->month, day->year) != 0)
@@ -326,7 +318,7 @@ void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) 
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (shape_.columns[i].role != ColumnRole::positionPrice)
             continue;
-        const std::string_view price = trimmed(fields[i]);
+        const std::string_view price = withoutBlanks(fields[i]);
         if (price.empty())
             continue; // no price of that position on that day
         const Column& column = shape_.columns[i];
@@ -335,7 +327,7 @@ void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) 
             ++report().values;
             const IssueReason refusal =
                 position == PositionLookup::kAmbiguous ? IssueReason::ambiguousPosition : IssueReason::unknownPosition;
-            issue(shape_.headerLine, refusal, trimmed(column.header), column.header);
+            issue(shape_.headerLine, refusal, withoutBlanks(column.header), column.header);
             preview(line, date, column.header, price, {}, Verdict::refused, refusal);
             continue;
         }
@@ -379,7 +371,7 @@ Restart Planner::run(ImportPlan& plan) {
     while (reader.next()) {
         const auto fields = reader.fields();
         const int line = reader.line();
-        if (std::ranges::all_of(fields, [](std::string_view f) { return trimmed(f).empty(); }))
+        if (std::ranges::all_of(fields, [](std::string_view f) { return withoutBlanks(f).empty(); }))
             continue;
         if (fields.size() != shape_.columns.size()) {
             report().fault =
@@ -424,12 +416,12 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const ColumnRole role = shape.columns[i].role;
             if (role == ColumnRole::date) {
-                if (const auto date = parseDate(trimmed(fields[i]))) {
+                if (const auto date = parseDate(withoutBlanks(fields[i]))) {
                     dottedDates = dottedDates || date->form != DateForm::iso;
                     isoDates = isoDates || date->form == DateForm::iso;
                 }
             } else if (role == ColumnRole::price || role == ColumnRole::positionPrice) {
-                const ParsedNumber number = parseNumber(trimmed(fields[i]));
+                const ParsedNumber number = parseNumber(withoutBlanks(fields[i]));
                 if (number.kind != ParsedNumber::Kind::plain || !number.form)
                     continue;
                 if (found && *found != *number.form)

@@ -138,14 +138,6 @@ private:
     bool irregular_ = false;
 };
 
-std::string_view trimmed(const char* begin, const char* end) {
-    while (begin < end && *begin == ' ')
-        ++begin;
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // A value read from a row: its position and the price entry formed for it.
 struct Value {
     std::array<char, kPriceEntrySize> entry;
@@ -349,7 +341,7 @@ void RegularImport::readPart(std::string_view part, PartValues& out) const {
         for (;;) {
             const std::size_t end = ends.next(at);
             if (count < kMostFields)
-                fields[count] = trimmed(text + at, text + end);
+                fields[count] = withoutBlanks(part.substr(at, end - at));
             ++count;
             if (end < part.size() && text[end] == shape_.separator) {
                 at = end + 1;
