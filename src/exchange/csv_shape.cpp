@@ -69,7 +69,10 @@ std::size_t columnOf(const CsvShape& shape, ColumnRole role) {
 
 ColumnRole headerRole(std::string_view header) {
     std::array<char, 64> buffer{};
-    std::string_view key = lookupKey(header, buffer);
+    const std::string_view key = lookupKey(header, buffer);
+    // An unnamed column (a separator at the end of every line) names nothing; the name lists end in empty names.
+    if (key.empty())
+        return ColumnRole::ignored;
     for (const Synonyms& synonyms : kHeaderNames)
         if (std::ranges::find(synonyms.names, key) != synonyms.names.end())
             return synonyms.role;
