@@ -188,7 +188,9 @@ TEST_F(PriceImport, AFileWithoutPositionColumnIsForThePositionChosen) {
               ImportOutcome::stored);
     EXPECT_EQ(readBytes("BETAFSTF.AKT"), entry("080393", "00000725"));
     EXPECT_EQ(import("Datum;Schluss\n08.03.1993;7\n", false, "OMEGA"), ImportOutcome::notRead);
+    ASSERT_TRUE(plan.report.fault);
     EXPECT_EQ(plan.report.fault->line, 0);
+    EXPECT_EQ(plan.report.fault->reason, "Die Position \"OMEGA\" ist nicht definiert.");
 }
 
 TEST_F(PriceImport, AnAmbiguousNumberTakesTheFormTheFileShowsAndIsRefusedWithoutOne) {
