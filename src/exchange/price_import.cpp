@@ -13,11 +13,8 @@
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 
