@@ -63,10 +63,9 @@ BlockMarks marksPortable(const char* block, char separator) {
     BlockMarks marks;
     for (int half = 0; half < 2; ++half) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * half));
-        const __m256i ends = _mm256_or_si256(
-            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(separator)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
-                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'))));
+        const __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(separator)),
+                                             _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
+                                                             _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'))));
         // NUL and the bytes from 0x80 on are below 1 as signed bytes
         const __m256i irregular = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"')),
                                                   _mm256_cmpgt_epi8(_mm256_set1_epi8(1), bytes));
@@ -263,7 +262,7 @@ private:
     const std::size_t nameColumn_ = columnOf(shape_, ColumnRole::position);
     const std::size_t priceColumn_ = columnOf(shape_, ColumnRole::price);
     const std::size_t signColumn_ = columnOf(shape_, ColumnRole::sign);
-    std::vector<std::size_t> slotOf_;     // per position
+    std::vector<std::size_t> slotOf_;    // per position
     mutable std::deque<FileSlot> slots_; // opened by any part, changed by the one applying values
     std::vector<FileSlot*> listed_;
     std::atomic<bool> irregular_{false};
@@ -385,9 +384,9 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
     const auto date = parseDate(fields[dateColumn_]);
     if (!date || date->day.year < core::kFirstYear || date->day.year > core::kLastYear)
         return irregular();
-    (date->form == DateForm::dotted ? out.datesDotted
+    (date->form == DateForm::dotted            ? out.datesDotted
      : date->form == DateForm::dottedShortYear ? out.datesShortYear
-                                                : out.datesIso) = true;
+                                               : out.datesIso) = true;
     const std::string_view price = fields[priceColumn_];
     if (price.empty() || price.front() == '-')
         return irregular();
@@ -461,9 +460,8 @@ void RegularImport::apply(const PartValues& part) {
             std::string price;
             appendPriceText(price, priceField(entry));
             figures_.preview.push_back(
-                {nextLine_ + source.line, dottedDay(day),
-                 core::toUtf8(core::fieldText(records_[value.position].name)), price,
-                 std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
+                {nextLine_ + source.line, dottedDay(day), core::toUtf8(core::fieldText(records_[value.position].name)),
+                 price, std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
         }
     }
     figures_.values += part.values.size();
