@@ -11,6 +11,15 @@
 
 namespace exchange {
 
+// The text without the blanks around it, as an unquoted field is read.
+constexpr std::string_view withoutBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 class CsvReader {
 public:
     enum class Fault {

@@ -62,9 +62,17 @@ char detectSeparator(std::string_view text) {
     return best != 0 ? best : widest;
 }
 
+std::size_t columnOf(const CsvShape& shape, ColumnRole role) {
+    const auto column = std::ranges::find(shape.columns, role, &Column::role);
+    return column == shape.columns.end() ? kNoColumn : static_cast<std::size_t>(column - shape.columns.begin());
+}
+
 ColumnRole headerRole(std::string_view header) {
     std::array<char, 64> buffer{};
-    std::string_view key = lookupKey(header, buffer);
+    const std::string_view key = lookupKey(header, buffer);
+    // An unnamed column (a separator at the end of every line) names nothing; the name lists end in empty names.
+    if (key.empty())
+        return ColumnRole::ignored;
     for (const Synonyms& synonyms : kHeaderNames)
         if (std::ranges::find(synonyms.names, key) != synonyms.names.end())
             return synonyms.role;

@@ -2,6 +2,7 @@
 // What a CSV price file looks like: its separator, which column holds what, and its layout. The first
 // record is the header.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ struct CsvShape {
     // The position every row is for, when the file has no position column.
     bool fixedPosition = false;
 };
+
+// The index of the column of `role` (a header names each at most once), or kNoColumn.
+inline constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+std::size_t columnOf(const CsvShape& shape, ColumnRole role);
 
 // Why a file cannot be read at all, and the line that shows it.
 struct Malformed {

@@ -10,6 +10,8 @@
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace exchange {
@@ -112,10 +114,7 @@ void preview(Dialog& dialog) {
         lines.push_back("... insgesamt " + std::to_string(report.values) + " Kurse");
     if (!report.issues.empty())
         lines.emplace_back("Meldungen:");
-    for (const RowIssue& issue : report.issues)
-        lines.push_back(issueLine(issue));
-    if (report.unlistedIssues > 0)
-        lines.push_back("... und " + std::to_string(report.unlistedIssues) + " weitere Meldungen");
+    std::ranges::move(issueLines(report), std::back_inserter(lines));
     showLines(dialog, lines, true);
     state.plan = std::move(plan);
     dialog.enable(kImport, true);

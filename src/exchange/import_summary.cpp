@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace exchange {
 namespace {
@@ -178,6 +179,15 @@ std::string issueLine(const RowIssue& issue) {
     return line + ": " + issueText(issue);
 }
 
+std::vector<std::string> issueLines(const ImportReport& report) {
+    std::vector<std::string> lines;
+    for (const RowIssue& issue : report.issues)
+        lines.push_back(issueLine(issue));
+    if (report.unlistedIssues > 0)
+        lines.push_back("... und " + count(report.unlistedIssues) + " weitere Meldungen");
+    return lines;
+}
+
 std::string verdictText(const PreviewRow& row) {
     switch (row.verdict) {
     case Verdict::added:
@@ -260,10 +270,7 @@ std::vector<std::string> summaryLines(const ImportReport& report, ImportOutcome 
         }
         lines.push_back("Übersprungen: " + count(report.skipped));
         lines.push_back("Abgewiesen: " + count(report.refused));
-        for (const RowIssue& issue : report.issues)
-            lines.push_back(issueLine(issue));
-        if (report.unlistedIssues > 0)
-            lines.push_back("... und " + count(report.unlistedIssues) + " weitere Meldungen");
+        std::ranges::move(issueLines(report), std::back_inserter(lines));
     }
     lines.push_back(outcomeText(report, outcome));
     return lines;

@@ -20,6 +20,9 @@ std::string reasonText(IssueReason reason);
 // "Zeile 12: ...", "Zeile 1 (BETA): ...".
 std::string issueLine(const RowIssue& issue);
 
+// The listed issues, a line each, and a closing line for those not listed.
+std::vector<std::string> issueLines(const ImportReport& report);
+
 // What became of a previewed value: "neu", "ersetzt", "unverändert", "übersprungen: ...", "abgewiesen: ...".
 std::string verdictText(const PreviewRow& row);
 

@@ -1,6 +1,7 @@
 #include "exchange/position_lookup.h"
 
 #include "core/fixed_text.h"
+#include "exchange/csv_reader.h"
 #include "positions/price_file.h"
 
 namespace exchange {
@@ -27,10 +28,7 @@ char plainUpper(char c) {
 } // namespace
 
 std::string_view lookupKey(std::string_view name, std::array<char, 64>& buffer) {
-    while (!name.empty() && name.front() == ' ')
-        name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
+    name = withoutBlanks(name);
     if (name.size() > buffer.size())
         return {};
     for (std::size_t i = 0; i < name.size(); ++i)

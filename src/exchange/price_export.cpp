@@ -22,16 +22,15 @@ struct DayValue {
     PriceEntry entry;
 };
 
-bool allDigits(const std::array<char, 8>& field) {
-    return std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The entry's day when its date and price are ones the import reads back.
 std::optional<core::CalendarDay> exportableDay(const PriceEntry& entry) {
-    const core::CalendarDay day = positions::entryDate(entry);
-    std::array<char, 6> date{entry.day[0], entry.day[1], entry.month[0], entry.month[1], entry.year[0], entry.year[1]};
-    if (!std::ranges::all_of(date, [](char c) { return c >= '0' && c <= '9'; }) || !allDigits(entry.price) ||
-        core::isValidDate(day.day, day.month, day.year) != 0)
+    std::array<char, positions::kPriceEntrySize> bytes{};
+    positions::encodePriceEntry(entry, bytes);
+    constexpr std::ptrdiff_t kDateAndPriceDigits = 6 + 8; // they lead the entry
+    if (!std::all_of(bytes.begin(), bytes.begin() + kDateAndPriceDigits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const core::CalendarDay day = positions::rawEntryDate(bytes.data());
+    if (core::isValidDate(day.day, day.month, day.year) != 0)
         return std::nullopt;
     return day;
 }

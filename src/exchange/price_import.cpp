@@ -13,11 +13,8 @@
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -44,14 +41,6 @@ struct Group {
     std::optional<IssueReason> refusal;
 };
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 // Why a run is started again: an ambiguous number met before any number showed the file's form, or one
 // read in a file that turned out to mix both forms.
 enum class Restart { none, formNeeded, mixedForms };
@@ -64,24 +53,6 @@ public:
         : dir_(dir), text_(text), shape_(*read.shape), records_(records), fixedPosition_(fixedPosition),
           choice_(choice), lookup_(records), groupOfPosition_(records.size(), kNone) {
         plan_.report = read;
-        for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-            switch (shape_.columns[i].role) {
-            case ColumnRole::date:
-                dateColumn_ = i;
-                break;
-            case ColumnRole::position:
-                nameColumn_ = i;
-                break;
-            case ColumnRole::price:
-                priceColumn_ = i;
-                break;
-            case ColumnRole::sign:
-                signColumn_ = i;
-                break;
-            default:
-                break;
-            }
-        }
     }
 
     // The plan, or a reason to run again with the number form settled.
@@ -92,7 +63,7 @@ private:
     void readPerPositionRow(std::span<const std::string_view> fields, int line);
     void readPerDayRow(std::span<const std::string_view> fields, int line);
     void takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
-                   std::string_view priceText, std::string_view signText, const std::string& column);
+                   std::string_view priceText, std::string_view signText, std::string_view column);
     // Replaces or appends the entry; the reason when the file refuses it.
     Verdict apply(std::size_t group, const core::CalendarDay& day, const Entry& entry, int line, IssueReason& refusal);
     std::optional<core::CalendarDay> readDate(std::string_view text, IssueReason& reason);
@@ -114,10 +85,10 @@ private:
     ImportPlan plan_;
     Restart restart_ = Restart::none;
 
-    std::size_t dateColumn_ = kNone;
-    std::size_t nameColumn_ = kNone;
-    std::size_t priceColumn_ = kNone;
-    std::size_t signColumn_ = kNone;
+    const std::size_t dateColumn_ = columnOf(shape_, ColumnRole::date);
+    const std::size_t nameColumn_ = columnOf(shape_, ColumnRole::position);
+    const std::size_t priceColumn_ = columnOf(shape_, ColumnRole::price);
+    const std::size_t signColumn_ = columnOf(shape_, ColumnRole::sign);
     std::vector<int> columnPosition_; // a row per day: the position of each price column
     std::vector<int> signColumnOf_;   // a row per day: the sign column of each price column, or -1
 
@@ -234,7 +205,7 @@ Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const En
 }
 
 void Planner::takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
-                        std::string_view priceText, std::string_view signText, const std::string& column) {
+                        std::string_view priceText, std::string_view signText, std::string_view column) {
     ++report().values;
     const auto drop = [&](IssueReason reason, std::string_view text) {
         issue(line, reason, text, column);
@@ -308,18 +279,17 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
 }
 
 void Planner::readPerPositionRow(std::span<const std::string_view> fields, int line) {
-    const std::string_view date = trimmed(fields[dateColumn_]);
-    const std::string_view name = nameColumn_ == kNone ? std::string_view{} : trimmed(fields[nameColumn_]);
-    const std::string_view price = trimmed(fields[priceColumn_]);
-    const std::string_view sign = signColumn_ == kNone ? std::string_view{} : fields[signColumn_];
-    static const std::string kNoColumn;
+    const std::string_view date = withoutBlanks(fields[dateColumn_]);
+    const std::string_view name = nameColumn_ == kNoColumn ? std::string_view{} : withoutBlanks(fields[nameColumn_]);
+    const std::string_view price = withoutBlanks(fields[priceColumn_]);
+    const std::string_view sign = signColumn_ == kNoColumn ? std::string_view{} : fields[signColumn_];
     const auto refuse = [&](IssueReason reason, std::string_view text) {
         ++report().values;
-        issue(line, reason, text, kNoColumn);
+        issue(line, reason, text, {});
         preview(line, date, name, price, sign, Verdict::refused, reason);
     };
     int position = fixedPosition_;
-    if (nameColumn_ != kNone) {
+    if (nameColumn_ != kNoColumn) {
         if (name.empty())
             return refuse(IssueReason::missingPosition, name);
         position = lookup_.find(name);
@@ -332,11 +302,11 @@ void Planner::readPerPositionRow(std::span<const std::string_view> fields, int l
     const auto day = readDate(date, reason);
     if (!day)
         return refuse(reason, date);
-    takeValue(line, position, *day, date, price, sign, kNoColumn);
+    takeValue(line, position, *day, date, price, sign, {});
 }
 
 void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) {
-    const std::string_view date = trimmed(fields[dateColumn_]);
+    const std::string_view date = withoutBlanks(fields[dateColumn_]);
     IssueReason reason = IssueReason::badDate;
     auto day = readDate(date, reason);
     if (day && core::isValidDate(day->day, day->month, day->year) != 0)
@@ -345,7 +315,7 @@ void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) 
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (shape_.columns[i].role != ColumnRole::positionPrice)
             continue;
-        const std::string_view price = trimmed(fields[i]);
+        const std::string_view price = withoutBlanks(fields[i]);
         if (price.empty())
             continue; // no price of that position on that day
         const Column& column = shape_.columns[i];
@@ -354,7 +324,7 @@ void Planner::readPerDayRow(std::span<const std::string_view> fields, int line) 
             ++report().values;
             const IssueReason refusal =
                 position == PositionLookup::kAmbiguous ? IssueReason::ambiguousPosition : IssueReason::unknownPosition;
-            issue(shape_.headerLine, refusal, trimmed(column.header), column.header);
+            issue(shape_.headerLine, refusal, withoutBlanks(column.header), column.header);
             preview(line, date, column.header, price, {}, Verdict::refused, refusal);
             continue;
         }
@@ -398,7 +368,7 @@ Restart Planner::run(ImportPlan& plan) {
     while (reader.next()) {
         const auto fields = reader.fields();
         const int line = reader.line();
-        if (std::ranges::all_of(fields, [](std::string_view f) { return trimmed(f).empty(); }))
+        if (std::ranges::all_of(fields, [](std::string_view f) { return withoutBlanks(f).empty(); }))
             continue;
         if (fields.size() != shape_.columns.size()) {
             report().fault =
@@ -443,12 +413,12 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             const ColumnRole role = shape.columns[i].role;
             if (role == ColumnRole::date) {
-                if (const auto date = parseDate(trimmed(fields[i]))) {
+                if (const auto date = parseDate(withoutBlanks(fields[i]))) {
                     dottedDates = dottedDates || date->form != DateForm::iso;
                     isoDates = isoDates || date->form == DateForm::iso;
                 }
             } else if (role == ColumnRole::price || role == ColumnRole::positionPrice) {
-                const ParsedNumber number = parseNumber(trimmed(fields[i]));
+                const ParsedNumber number = parseNumber(withoutBlanks(fields[i]));
                 if (number.kind != ParsedNumber::Kind::plain || !number.form)
                     continue;
                 if (found && *found != *number.form)

@@ -20,6 +20,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,10 +63,9 @@ BlockMarks marksPortable(const char* block, char separator) {
     BlockMarks marks;
     for (int half = 0; half < 2; ++half) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + 32 * half));
-        const __m256i ends = _mm256_or_si256(
-            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(separator)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
-                            _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'))));
+        const __m256i ends = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(separator)),
+                                             _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n')),
+                                                             _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'))));
         // NUL and the bytes from 0x80 on are below 1 as signed bytes
         const __m256i irregular = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"')),
                                                   _mm256_cmpgt_epi8(_mm256_set1_epi8(1), bytes));
@@ -137,14 +137,6 @@ private:
     bool irregular_ = false;
 };
 
-std::string_view trimmed(const char* begin, const char* end) {
-    while (begin < end && *begin == ' ')
-        ++begin;
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // A value read from a row: its position and the price entry formed for it.
 struct Value {
     std::array<char, kPriceEntrySize> entry;
@@ -200,35 +192,13 @@ public:
     RegularImport(const core::DataDir& dir, std::string_view text, const CsvShape& shape,
                   const std::vector<positions::PositionRecord>& records, int fixedPosition)
         : dir_(dir), text_(text), shape_(shape), records_(records), lookup_(records), fixedPosition_(fixedPosition) {
-        for (std::size_t i = 0; i < shape_.columns.size(); ++i) {
-            const auto at = static_cast<int>(i);
-            switch (shape_.columns[i].role) {
-            case ColumnRole::date:
-                dateColumn_ = at;
-                break;
-            case ColumnRole::position:
-                nameColumn_ = at;
-                break;
-            case ColumnRole::price:
-                priceColumn_ = at;
-                break;
-            case ColumnRole::sign:
-                signColumn_ = at;
-                break;
-            default:
-                break;
-            }
-        }
-        std::vector<std::string> keys;
+        std::unordered_map<std::string, std::size_t> slotOfFile;
         for (const positions::PositionRecord& record : records_) {
             std::string fileName = positions::priceFileName(record);
-            const std::string key = fileKey(fileName);
-            const auto known = std::ranges::find(keys, key);
-            slotOf_.push_back(static_cast<std::size_t>(known - keys.begin()));
-            if (known == keys.end()) {
-                keys.push_back(key);
+            const auto [known, added] = slotOfFile.emplace(fileKey(fileName), slots_.size());
+            slotOf_.push_back(known->second);
+            if (added)
                 slots_.emplace_back(std::move(fileName));
-            }
         }
     }
 
@@ -288,11 +258,11 @@ private:
     const std::vector<positions::PositionRecord>& records_;
     const PositionLookup lookup_;
     int fixedPosition_;
-    int dateColumn_ = -1;
-    int nameColumn_ = -1;
-    int priceColumn_ = -1;
-    int signColumn_ = -1;
-    std::vector<std::size_t> slotOf_;     // per position
+    const std::size_t dateColumn_ = columnOf(shape_, ColumnRole::date);
+    const std::size_t nameColumn_ = columnOf(shape_, ColumnRole::position);
+    const std::size_t priceColumn_ = columnOf(shape_, ColumnRole::price);
+    const std::size_t signColumn_ = columnOf(shape_, ColumnRole::sign);
+    std::vector<std::size_t> slotOf_;    // per position
     mutable std::deque<FileSlot> slots_; // opened by any part, changed by the one applying values
     std::vector<FileSlot*> listed_;
     std::atomic<bool> irregular_{false};
@@ -370,7 +340,7 @@ void RegularImport::readPart(std::string_view part, PartValues& out) const {
         for (;;) {
             const std::size_t end = ends.next(at);
             if (count < kMostFields)
-                fields[count] = trimmed(text + at, text + end);
+                fields[count] = withoutBlanks(part.substr(at, end - at));
             ++count;
             if (end < part.size() && text[end] == shape_.separator) {
                 at = end + 1;
@@ -401,8 +371,8 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
         return false;
     };
     int position = fixedPosition_;
-    if (nameColumn_ >= 0) {
-        const std::string_view name = fields[static_cast<std::size_t>(nameColumn_)];
+    if (nameColumn_ != kNoColumn) {
+        const std::string_view name = fields[nameColumn_];
         if (name != out.lastName || out.lastPosition < 0) {
             out.lastName.assign(name);
             out.lastPosition = name.empty() ? PositionLookup::kUnknown : lookup_.lookUp(name);
@@ -411,13 +381,13 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
         if (position < 0)
             return irregular();
     }
-    const auto date = parseDate(fields[static_cast<std::size_t>(dateColumn_)]);
+    const auto date = parseDate(fields[dateColumn_]);
     if (!date || date->day.year < core::kFirstYear || date->day.year > core::kLastYear)
         return irregular();
-    (date->form == DateForm::dotted ? out.datesDotted
+    (date->form == DateForm::dotted            ? out.datesDotted
      : date->form == DateForm::dottedShortYear ? out.datesShortYear
-                                                : out.datesIso) = true;
-    const std::string_view price = fields[static_cast<std::size_t>(priceColumn_)];
+                                               : out.datesIso) = true;
+    const std::string_view price = fields[priceColumn_];
     if (price.empty() || price.front() == '-')
         return irregular();
     const ParsedNumber number = parseNumber(price);
@@ -428,7 +398,7 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
             out.firstForm = number.form;
         out.formsSeen[*number.form == NumberForm::german ? 0 : 1] = true;
     }
-    const std::string_view signText = signColumn_ >= 0 ? fields[static_cast<std::size_t>(signColumn_)] : "";
+    const std::string_view signText = signColumn_ != kNoColumn ? fields[signColumn_] : "";
     const auto sign = parseSign(signText);
     if (!sign)
         return irregular();
@@ -468,9 +438,7 @@ void RegularImport::apply(const PartValues& part) {
             }
         }
         const char* entry = value.entry.data();
-        const core::CalendarDay day{static_cast<std::int16_t>((entry[0] - '0') * 10 + entry[1] - '0'),
-                                    static_cast<std::int16_t>((entry[2] - '0') * 10 + entry[3] - '0'),
-                                    static_cast<std::int16_t>(core::fullYear((entry[4] - '0') * 10 + entry[5] - '0'))};
+        const core::CalendarDay day = positions::rawEntryDate(entry);
         IssueReason refusal = IssueReason::noPrice;
         const Verdict verdict = slot->draft.apply(day, entry, refusal);
         switch (verdict) {
@@ -492,9 +460,8 @@ void RegularImport::apply(const PartValues& part) {
             std::string price;
             appendPriceText(price, priceField(entry));
             figures_.preview.push_back(
-                {nextLine_ + source.line, dottedDay(day),
-                 core::toUtf8(core::fieldText(records_[value.position].name)), price,
-                 std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
+                {nextLine_ + source.line, dottedDay(day), core::toUtf8(core::fieldText(records_[value.position].name)),
+                 price, std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
         }
     }
     figures_.values += part.values.size();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ExchangeDialogs, AFileThatCannotBeReadIsToldAndAChangedNameNeedsANewPrevi
     const ScriptResult result =
         run("menu 6300\nclick 102\ntype 101 " + csvDir.file("fehlt.csv").string() + "\nclick 102\ntype 101 " + file +
             "\nclick 102\ndump 111\n" + "type 101 " + csv("Datum;Name;Kurs\n08.03.1993;ALPHA;2\n", "gut.csv") +
-            "\nclick 102\ntype 101 x" + "\ndump 111\nclick 113\n");
+            "\nclick 102\ndump 111\ntype 101 x" + "\ndump 111\nclick 113\n");
     ASSERT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains(kWarning + "\"Bitte geben Sie den Namen der CSV-Datei an!\" -> ok"));
     EXPECT_TRUE(has(result, "fehlt.csv ist nicht zu lesen!")) << result.transcript;
@@ -92,6 +93,14 @@ TEST_F(ExchangeDialogs, AFileThatCannotBeReadIsToldAndAChangedNameNeedsANewPrevi
                                        "Kopfzeile 3. Es wurde nichts geändert.\" -> ok"))
         << result.transcript;
     EXPECT_TRUE(result.contains("control 111 button disabled visible \"&Einlesen\"")) << result.transcript;
+    // The malformed file leaves nothing to import, the good one can be imported until its name is changed.
+    std::vector<std::string> importButton;
+    for (const std::string& line : result.lines())
+        if (line.starts_with("control 111 "))
+            importButton.push_back(line);
+    const std::string shown = "control 111 button enabled visible \"&Einlesen\"";
+    const std::string greyed = "control 111 button disabled visible \"&Einlesen\"";
+    EXPECT_EQ(importButton, (std::vector<std::string>{greyed, shown, greyed})) << result.transcript;
     EXPECT_EQ(dir.read("ALPHAFFF.AKT"), alpha);
 }
 

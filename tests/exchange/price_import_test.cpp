@@ -62,6 +62,8 @@ TEST_F(PriceImport, ReadsTheUsualFormsOfBanksAndBrokersIntoTheSamePriceFile) {
                                                                  "08.03.1993;ALPHA;1200;1.234,56;b\n;;;;\n"
                                                                  "08.03.1993;BETA ST;;7,50;\n\n"},
         {"a row per day", "Datum;ALPHA;ALPHA Zeichen;BETA ST;GAMMA\n08.03.1993;1.234,56;b;7,50;\n"},
+        {"every line ending with a separator", "Datum;Name;Kurs;Zeichen;\n08.03.1993;ALPHA;1.234,56;b;\n"
+                                               "08.03.1993;BETA ST;7,50;;\n"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -186,7 +188,9 @@ TEST_F(PriceImport, AFileWithoutPositionColumnIsForThePositionChosen) {
               ImportOutcome::stored);
     EXPECT_EQ(readBytes("BETAFSTF.AKT"), entry("080393", "00000725"));
     EXPECT_EQ(import("Datum;Schluss\n08.03.1993;7\n", false, "OMEGA"), ImportOutcome::notRead);
+    ASSERT_TRUE(plan.report.fault);
     EXPECT_EQ(plan.report.fault->line, 0);
+    EXPECT_EQ(plan.report.fault->reason, "Die Position \"OMEGA\" ist nicht definiert.");
 }
 
 TEST_F(PriceImport, AnAmbiguousNumberTakesTheFormTheFileShowsAndIsRefusedWithoutOne) {
