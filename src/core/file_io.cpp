@@ -122,6 +122,10 @@ bool syncFile(int fd) {
     return ::fsync(fd) == 0;
 }
 
+void startWriteBack(int fd) {
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool syncDirectory(const std::filesystem::path& dir) {
     FileHandle handle(dir.empty() ? std::filesystem::path(".") : dir, O_RDONLY | O_DIRECTORY);
     return handle.isOpen() && syncFile(handle.fd());

@@ -38,6 +38,9 @@ bool writeFully(int fd, std::span<const char> bytes);
 bool writeFullyAt(int fd, std::span<const char> bytes, long offset);
 // Flushes the file's content to the disk.
 bool syncFile(int fd);
+// Asks the kernel to start writing the file's changed pages without waiting for them, so that the flushes of
+// several files that follow overlap; only a hint, a later syncFile still reports the outcome.
+void startWriteBack(int fd);
 // Flushes a directory, so that the names created, renamed or removed in it last.
 bool syncDirectory(const std::filesystem::path& dir);
 // Renames within the program directory, replacing `to`.

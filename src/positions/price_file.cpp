@@ -159,7 +159,9 @@ std::string priceFileName(const PositionRecord& record) {
     return name;
 }
 
-core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry) {
+core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry,
+                               WrittenPriceFile& written) {
+    written = {};
     const auto path = dir.find(fileName);
     if (!path) {
         return core::FileStatus::unsafeName;
@@ -173,6 +175,7 @@ core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileNa
             return core::FileStatus::ok;
         }
         file = core::FileHandle(*path, O_RDWR | O_CREAT);
+        written.created = file.isOpen();
     }
     if (!file.isOpen()) {
         return core::FileStatus::ioError;
@@ -195,8 +198,11 @@ core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileNa
         return core::FileStatus::ioError;
     }
     if (match >= 0) {
-        const bool written = core::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize));
-        return written && file.close() ? core::FileStatus::ok : core::FileStatus::ioError;
+        if (!core::writeFullyAt(file.fd(), bytes, match * static_cast<long>(kPriceEntrySize))) {
+            return core::FileStatus::ioError;
+        }
+        written.file = std::move(file);
+        return core::FileStatus::ok;
     }
     if (zeroPrice) {
         return core::FileStatus::ok;
@@ -207,8 +213,20 @@ core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileNa
     const long end = ::lseek(file.fd(), 0, SEEK_END);
     // A partial entry at the end would shift every later entry: the new one starts at a whole-entry boundary.
     const long at = end - end % static_cast<long>(kPriceEntrySize);
-    const bool written = end >= 0 && core::writeFullyAt(file.fd(), bytes, at);
-    return written && file.close() ? core::FileStatus::ok : core::FileStatus::ioError;
+    if (end < 0 || !core::writeFullyAt(file.fd(), bytes, at)) {
+        return core::FileStatus::ioError;
+    }
+    written.file = std::move(file);
+    return core::FileStatus::ok;
+}
+
+core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry) {
+    WrittenPriceFile written;
+    const core::FileStatus status = writeDayPrice(dir, fileName, entry, written);
+    if (status == core::FileStatus::ok && written.file.isOpen() && !written.file.close()) {
+        return core::FileStatus::ioError;
+    }
+    return status;
 }
 
 core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dates.h"
+#include "core/file_io.h"
 #include "positions/position_file.h"
 
 #include <array>
@@ -61,6 +62,15 @@ std::string priceFileName(const PositionRecord& record);
 // Overwrites the entry of the same date in place, else appends; a new entry with price "00000000" is not
 // appended. tooManyRecords when the file already holds as many entries as a loop can see.
 core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry);
+
+// A price file storeDayPrice would have written, still open so that the caller can flush it with others.
+struct WrittenPriceFile {
+    core::FileHandle file; // closed when nothing was written
+    bool created = false;  // the file is new: its directory needs flushing too
+};
+// The same as storeDayPrice without closing or flushing the file.
+core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry,
+                               WrittenPriceFile& written);
 
 // The entries in file order, at most the loop limit; notFound when the file is missing.
 core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out);

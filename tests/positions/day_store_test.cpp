@@ -3,7 +3,11 @@
 #include "days.h"
 #include "temp_dir.h"
 
+#include "core/file_io.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -44,6 +48,42 @@ TEST_F(DayStore, NamesTheFilesThatCouldNotBeWrittenAndStoresTheOthers) {
     const auto result = positions::storeDayPrices(dir(), day(5, 3, 1993), items);
     EXPECT_EQ(result.failedFiles, std::vector<std::string>{"ALPHAFFF.AKT"});
     EXPECT_EQ(readBytes("ZINCFFFF.FON"), std::string("05039300000200\0\0", 16));
+}
+
+// Every file operation of the store, counted: the hook runs before each create, write and flush.
+std::atomic<int> operations{0};
+void countOperation() {
+    ++operations;
+}
+
+TEST_F(DayStore, FlushesEveryWrittenFileAndTheDirectoryOfNewOnes) {
+    struct Case {
+        const char* what;
+        int existingFiles;
+        int newFiles;
+        int expected; // a write and a flush per file; a create per new file and one flush of the directory
+    };
+    const Case cases[] = {
+        {"replaced in place", 3, 0, 3 * 2},
+        {"new files", 0, 2, 2 * 3 + 1},
+        {"both", 2, 1, 2 * 2 + 3 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TypedPrice> items;
+        for (int i = 0; i < c.existingFiles + c.newFiles; ++i) {
+            const std::string file = std::string(c.what).substr(0, 3) + "FFFF" + char('A' + i) + ".AKT";
+            if (i < c.existingFiles)
+                writeBytes(file, std::string("0503930000100000G ", 16));
+            items.push_back({1.5, {}, file});
+        }
+        operations = 0;
+        core::setFileOperationHook(countOperation);
+        const auto result = positions::storeDayPrices(dir(), day(5, 3, 1993), items);
+        core::setFileOperationHook(nullptr);
+        EXPECT_TRUE(result.ok());
+        EXPECT_EQ(operations.load(), c.expected);
+    }
 }
 
 } // namespace
