@@ -1,5 +1,6 @@
 // Opening the address overview in each sort order and the pick list after a text search, on a full address
-// book (32,767 addresses), beside the time to read the same file in plain 64 KiB blocks.
+// book (32,767 addresses), beside a plain program's work, measured alternately: read the file in 64 KiB blocks
+// and sort its 32,767 records as strings.
 #include "address_sample.h"
 #include "plain_read.h"
 
@@ -7,6 +8,7 @@
 #include "addresses/address_state.h"
 #include "addresses/adrueb.h"
 #include "addresses/adrwahl.h"
+#include "core/file_io.h"
 #include "core/persisted_settings.h"
 #include "platform/clock.h"
 #include "platform/headless/headless_host.h"
@@ -14,12 +16,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 using bench::Clock;
-using bench::secondsOf;
 
 // Acts on the open dialog once: clicks a control (0: none) and ends it.
 struct OneStep : platform::InputDriver {
@@ -45,6 +51,22 @@ struct OneStep : platform::InputDriver {
     void transcript(std::string_view) override {}
 };
 
+// The yardstick: the file read in 64 KiB blocks, its records made strings and sorted.
+void readAndSortRecords(const std::filesystem::path& file) {
+    std::vector<char> bytes(std::filesystem::file_size(file));
+    core::FileHandle handle(file, O_RDONLY);
+    std::size_t have = 0;
+    for (ssize_t got; have < bytes.size() &&
+                      (got = ::read(handle.fd(), bytes.data() + have, std::min<std::size_t>(64 * 1024, bytes.size() - have))) > 0;)
+        have += static_cast<std::size_t>(got);
+    std::vector<std::string> lines;
+    lines.reserve(have / addresses::kAddressRecordSize);
+    for (std::size_t at = 0; at + addresses::kAddressRecordSize <= have; at += addresses::kAddressRecordSize)
+        lines.emplace_back(bytes.data() + at, addresses::kAddressRecordSize);
+    std::sort(lines.begin(), lines.end());
+    benchmark::DoNotOptimize(lines.data());
+}
+
 // Sets up the program state over the full sample book and runs `operation`, which returns the time measured.
 void measure(benchmark::State& state, const std::function<Clock::duration(OneStep&)>& operation) {
     const auto dir = bench::ensureAddressBook(addresses::kMaxAddresses);
@@ -59,10 +81,13 @@ void measure(benchmark::State& state, const std::function<Clock::duration(OneSte
     p.host = &host;
     p.dir = core::DataDir(dir);
     p.settings = core::shippedSettings();
-    const double plain = bench::plainReadSeconds({dir / addresses::kAddressFileName});
+    const std::filesystem::path file = dir / addresses::kAddressFileName;
+    const double residentBefore = bench::residentMiB();
+    bench::PairedTimes times;
     for (auto _ : state)
-        state.SetIterationTime(secondsOf(operation(driver)));
-    state.counters["plain_read_ms"] = plain * 1e3;
+        state.SetIterationTime(times.run([&] { readAndSortRecords(file); }, [&] { return operation(driver); }));
+    times.report(state);
+    state.counters["peak_growth_mib"] = bench::peakResidentMiB() - residentBefore;
     p.host = nullptr;
 }
 

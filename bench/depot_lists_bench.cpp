@@ -1,5 +1,6 @@
-// Opening the purchase, sales and stock lists of a depot of 10,000 entries whose 500 positions have 8,000
-// prices each, beside the time to read the files involved in plain 64 KiB blocks.
+// Opening the purchase, sales and stock lists of a depot of 32,000 entries whose 500 positions have 32,000
+// prices each, beside the time to read the entry file and the price files in plain 64 KiB blocks (what the
+// stock list must read), measured alternately.
 #include "plain_read.h"
 #include "sample_data.h"
 
@@ -26,12 +27,9 @@
 
 namespace {
 
-using bench::Clock;
-using bench::secondsOf;
-
 constexpr int kPositions = 500;
-constexpr int kPrices = 8000;
-constexpr int kEntries = 10000;
+constexpr int kPrices = 32000;
+constexpr int kEntries = 32000;
 constexpr char kDepotNumber[] = "BENCH1";
 
 // The price sample with a depot beside it: its position and price files linked in, the depot file and an
@@ -41,7 +39,7 @@ std::filesystem::path ensureDepotSample() {
     const auto source = bench::ensureSampleData(prices);
     if (source.empty())
         return {};
-    const auto dir = std::filesystem::temp_directory_path() / "tickora-bench-depot-500x8000-10000";
+    const auto dir = std::filesystem::temp_directory_path() / "tickora-bench-depot-500x32000-32000";
     if (std::filesystem::exists(dir / "complete"))
         return dir;
     std::filesystem::remove_all(dir);
@@ -82,12 +80,11 @@ std::filesystem::path ensureDepotSample() {
     return dir;
 }
 
-std::vector<std::filesystem::path> filesInvolved(const std::filesystem::path& dir, depots::ListKind kind) {
+std::vector<std::filesystem::path> filesInvolved(const std::filesystem::path& dir) {
     const core::DataDir data(dir);
     std::vector<std::filesystem::path> files{*data.find(depots::entryFileName(kDepotNumber))};
-    if (kind == depots::ListKind::stock)
-        for (const auto& file : bench::sampleFiles(dir))
-            files.push_back(file);
+    for (const auto& file : bench::sampleFiles(dir))
+        files.push_back(file);
     return files;
 }
 
@@ -98,18 +95,20 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
         return;
     }
     const auto kind = static_cast<depots::ListKind>(state.range(0));
-    const double plain = bench::plainReadSeconds(filesInvolved(dir, kind));
-    Clock::duration spent{};
+    const auto files = filesInvolved(dir);
+    const double residentBefore = bench::residentMiB();
+    bench::PairedTimes times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!operation(core::DataDir(dir), kind)) {
+        bool ok = true;
+        state.SetIterationTime(times.run([&] { benchmark::DoNotOptimize(bench::plainRead(files)); },
+                                         [&] { ok = operation(core::DataDir(dir), kind); }));
+        if (!ok) {
             state.SkipWithError("the operation failed");
             return;
         }
-        spent += Clock::now() - start;
     }
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+    times.report(state);
+    state.counters["peak_growth_mib"] = bench::peakResidentMiB() - residentBefore;
 }
 
 // The lines and totals of a list.
@@ -175,9 +174,9 @@ void depotListQtDialog(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(depotList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(depotListDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(depotListQtDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(depotList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(depotListDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(depotListQtDialog)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
     platform::qt::prepareQtEnvironment();

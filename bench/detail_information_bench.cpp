@@ -33,16 +33,20 @@ struct ViewDriver : platform::InputDriver {
     bool onQt = false; // paints through Qt's event loop, else on a recording surface
     bool clicked = false;
     Clock::duration clickTime{};
+    Clock::duration paintTime{}; // the detail dialog drawn once, its list with it
 
     bool step(platform::Dialog* active, platform::MainWindow*) override {
         if (active == nullptr)
             return false;
+        const auto paintStart = Clock::now();
         if (onQt) {
             QApplication::processEvents();
         } else {
             platform::RecordingSurface surface;
             active->paint(surface);
         }
+        if (active->name() == "AKTGES" && !clicked)
+            paintTime = Clock::now() - paintStart;
         if (active->name() != "AKTGES") {
             active->end(0);
             return true;
@@ -79,10 +83,15 @@ void measure(benchmark::State& state, platform::Host& host) {
     p.host = &host;
     p.dir = core::DataDir(dir);
     p.settings = core::shippedSettings();
-    const double plain = bench::plainReadSeconds(bench::sampleFiles(dir));
+    // The yardstick: a plain read of the position's files and the dialog drawing its list once (timed inside
+    // the run, on the same host), measured alternately with the operation.
+    const auto files = bench::sampleFiles(dir);
     const int button = static_cast<int>(state.range(0));
-    Clock::duration spent{};
+    bench::PairedTimes times;
     for (auto _ : state) {
+        const auto readStart = Clock::now();
+        benchmark::DoNotOptimize(bench::plainRead(files));
+        const auto read = Clock::now() - readStart;
         gDriver.button = button;
         gDriver.clicked = false;
         p.dialogMode = ui::mode::kPositionDetail;
@@ -92,10 +101,9 @@ void measure(benchmark::State& state, platform::Host& host) {
         const auto opened = Clock::now() - start;
         const auto time = button == 0 ? opened : gDriver.clickTime;
         state.SetIterationTime(secondsOf(time));
-        spent += time;
+        times.record(secondsOf(read + gDriver.paintTime), secondsOf(time));
     }
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+    times.report(state);
     p.host = nullptr;
 }
 

@@ -29,6 +29,6 @@ void quickInfo(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(quickInfo)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(quickInfo)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

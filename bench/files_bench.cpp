@@ -3,6 +3,8 @@
 #include "sample_data.h"
 
 #include "core/file_io.h"
+#include "core/parallel.h"
+#include "positions/day_store.h"
 #include "positions/position_file.h"
 #include "positions/price_file.h"
 #include "positions/price_inventory.h"
@@ -11,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -56,6 +59,23 @@ void inventoryCount(benchmark::State& state) {
     });
 }
 
+// Rewrites the last entry of every file in place with its own bytes and flushes the files together, as storing
+// a day does: the least a store that keeps its data safe costs beyond reading.
+void rewriteLastEntriesAndFlush(const std::vector<std::filesystem::path>& files) {
+    std::vector<core::FileHandle> handles(files.size());
+    core::forEachIndexInParallel(files.size(), [&](std::size_t i) {
+        handles[i] = core::FileHandle(files[i], O_RDWR);
+        std::array<char, positions::kPriceEntrySize> entry{};
+        const long at = ::lseek(handles[i].fd(), -static_cast<long>(entry.size()), SEEK_END);
+        if (::pread(handles[i].fd(), entry.data(), entry.size(), at) == static_cast<ssize_t>(entry.size()) &&
+            core::writeFullyAt(handles[i].fd(), entry, at))
+            core::startWriteBack(handles[i].fd());
+    });
+    core::forEachIndexInParallel(files.size(), [&](std::size_t i) { core::syncFile(handles[i].fd()); });
+}
+
+// "&Sichern" with a price typed for all 500 positions for the sample's last day, which every file holds: each
+// entry replaced in place, the files flushed. The yardstick: the plain read of the files and the same flush.
 void storeDayPrices(benchmark::State& state) {
     const bench::SampleData sample = sampleOf(state);
     const auto dir = bench::ensureSampleData(sample);
@@ -64,21 +84,28 @@ void storeDayPrices(benchmark::State& state) {
         return;
     }
     const core::DataDir data(dir);
-    std::vector<std::string> names;
+    std::vector<positions::TypedPrice> items;
     std::vector<positions::PositionRecord> records;
     positions::readPositions(data, records);
     for (const auto& record : records) {
-        names.push_back(positions::priceFileName(record));
+        items.push_back({123.45, {'G', ' '}, positions::priceFileName(record)});
     }
-    // the last day of the sample: every file holds it, so each store replaces it in place
-    const auto entry = *positions::makePriceEntry(bench::lastSampleDay(sample), 123.45, "G ");
-    bench::measure(state, bench::sampleFiles(dir), [&] {
-        for (const auto& name : names) {
-            if (positions::storeDayPrice(data, name, entry) != core::FileStatus::ok) {
-                state.SkipWithError("storing failed");
-            }
-        }
-    });
+    const auto files = bench::sampleFiles(dir);
+    const std::vector<std::filesystem::path> priceFiles(files.begin() + 1, files.end());
+    bench::PairedTimes times;
+    for (auto _ : state) {
+        state.SetIterationTime(times.run(
+            [&] {
+                benchmark::DoNotOptimize(plainRead(files));
+                rewriteLastEntriesAndFlush(priceFiles);
+            },
+            [&] {
+                if (!positions::storeDayPrices(data, bench::lastSampleDay(sample), items).ok()) {
+                    state.SkipWithError("storing failed");
+                }
+            }));
+    }
+    times.report(state);
 }
 
 void insertPosition(benchmark::State& state) {
@@ -148,8 +175,8 @@ void changePosition(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(inventoryCount)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(storeDayPrices)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(inventoryCount)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(storeDayPrices)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(insertPosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(changePosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace bench {
 
@@ -24,6 +25,23 @@ double processCpuSeconds() {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double residentMiB() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakResidentMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir, bool withPrices) {
@@ -57,6 +75,32 @@ double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
         best = std::min(best, secondsOf(Clock::now() - start));
     }
     return best;
+}
+
+namespace {
+
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+} // namespace
+
+void PairedTimes::add(double plain, double spent, double plainCpu, double cpu) {
+    plain_.push_back(plain);
+    ratios_.push_back(spent / plain);
+    plainCpu_ += plainCpu;
+    cpu_ += cpu;
+}
+
+void PairedTimes::report(benchmark::State& state) const {
+    state.counters["plain_read_ms"] = median(plain_) * 1e3;
+    state.counters["ratio_to_plain"] = median(ratios_);
+    if (plainCpu_ > 0)
+        state.counters["cpu_ratio"] = cpu_ / plainCpu_;
 }
 
 } // namespace bench

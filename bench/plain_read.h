@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -23,30 +24,62 @@ std::size_t plainRead(const std::vector<std::filesystem::path>& files);
 // Processor time of the whole process, every thread and the kernel's work for it included.
 double processCpuSeconds();
 
+// Memory of the process in pages: now, and the most it ever held. A benchmark run alone in its process
+// (--benchmark_filter) shows by their difference what its operation adds at its peak.
+double residentMiB();
+double peakResidentMiB();
+
+
 // Best of a few plain reads, so that the comparison is with a warm cache as the measured operation has.
 double plainReadSeconds(const std::vector<std::filesystem::path>& files);
 
-// Runs `operation` per iteration and reports its time beside the plain read of `files`.
-template <class Operation>
-void measure(benchmark::State& state, const std::vector<std::filesystem::path>& files, Operation&& operation) {
-    const double plain = plainReadSeconds(files);
-    const double plainCpuStart = processCpuSeconds();
-    plainRead(files);
-    const double plainCpu = processCpuSeconds() - plainCpuStart;
-    Clock::duration spent{};
-    double cpu = 0;
-    for (auto _ : state) {
+// An operation and its yardstick (a plain read of the same files, say) timed alternately, one of each per
+// iteration, so that a change of load on a shared machine moves both alike. The ratio reported is the median
+// of the ratios of each pair.
+class PairedTimes {
+public:
+    // Runs the yardstick, then the operation; returns the operation's seconds (for SetIterationTime). An
+    // operation that returns a duration times itself (a click in an open dialog, without the opening).
+    template <class Yardstick, class Operation> double run(Yardstick&& yardstick, Operation&& operation) {
+        const double plainCpuStart = processCpuSeconds();
+        const auto plainStart = Clock::now();
+        yardstick();
+        const double plain = secondsOf(Clock::now() - plainStart);
         const double cpuStart = processCpuSeconds();
         const auto start = Clock::now();
-        operation();
-        spent += Clock::now() - start;
-        cpu += processCpuSeconds() - cpuStart;
+        double spent = 0;
+        if constexpr (std::is_same_v<std::invoke_result_t<Operation>, Clock::duration>) {
+            spent = secondsOf(operation());
+        } else {
+            operation();
+            spent = secondsOf(Clock::now() - start);
+        }
+        add(plain, spent, cpuStart - plainCpuStart, processCpuSeconds() - cpuStart);
+        return spent;
     }
-    const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = perIteration / plain;
-    // the work itself, whatever the load: processor time of all threads against that of one plain read
-    state.counters["cpu_ratio"] = cpu / static_cast<double>(state.iterations()) / plainCpu;
+
+    // A pair timed by the caller (a yardstick of parts measured apart); no processor times.
+    void record(double plain, double spent) { add(plain, spent, 0, 0); }
+
+    // plain_read_ms and ratio_to_plain (medians over the pairs), cpu_ratio (processor time of all threads, the
+    // kernel's copying included, of the operation against that of the yardstick: the work, whatever the load).
+    void report(benchmark::State& state) const;
+
+private:
+    void add(double plain, double spent, double plainCpu, double cpu);
+
+    std::vector<double> plain_, ratios_;
+    double plainCpu_ = 0, cpu_ = 0;
+};
+
+// Runs `operation` per iteration beside a plain read of `files`, alternately; for benchmarks on manual time.
+template <class Operation>
+void measure(benchmark::State& state, const std::vector<std::filesystem::path>& files, Operation&& operation) {
+    plainRead(files); // both start with the files in the page cache
+    PairedTimes times;
+    for (auto _ : state)
+        state.SetIterationTime(times.run([&] { benchmark::DoNotOptimize(plainRead(files)); }, operation));
+    times.report(state);
     state.SetBytesProcessed(static_cast<std::int64_t>(plainRead(files)) * state.iterations());
 }
 

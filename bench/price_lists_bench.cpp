@@ -1,10 +1,9 @@
-// Building the price entry and price overview lists for one day, and storing a day's prices for all
-// positions, each beside the time to read the same files in plain 64 KiB blocks.
+// Building the price entry and price overview lists for one day, each beside the time to read the same files in
+// plain 64 KiB blocks, measured alternately. Storing a day's prices is measured in files_bench.
 #include "plain_read.h"
 #include "sample_data.h"
 
 #include "core/file_io.h"
-#include "positions/day_store.h"
 #include "positions/price_lists.h"
 
 #include <benchmark/benchmark.h>
@@ -15,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-using bench::Clock;
-using bench::secondsOf;
 
 constexpr int kPositions = 500;
 
@@ -33,18 +29,18 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
     // The sample's last day, which every file holds, with the trading day before it.
     const core::CalendarDay last = bench::lastSampleDay(sample);
     const core::TradingDays days{last, core::setDisplayedDay(last).previousTradingDay};
-    const double plain = bench::plainReadSeconds(bench::sampleFiles(dir));
-    Clock::duration spent{};
+    const auto files = bench::sampleFiles(dir);
+    bench::PairedTimes times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        if (!operation(data, days)) {
+        bool ok = true;
+        state.SetIterationTime(times.run([&] { benchmark::DoNotOptimize(bench::plainRead(files)); },
+                                         [&] { ok = operation(data, days); }));
+        if (!ok) {
             state.SkipWithError("the operation failed");
             return;
         }
-        spent += Clock::now() - start;
     }
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+    times.report(state);
 }
 
 void priceEntryList(benchmark::State& state) {
@@ -73,25 +69,9 @@ void priceOverviewList(benchmark::State& state) {
     });
 }
 
-// Every position gets a price for the sample's last day, which its file holds: each store replaces in place.
-void storeDayPricesForAll(benchmark::State& state) {
-    std::vector<positions::TypedPrice> items;
-    measure(state, [&items](const core::DataDir& data, const core::TradingDays& days) {
-        if (items.empty()) {
-            std::vector<positions::PositionRecord> records;
-            positions::readPositions(data, records);
-            for (const auto& record : records) {
-                items.push_back({123.45, {'G', ' '}, positions::priceFileName(record)});
-            }
-        }
-        return positions::storeDayPrices(data, days.displayedDay, items).ok();
-    });
-}
-
 } // namespace
 
-BENCHMARK(priceEntryList)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(priceOverviewList)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(storeDayPricesForAll)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(priceEntryList)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(priceOverviewList)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when the folders of src/ include each other in a circle, when the platform layer includes a folder
-# above it, when Qt appears outside src/platform/qt, or when the installer in setup/ includes anything but
+# above it (it builds on core/ only), when Qt appears outside src/platform/qt, or when the installer in setup/ includes anything but
 # core/, platform/ and itself (and src/ includes the installer). Each folder's allowed neighbours are in
 # docs/architecture.md.
 set -euo pipefail
@@ -28,9 +28,9 @@ while IFS= read -r -d '' file; do
         case "$from" in
         platform | platform/*)
             case "$to" in
-            platform | platform/*) ;;
+            core | platform | platform/*) ;;
             *)
-                echo "layers: $file includes $included: the platform layer includes nothing above it" >&2
+                echo "layers: $file includes $included: the platform layer includes nothing above it but core/" >&2
                 status=1
                 ;;
             esac

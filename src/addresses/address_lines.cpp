@@ -49,9 +49,7 @@ std::string townListLine(const char* record, int number) {
     return singleFieldLine(record, number, Field::ort);
 }
 
-std::string overviewLine(const char* record, int number, SortKey key) {
-    std::string line;
-    line.reserve(96);
+void appendOverviewLine(std::string& line, const char* record, int number, SortKey key) {
     const auto column = [&](SortKey which) {
         if (which == SortKey::town)
             appendPlace(line, record, kTownColumnLength);
@@ -71,7 +69,6 @@ std::string overviewLine(const char* record, int number, SortKey key) {
         break;
     }
     core::appendRecordNumber(line, number);
-    return line;
 }
 
 std::array<std::string_view, 3> overviewHeadings(SortKey key) {

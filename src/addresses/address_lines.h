@@ -17,7 +17,8 @@ std::string townListLine(const char* record, int number);
 // The three column orders of the overview; each column is followed by the column separator.
 enum class SortKey { name, town, street };
 
-std::string overviewLine(const char* record, int number, SortKey key);
+// An overview line appended to `line` (a block of many lines).
+void appendOverviewLine(std::string& line, const char* record, int number, SortKey key);
 std::array<std::string_view, 3> overviewHeadings(SortKey key);
 
 // The pick list and the print selection: name, then postal code and town.

@@ -6,6 +6,7 @@
 #include "addresses/address_state.h"
 #include "addresses/adress.h"
 #include "addresses/adrwahl.h"
+#include "core/text_lines.h"
 #include "resources/dialogs/adrueb.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
@@ -54,8 +55,10 @@ int sortButton(SortKey key) {
 
 // Clears the list and lists every address in the current column order.
 void fill(Dialog& dialog) {
-    std::vector<std::string> lines;
-    scanForList([&](const char* record, int number) { lines.push_back(overviewLine(record, number, sortKey)); });
+    core::TextLines lines;
+    scanForList([&](const char* record, int number) {
+        lines.build([&](std::string& out) { appendOverviewLine(out, record, number, sortKey); });
+    });
     dialog.resetItems(kList);
     dialog.addItems(kList, std::move(lines));
     dialog.invalidate();

@@ -3,7 +3,6 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
-#include "core/parallel.h"
 #include "depots/latest_prices.h"
 #include "depots/money_text.h"
 
@@ -11,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 namespace depots {
 namespace {
@@ -21,11 +21,13 @@ constexpr std::string_view kColumn = "\t| ";
 constexpr std::string_view kEntryMarker = "\t\x05 ";
 constexpr std::size_t kSeparatorLength = 300;
 constexpr std::size_t kLabelAndDate = 18; // "Bestand\t| DD.MM.YY"
-constexpr std::size_t kLineCapacity = 96; // room for the usual line, so that it is allocated once
+constexpr std::size_t kLineCapacity = 96; // about the bytes of the usual line, to size the block of lines
 
 void appendEntryNumber(std::string& line, int number) {
     line += kEntryMarker;
-    line += std::to_string(number);
+    char digits[16];
+    const auto [last, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+    line.append(digits, last);
 }
 
 void appendPriceColumn(std::string& line, double value) {
@@ -39,10 +41,8 @@ void appendSumColumn(std::string& line, double value) {
 }
 
 // Label, date, quantity, price, value, fees, value with fees.
-std::string figuresLine(std::string_view label, std::string_view date, double quantity, double price, double value,
-                        double fees, double total, int number) {
-    std::string line;
-    line.reserve(kLineCapacity);
+void appendFiguresLine(std::string& line, std::string_view label, std::string_view date, double quantity,
+                       double price, double value, double fees, double total, int number) {
     line += label;
     line += kColumn;
     line += date;
@@ -52,25 +52,20 @@ std::string figuresLine(std::string_view label, std::string_view date, double qu
     appendPriceColumn(line, fees);
     appendSumColumn(line, total);
     appendEntryNumber(line, number);
-    return line;
 }
 
-std::string headingLine(const DepotEntry& entry, int number) {
-    std::string line;
-    line.reserve(kLineCapacity);
+void appendHeadingLine(std::string& line, const DepotEntry& entry, int number) {
     line.append("Nr. ").append(std::to_string(number)).append(", ");
     line.append(core::toUtf8(core::fieldText(entry.position))).append(", AuftragsNr: ");
     line.append(core::toUtf8(core::fieldText(entry.orderNumber))).append(", KennNr: ");
     line.append(core::toUtf8(core::fieldText(entry.idNumber)));
     line.append(6, '\t');
     appendEntryNumber(line, number);
-    return line;
 }
 
 // The differences of what the sale (or the stock's value) brought against the purchase, without and with fees.
-std::string resultLine(double saleValue, double saleNet, double purchaseValue, double purchaseTotal, int number) {
-    std::string line;
-    line.reserve(kLineCapacity);
+void appendResultLine(std::string& line, double saleValue, double saleNet, double purchaseValue, double purchaseTotal,
+                      int number) {
     line += "GuV. \t|\t\t\t| ";
     if (saleNet != 0) {
         appendSum(std::fabs(saleValue - purchaseValue), line, Padding::underscores);
@@ -81,7 +76,6 @@ std::string resultLine(double saleValue, double saleNet, double purchaseValue, d
     }
     line += kColumn;
     appendEntryNumber(line, number);
-    return line;
 }
 
 std::string priceDate(const positions::PriceEntry& entry) {
@@ -110,7 +104,7 @@ struct ListFigures {
     double saleValue = 0, saleNet = 0;                    // the sale or, in the stock list, the value
 };
 
-ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optional<positions::PriceEntry>* latest) {
+ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optional<positions::PriceEntry>& latest) {
     ListFigures f;
     const bool sold = isSold(entry);
     f.listed = !((kind == ListKind::sales && !sold) || (kind == ListKind::stock && sold));
@@ -128,35 +122,66 @@ ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optiona
         f.saleNet = f.saleValue - f.saleFees;
     } else if (kind == ListKind::stock) {
         // Without a price the stock counts at what it cost.
-        f.saleValue = f.saleNet = *latest ? f.quantity * positions::priceOf(**latest) : f.value;
+        f.saleValue = f.saleNet = latest ? f.quantity * positions::priceOf(*latest) : f.value;
     }
     return f;
 }
 
 // The lines of entry `number` (its 1-based place in the entry file): a heading, the purchase ("Einkauf",
 // "Bestand" in the stock list), the sale ("Verkauf") or the value ("Wert"), the result ("GuV.") and a separator.
-void appendEntryLines(ListKind kind, const DepotEntry& entry, int number, const ListFigures& f,
-                      const std::optional<positions::PriceEntry>* latest, std::vector<std::string>& lines) {
-    lines.push_back(headingLine(entry, number));
-    const std::size_t purchaseLine = lines.size();
-    lines.push_back(figuresLine(kind == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase), f.quantity,
-                                f.price, f.value, f.fees, f.value + f.fees, number));
-    if (kind == ListKind::sales) {
-        lines.push_back(figuresLine("Verkauf", dateText(entry.sale), f.saleQuantity, f.salePrice, f.saleValue,
-                                    f.saleFees, f.saleNet, number));
-    } else if (kind == ListKind::stock) {
-        if (*latest) {
-            lines.push_back(figuresLine("Wert", priceDate(**latest), f.quantity, positions::priceOf(**latest),
-                                        f.saleValue, 0, f.saleNet, number));
+// Every separator shares the bytes of the first.
+class ListWriter {
+public:
+    ListWriter(ListKind kind, core::TextLines& lines) : kind_(kind), lines_(lines) {}
+
+    void appendEntryLines(const DepotEntry& entry, int number, const ListFigures& f,
+                          const std::optional<positions::PriceEntry>& latest) {
+        lines_.build([&](std::string& out) { appendHeadingLine(out, entry, number); });
+        lines_.build([&](std::string& out) {
+            appendFiguresLine(out, kind_ == ListKind::stock ? "Bestand" : "Einkauf", dateText(entry.purchase),
+                              f.quantity, f.price, f.value, f.fees, f.value + f.fees, number);
+        });
+        if (kind_ == ListKind::sales) {
+            lines_.build([&](std::string& out) {
+                appendFiguresLine(out, "Verkauf", dateText(entry.sale), f.saleQuantity, f.salePrice, f.saleValue,
+                                  f.saleFees, f.saleNet, number);
+            });
+        } else if (kind_ == ListKind::stock) {
+            if (latest) {
+                lines_.build([&](std::string& out) {
+                    appendFiguresLine(out, "Wert", priceDate(*latest), f.quantity, positions::priceOf(*latest),
+                                      f.saleValue, 0, f.saleNet, number);
+                });
+            } else {
+                std::string value(lines_[lines_.size() - 1]);
+                value.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
+                lines_.push_back(value);
+            }
+        }
+        if (kind_ != ListKind::purchases)
+            lines_.build([&](std::string& out) {
+                appendResultLine(out, f.saleValue, f.saleNet, f.value, f.value + f.fees, number);
+            });
+        if (separator_) {
+            lines_.repeat(*separator_);
         } else {
-            std::string value = lines[purchaseLine];
-            value.replace(0, kLabelAndDate, "Wert   \t| 00.00.00");
-            lines.push_back(std::move(value));
+            separator_ = lines_.size();
+            lines_.push_back(std::string(kSeparatorLength, '-'));
         }
     }
-    if (kind != ListKind::purchases)
-        lines.push_back(resultLine(f.saleValue, f.saleNet, f.value, f.value + f.fees, number));
-    lines.emplace_back(kSeparatorLength, '-');
+
+private:
+    ListKind kind_;
+    core::TextLines& lines_;
+    std::optional<std::size_t> separator_;
+};
+
+// Lines per listed entry, and about the bytes they take without the shared separator.
+constexpr std::size_t linesPerEntry(ListKind kind) {
+    return kind == ListKind::purchases ? 3 : 5;
+}
+constexpr std::size_t bytesPerEntry(ListKind kind) {
+    return kind == ListKind::purchases ? 2 * kLineCapacity : 4 * kLineCapacity;
 }
 
 void addToTotals(ListKind kind, const ListFigures& f, ListTotals& totals) {
@@ -172,16 +197,17 @@ void addToTotals(ListKind kind, const ListFigures& f, ListTotals& totals) {
     }
 }
 
-// Entries per piece of work when the lines are built side by side.
-constexpr std::size_t kEntriesPerPiece = 512;
-
 } // namespace
 
 std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind) {
     const auto path = dir.find(entryFile);
     if (!path)
         return std::nullopt;
+    // One buffer sized from the file's length holds its entries, one block the lines.
+    const long size = core::fileSize(*path);
     std::string bytes;
+    bytes.reserve(std::min<std::size_t>(size > 0 ? static_cast<std::size_t>(size) : 0,
+                                        core::kMaxLoopRecords * kDepotEntrySize));
     const core::FileStatus status =
         core::readRecordBlocks(*path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
             bytes.append(block, n * kDepotEntrySize);
@@ -190,50 +216,32 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     if (status == core::FileStatus::notFound)
         return std::nullopt;
     const std::size_t count = bytes.size() / kDepotEntrySize;
-    const std::size_t pieces = (count + kEntriesPerPiece - 1) / kEntriesPerPiece;
-    const auto piece = [&](std::size_t i) {
-        return std::pair{i * kEntriesPerPiece, std::min(count, (i + 1) * kEntriesPerPiece)};
+    const auto entryAt = [&](std::size_t i) {
+        return decodeEntry(std::span<const char, kDepotEntrySize>(bytes.data() + i * kDepotEntrySize, kDepotEntrySize));
     };
-    std::vector<DepotEntry> entries(count);
-    core::forEachIndexInParallel(pieces, [&](std::size_t i) {
-        for (auto [at, end] = piece(i); at < end; ++at)
-            entries[at] = decodeEntry(
-                std::span<const char, kDepotEntrySize>(bytes.data() + at * kDepotEntrySize, kDepotEntrySize));
-    });
     // The stock list values unsold entries at their position's latest price, each price file read once.
     LatestPrices prices(dir);
-    static const std::optional<positions::PriceEntry> kNoPrice;
-    std::vector<const std::optional<positions::PriceEntry>*> latest(count, &kNoPrice);
     if (kind == ListKind::stock) {
         std::vector<std::array<char, 26>> unsold;
-        for (const DepotEntry& entry : entries)
-            if (!isSold(entry))
+        for (std::size_t i = 0; i < count; ++i)
+            if (const DepotEntry entry = entryAt(i); !isSold(entry))
                 unsold.push_back(entry.position);
         prices.fetch(unsold);
-        for (std::size_t i = 0; i < count; ++i)
-            if (!isSold(entries[i]))
-                latest[i] = &prices.of(entries[i].position);
     }
-    std::vector<ListFigures> figures(count);
-    std::vector<std::vector<std::string>> pieceLines(pieces);
-    core::forEachIndexInParallel(pieces, [&](std::size_t i) {
-        for (auto [at, end] = piece(i); at < end; ++at) {
-            figures[at] = figuresOf(kind, entries[at], latest[at]);
-            if (figures[at].listed)
-                appendEntryLines(kind, entries[at], static_cast<int>(at + 1), figures[at], latest[at], pieceLines[i]);
-        }
-    });
-    // Totals summed in the order of the file, as one pass would sum them.
+    static const std::optional<positions::PriceEntry> kNoPrice;
     DepotList list;
-    for (const ListFigures& f : figures)
-        if (f.listed)
-            addToTotals(kind, f, list.totals);
-    std::size_t lineCount = 0;
-    for (const auto& lines : pieceLines)
-        lineCount += lines.size();
-    list.lines.reserve(lineCount);
-    for (auto& lines : pieceLines)
-        std::ranges::move(lines, std::back_inserter(list.lines));
+    list.lines.reserve(count * linesPerEntry(kind), count * bytesPerEntry(kind) + kSeparatorLength);
+    ListWriter writer(kind, list.lines);
+    // One pass: lines and totals in the order of the file.
+    for (std::size_t i = 0; i < count; ++i) {
+        const DepotEntry entry = entryAt(i);
+        const auto& latest = kind == ListKind::stock && !isSold(entry) ? prices.of(entry.position) : kNoPrice;
+        const ListFigures f = figuresOf(kind, entry, latest);
+        if (!f.listed)
+            continue;
+        writer.appendEntryLines(entry, static_cast<int>(i + 1), f, latest);
+        addToTotals(kind, f, list.totals);
+    }
     return list;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/data_dir.h"
 #include "core/file_status.h"
+#include "core/text_lines.h"
 #include "depots/depot_entry.h"
 
 #include <optional>
@@ -29,7 +30,7 @@ struct ListTotals {
 };
 
 struct DepotList {
-    std::vector<std::string> lines;
+    core::TextLines lines;
     ListTotals totals;
 };
 

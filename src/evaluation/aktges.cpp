@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/list_line.h"
 #include "core/period_text.h"
+#include "core/text_lines.h"
 #include "evaluation/calendar_prices.h"
 #include "evaluation/detail_charts.h"
 #include "evaluation/heading_rules.h"
@@ -74,10 +75,11 @@ void fillDetailList(Dialog& dialog) {
     if (loadDetailPosition(p.dir, p.currentPositionIndex, periodKeys(p.settings.period), gShown) ==
         core::FileStatus::ioError)
         ui::reportUnreadable({gShown.priceFile});
-    std::vector<std::string> lines;
-    lines.reserve(gShown.list.lines.size());
+    constexpr std::size_t kUsualLineBytes = 48;
+    core::TextLines lines;
+    lines.reserve(gShown.list.lines.size(), gShown.list.lines.size() * kUsualLineBytes);
     for (const DetailLine& line : gShown.list.lines)
-        lines.push_back(detailLineText(line));
+        lines.build([&](std::string& out) { appendDetailLineText(out, line); });
     dialog.resetItems(kList);
     dialog.addItems(kList, std::move(lines));
 }

@@ -10,8 +10,10 @@
 #include "positions/price_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace evaluation {
 namespace {
@@ -100,11 +102,9 @@ std::string detailDate(const std::array<char, 6>& date) {
     return out;
 }
 
-std::string detailLineText(const DetailLine& line) {
-    constexpr std::size_t kLongestLine = 64;
-    std::string text;
-    text.reserve(kLongestLine);
-    text += std::to_string(line.place);
+void appendDetailLineText(std::string& text, const DetailLine& line) {
+    char place[16];
+    text.append(place, std::to_chars(std::begin(place), std::end(place), line.place).ptr);
     text += core::kColumnSeparator;
     text += detailDate(line.date);
     text += core::kColumnSeparator;
@@ -114,7 +114,7 @@ std::string detailLineText(const DetailLine& line) {
     appendCp1252(text, core::fieldText(line.sign));
     text += core::kColumnSeparator;
     if (!line.hasChange)
-        return text;
+        return;
     core::formatPrice(line.change.difference, text, core::Padding::underscores);
     text += ' ';
     text += directionText(line.change.direction);
@@ -123,7 +123,6 @@ std::string detailLineText(const DetailLine& line) {
         text += kBeyondLargestPercent;
     else
         core::formatPrice(line.change.percent, text, core::Padding::underscores);
-    return text;
 }
 
 std::array<char, 2> shownSign(const DetailLine& line) {

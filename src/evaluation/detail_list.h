@@ -48,7 +48,7 @@ std::string detailDate(const std::array<char, 6>& date);
 
 // The list line: place, date, "_" and the price with the sign, then from the second line on the difference with
 // its direction and the percentage; columns separated by "\t| ".
-std::string detailLineText(const DetailLine& line);
+void appendDetailLineText(std::string& text, const DetailLine& line);
 
 // The two characters in front of the separator behind the price column: the sign, right-aligned in two blanks.
 std::array<char, 2> shownSign(const DetailLine& line);

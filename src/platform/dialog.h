@@ -7,6 +7,7 @@
 #include "platform/action_result.h"
 #include "platform/dialog_template.h"
 #include "platform/keys.h"
+#include "platform/list_items.h"
 #include "platform/message.h"
 #include "platform/observer.h"
 #include "platform/surface.h"
@@ -20,11 +21,6 @@ namespace platform {
 
 class Host;
 
-struct ListItem {
-    std::string text;
-    bool selected = false; // multiple-selection lists only
-};
-
 struct ControlState {
     ControlTemplate templ; // id, kind, style as created
     std::string text;      // edit text, button and static caption, combo edit text
@@ -33,7 +29,7 @@ struct ControlState {
     bool visible = true;
     bool checked = false;
     int textLimit = 0;           // characters; 0 = none
-    std::vector<ListItem> items; // list and combo boxes
+    ListItems items;             // list and combo boxes
     int current = -1;            // selected line (single selection) or caret line (multiple selection); -1 none
     int top = 0;                 // first visible line
     std::vector<int> tabStops;   // list boxes, in dialog units
@@ -107,7 +103,8 @@ public:
     int addItem(int id, std::string_view text); // sorted lists: at its place; returns the index
     // Many items at once, placed as addItem one after the other would place them, with one notification:
     // long lists fill in one sort instead of one insertion each.
-    void addItems(int id, std::vector<std::string> texts);
+    void addItems(int id, const std::vector<std::string>& texts);
+    void addItems(int id, core::TextLines lines); // the lines' block taken over, not copied
     int insertItem(int id, int index, std::string_view text); // at index (-1: end), never sorted
     int deleteItem(int id, int index);                        // returns the remaining count, -1 for a bad index
     void resetItems(int id);

@@ -3,6 +3,7 @@
 #include "platform/text_utf8.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -10,7 +11,7 @@
 namespace platform {
 
 void Dialog::insertAt(ControlState& state, int index, std::string_view text) {
-    state.items.insert(state.items.begin() + index, ListItem{std::string(text)});
+    state.items.insert(static_cast<std::size_t>(index), text);
     if (state.current >= index)
         ++state.current;
     notify(DialogChange::Items, state.id());
@@ -22,10 +23,15 @@ int Dialog::addItem(int id, std::string_view text) {
         return -1;
     int index = static_cast<int>(state->items.size());
     if (state->templ.style.sorted) {
-        auto place = std::upper_bound(
-            state->items.begin(), state->items.end(), text,
-            [](std::string_view value, const ListItem& item) { return compareListText(value, item.text) < 0; });
-        index = static_cast<int>(place - state->items.begin());
+        // the first line that sorts after the text
+        int low = 0;
+        while (low < index) {
+            const int middle = low + (index - low) / 2;
+            if (compareListText(text, state->items.text(static_cast<std::size_t>(middle))) < 0)
+                index = middle;
+            else
+                low = middle + 1;
+        }
     }
     insertAt(*state, index, text);
     return index;
@@ -33,57 +39,81 @@ int Dialog::addItem(int id, std::string_view text) {
 
 namespace {
 
-// Sorts `texts` stably in list order, computing each text's sort key once.
-void sortListTexts(std::vector<std::string>& texts) {
-    std::size_t bytes = 0;
-    for (const std::string& text : texts)
-        bytes += 2 * text.size() + 1;
-    std::u32string keys;
-    keys.reserve(bytes); // never more characters than bytes
-    std::vector<std::size_t> starts;
-    starts.reserve(texts.size() + 1);
-    for (const std::string& text : texts) {
-        starts.push_back(keys.size());
-        appendListSortKey(keys, text);
+// The order of `lines` in the list box's order, stable: line order[i] goes to place i. Each line's sort key is
+// computed once; most comparisons end in the keys' first eight bytes, compared as one number.
+std::vector<std::uint32_t> listOrder(const core::TextLines& lines) {
+    std::string keys;
+    std::vector<std::uint32_t> starts;
+    starts.reserve(lines.size() + 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        starts.push_back(static_cast<std::uint32_t>(keys.size()));
+        appendListSortKey(keys, lines[i]);
     }
-    starts.push_back(keys.size());
-    const auto keyOf = [&](std::size_t i) {
-        return std::u32string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
+    starts.push_back(static_cast<std::uint32_t>(keys.size()));
+    const auto keyOf = [&](std::uint32_t i) {
+        return std::string_view(keys).substr(starts[i], starts[i + 1] - starts[i]);
     };
-    std::vector<std::size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return keyOf(a) < keyOf(b); });
-    std::vector<std::string> sorted;
-    sorted.reserve(texts.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(texts[i]));
-    texts = std::move(sorted);
+    struct Place {
+        std::uint64_t prefix;
+        std::uint32_t line;
+    };
+    std::vector<Place> places(lines.size());
+    for (std::uint32_t i = 0; i < places.size(); ++i) {
+        std::uint64_t prefix = 0;
+        const std::string_view key = keyOf(i);
+        for (std::size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0u);
+        places[i] = {prefix, i};
+    }
+    std::ranges::sort(places, [&](const Place& a, const Place& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int byKey = keyOf(a.line).compare(keyOf(b.line));
+        return byKey != 0 ? byKey < 0 : a.line < b.line;
+    });
+    std::vector<std::uint32_t> order;
+    order.reserve(places.size());
+    for (const Place& place : places)
+        order.push_back(place.line);
+    return order;
 }
 
 } // namespace
 
-void Dialog::addItems(int id, std::vector<std::string> texts) {
+void Dialog::addItems(int id, const std::vector<std::string>& texts) {
+    addItems(id, core::TextLines(texts));
+}
+
+void Dialog::addItems(int id, core::TextLines lines) {
     ControlState* state = find(id);
-    if (!state || !isListKind(state->kind()) || texts.empty())
+    if (!state || !isListKind(state->kind()) || lines.empty())
         return;
-    const auto before = [](std::string_view a, std::string_view b) { return compareListText(a, b) < 0; };
     const bool sorted = state->templ.style.sorted;
+    const std::size_t before = state->items.size();
+    std::vector<std::uint32_t> order;
     if (sorted) {
-        sortListTexts(texts);
+        order = listOrder(lines);
         // A new item goes behind the items equal to it, so the current line moves down by the new ones before it.
         if (state->current >= 0) {
-            const std::string& current = state->items[static_cast<std::size_t>(state->current)].text;
-            state->current += static_cast<int>(
-                std::ranges::count_if(texts, [&](const std::string& text) { return before(text, current); }));
+            const std::string_view current = state->items.text(static_cast<std::size_t>(state->current));
+            state->current += static_cast<int>(std::ranges::count_if(
+                order, [&](std::uint32_t i) { return compareListText(lines[i], current) < 0; }));
         }
     }
-    const auto middle = static_cast<std::ptrdiff_t>(state->items.size());
-    state->items.reserve(state->items.size() + texts.size());
-    for (std::string& text : texts)
-        state->items.push_back(ListItem{std::move(text)});
-    if (sorted)
-        std::inplace_merge(state->items.begin(), state->items.begin() + middle, state->items.end(),
-                           [&](const ListItem& a, const ListItem& b) { return before(a.text, b.text); });
+    state->items.append(std::move(lines));
+    if (sorted) {
+        for (std::uint32_t& i : order)
+            i += static_cast<std::uint32_t>(before);
+        std::vector<std::uint32_t> merged(before);
+        std::iota(merged.begin(), merged.end(), std::uint32_t{0});
+        merged.insert(merged.end(), order.begin(), order.end());
+        if (before > 0)
+            std::inplace_merge(merged.begin(), merged.begin() + static_cast<std::ptrdiff_t>(before), merged.end(),
+                               [&](std::uint32_t a, std::uint32_t b) {
+                                   return compareListText(state->items.text(a), state->items.text(b)) < 0;
+                               });
+        state->items.reorder(merged);
+    }
     notify(DialogChange::Items, id);
 }
 
@@ -104,7 +134,7 @@ int Dialog::deleteItem(int id, int index) {
     ControlState* state = find(id);
     if (!state || !isListKind(state->kind()) || index < 0 || index >= static_cast<int>(state->items.size()))
         return -1;
-    state->items.erase(state->items.begin() + index);
+    state->items.erase(static_cast<std::size_t>(index));
     if (state->current == index)
         state->current = -1;
     else if (state->current > index)
@@ -137,14 +167,14 @@ std::optional<std::string> Dialog::itemText(int id, int index) const {
     const ControlState* state = control(id);
     if (!state || index < 0 || index >= static_cast<int>(state->items.size()))
         return std::nullopt;
-    return state->items[index].text;
+    return std::string(state->items.text(static_cast<std::size_t>(index)));
 }
 
 int Dialog::replaceItem(int id, int index, std::string_view text) {
     ControlState* state = find(id);
     if (!state || index < 0 || index >= static_cast<int>(state->items.size()))
         return -1;
-    state->items[index].text = std::string(text);
+    state->items.replace(static_cast<std::size_t>(index), text);
     notify(DialogChange::Items, id);
     if (isComboKind(state->kind()) && state->current == index) {
         state->text = std::string(text);
@@ -166,7 +196,7 @@ void Dialog::setCurrentSelection(int id, int index) {
         index = -1;
     state->current = index;
     if (isComboKind(state->kind()))
-        state->text = index < 0 ? std::string{} : state->items[index].text;
+        state->text = index < 0 ? std::string{} : std::string(state->items.text(static_cast<std::size_t>(index)));
     if (index >= 0) {
         int visible = visibleLineCount(id);
         if (index < state->top)
@@ -183,7 +213,8 @@ bool Dialog::isSelected(int id, int index) const {
     const ControlState* state = control(id);
     if (!state || index < 0 || index >= static_cast<int>(state->items.size()))
         return false;
-    return state->templ.style.multipleSelection ? state->items[index].selected : state->current == index;
+    return state->templ.style.multipleSelection ? state->items.selected(static_cast<std::size_t>(index))
+                                                : state->current == index;
 }
 
 void Dialog::setSelected(int id, int index, bool on) {
@@ -197,9 +228,9 @@ void Dialog::setSelected(int id, int index, bool on) {
             setCurrentSelection(id, -1);
         return;
     }
-    for (int i = 0; i < static_cast<int>(state->items.size()); ++i)
-        if (index < 0 || i == index)
-            state->items[i].selected = on;
+    for (std::size_t i = 0; i < state->items.size(); ++i)
+        if (index < 0 || static_cast<int>(i) == index)
+            state->items.setSelected(i, on);
     notify(DialogChange::Selection, id);
 }
 
@@ -257,11 +288,11 @@ template <typename Match> int searchFrom(const ControlState* state, int after, M
 } // namespace
 
 int Dialog::findPrefix(int id, int after, std::string_view prefix) const {
-    return searchFrom(control(id), after, [&](const std::string& text) { return startsWithNoCase(text, prefix); });
+    return searchFrom(control(id), after, [&](std::string_view text) { return startsWithNoCase(text, prefix); });
 }
 
 int Dialog::findExact(int id, int after, std::string_view text) const {
-    return searchFrom(control(id), after, [&](const std::string& item) { return equalNoCase(item, text); });
+    return searchFrom(control(id), after, [&](std::string_view item) { return equalNoCase(item, text); });
 }
 
 int Dialog::selectPrefix(int id, int after, std::string_view prefix) {

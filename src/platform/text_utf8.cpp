@@ -1,5 +1,6 @@
 #include "platform/text_utf8.h"
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -118,12 +119,28 @@ int compareListText(std::string_view a, std::string_view b) {
     return compareBy(a, b, upper);
 }
 
-void appendListSortKey(std::u32string& out, std::string_view utf8) {
-    for (std::size_t pos = 0; pos < utf8.size();)
-        out += sortKey(decode(utf8, pos));
-    out += U'\0';
-    for (std::size_t pos = 0; pos < utf8.size();)
-        out += upper(decode(utf8, pos));
+// The characters as UTF-8, whose byte order is that of the code points; plain ASCII goes through a table.
+void appendListSortKey(std::string& out, std::string_view utf8) {
+    static const auto asciiUpper = [] {
+        std::array<char, 128> table{};
+        for (std::size_t c = 0; c < table.size(); ++c)
+            table[c] = static_cast<char>(upper(static_cast<char32_t>(c)));
+        return table;
+    }();
+    const auto appendKeys = [&](char32_t (*key)(char32_t)) {
+        for (std::size_t pos = 0; pos < utf8.size();) {
+            const auto c = static_cast<unsigned char>(utf8[pos]);
+            if (c < 0x80) {
+                out += asciiUpper[c];
+                ++pos;
+            } else {
+                encode(key(decode(utf8, pos)), out);
+            }
+        }
+    };
+    appendKeys(sortKey);
+    out += '\0';
+    appendKeys(upper);
 }
 
 bool equalNoCase(std::string_view a, std::string_view b) {

@@ -14,8 +14,8 @@ std::string toUpperLatin(std::string_view utf8);
 // The order of the old sorted list box: case-insensitive, accented letters beside their base letter
 // (Muller, Müller, Mz). Returns <0, 0 or >0.
 int compareListText(std::string_view a, std::string_view b);
-// Appends a key whose plain order is that of compareListText, for sorting many texts at once.
-void appendListSortKey(std::u32string& out, std::string_view utf8);
+// Appends a key whose byte order is that of compareListText, for sorting many texts at once.
+void appendListSortKey(std::string& out, std::string_view utf8);
 
 // Case-insensitive equality and prefix test, as the old list box searched.
 bool equalNoCase(std::string_view a, std::string_view b);

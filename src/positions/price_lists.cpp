@@ -4,7 +4,9 @@
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/list_line.h"
+#include "core/parallel.h"
 #include "positions/day_entries.h"
+#include "positions/entry_runs.h"
 #include "positions/number_format.h"
 
 #include <array>
@@ -31,26 +33,45 @@ PriceEntry entryAt(const char* bytes) {
     return decodePriceEntry(std::span<const char, kPriceEntrySize>(bytes, kPriceEntrySize));
 }
 
-// Reads the price file until the first entry of each day has been seen.
+// The date key of an entry run for a date's six characters.
+std::int32_t runKeyOf(const std::array<char, 6>& key) {
+    const auto two = [&](std::size_t at) { return (key[at] - '0') * 10 + (key[at + 1] - '0'); };
+    return dateKey(two(4), two(2), two(0));
+}
+
+// Whether a plain run may hold an entry of the date: its dates lie between the run's earliest and latest.
+bool mayHold(const EntryRun& run, const DateKey& key) {
+    if (!key)
+        return false;
+    const std::int32_t wanted = runKeyOf(*key);
+    return wanted >= run.earliest && wanted <= run.latest;
+}
+
+// Reads the price file until the first entry of each day has been seen. Runs of entries whose dates cannot be
+// either day's are passed over whole; the others are compared entry by entry.
 void findDayEntries(const core::DataDir& dir, DayPriceRow& row, const DateKey& day, const DateKey& previous) {
     const auto path = dir.find(row.priceFile);
     if (!path) {
         return;
     }
+    const auto done = [&] { return (row.day || !day) && (row.previous || !previous); };
+    const auto takeRun = [&](const EntryRun& run, const char*, std::size_t) {
+        return done() || (run.plain && !(!row.day && mayHold(run, day)) && !(!row.previous && mayHold(run, previous)));
+    };
+    const auto takeEach = [&](const char* entries, std::size_t count) {
+        for (std::size_t i = 0; i < count && !done(); ++i) {
+            const char* entry = entries + i * kPriceEntrySize;
+            if (!row.day && matches(entry, day)) {
+                row.day = entryAt(entry);
+            } else if (!row.previous && matches(entry, previous)) {
+                row.previous = entryAt(entry);
+            }
+        }
+    };
     const core::FileStatus read = core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords,
                                                          [&](const char* block, std::size_t count) {
-                                                             for (std::size_t i = 0; i < count; ++i) {
-                                                                 const char* entry = block + i * kPriceEntrySize;
-                                                                 if (!row.day && matches(entry, day)) {
-                                                                     row.day = entryAt(entry);
-                                                                 } else if (!row.previous && matches(entry, previous)) {
-                                                                     row.previous = entryAt(entry);
-                                                                 }
-                                                                 if ((row.day || !day) && (row.previous || !previous)) {
-                                                                     return false;
-                                                                 }
-                                                             }
-                                                             return true;
+                                                             readInRuns(block, count, takeRun, takeEach);
+                                                             return !done();
                                                          });
     row.unreadable = read == core::FileStatus::ioError;
 }
@@ -82,14 +103,15 @@ core::FileStatus readDayPrices(const core::DataDir& dir, const core::TradingDays
     }
     const DateKey day = entryDateKey(days.displayedDay);
     const DateKey previous = entryDateKey(days.previousTradingDay);
-    out.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        DayPriceRow& row = out.emplace_back();
+    out.resize(records.size());
+    // The price files are read side by side, as the quick info reads them.
+    core::forEachIndexInParallel(records.size(), [&](std::size_t i) {
+        DayPriceRow& row = out[i];
         row.number = static_cast<int>(i) + 1;
         row.position = records[i];
         row.priceFile = priceFileName(records[i]);
         findDayEntries(dir, row, day, previous);
-    }
+    });
     return core::FileStatus::ok;
 }
 

@@ -14,6 +14,12 @@ using test::address;
 using test::bytesOf;
 using test::fileOf;
 
+std::string overviewLine(const char* record, int number, SortKey key) {
+    std::string line;
+    appendOverviewLine(line, record, number, key);
+    return line;
+}
+
 TEST(AddressRecord, FieldsLieInFileOrderAtTheirWidths) {
     // Every field filled to its width with its own letter: the record is the fields back to back, with no
     // terminator and no field running into the next.

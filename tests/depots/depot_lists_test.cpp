@@ -3,6 +3,7 @@
 #include "depots/depot_lists.h"
 #include "depots/entry_figures.h"
 #include "depots/latest_prices.h"
+#include "lines_of.h"
 #include "positions/position_file.h"
 #include "random_price_entries.h"
 #include "temp_dir.h"
@@ -128,7 +129,7 @@ TEST_F(DepotLists, SalesListLinesAndTotals) {
         "GuV. \t|\t\t\t| _____1000.00 + \t|\t| ______890.00 +\t| \t\x05 2",
         std::string(300, '-'),
     };
-    EXPECT_EQ(list.lines, expected);
+    EXPECT_EQ(linesOf(list.lines), expected);
     const TotalsArea area = totalsArea(ListKind::sales, list.totals);
     EXPECT_EQ((std::vector<std::string>{area.quantity, area.purchaseValue, area.purchaseFees, area.purchaseTotal,
                                         area.saleValue, area.saleFees, area.saleNet, area.gain, area.fees,
@@ -162,7 +163,7 @@ TEST_F(DepotLists, OneUnsoldEntry) {
     const DepotList stock = build(ListKind::stock);
     ASSERT_EQ(stock.lines.size(), 5u);
     EXPECT_TRUE(stock.lines[1].starts_with("Bestand\t| 05.03.93\t| __100.00"));
-    EXPECT_EQ(stock.lines[2], "Wert   \t| 00.00.00" + stock.lines[1].substr(18));
+    EXPECT_EQ(stock.lines[2], "Wert   \t| 00.00.00" + std::string(stock.lines[1].substr(18)));
     EXPECT_EQ(stock.lines[3], "GuV. \t|\t\t\t| ________0.00 + \t|\t| _______50.00 -\t| \t\x05 1");
     EXPECT_EQ(stock.totals.saleValue, 5000);
     EXPECT_FALSE(buildDepotList(dir(), "NONEFFFF.FFF", ListKind::stock));
@@ -216,7 +217,7 @@ TEST_F(DepotLists, LongFilesKeepTheirOrderAndTotals) {
         const DepotList list = build(kind);
         std::vector<int> numbers;
         int misplaced = 0; // lines after a heading that carry another entry's number
-        for (const std::string& line : list.lines) {
+        for (const std::string& line : linesOf(list.lines)) {
             if (line.starts_with("Nr. "))
                 numbers.push_back(entryNumberOfLine(line));
             else if (!line.starts_with("-"))

@@ -17,6 +17,12 @@ namespace {
 
 using namespace std::literals;
 
+std::string detailLineText(const DetailLine& line) {
+    std::string text;
+    appendDetailLineText(text, line);
+    return text;
+}
+
 // A raw price entry; the sign as its two stored bytes, NUL bytes included.
 std::string entry(const char* date, const char* price, std::string_view sign = "  "sv) {
     return std::string(date) + price + std::string(sign);

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace platform;
 using platform::test::MessageLog;
@@ -127,6 +130,27 @@ TEST_F(DialogTest, AddingManyItemsAtOnce) {
     EXPECT_EQ(dialog->currentSelection(104), 3); // the selection stays on its line
     EXPECT_EQ(counter.items, 2);
     dialog->setObserver(nullptr);
+}
+
+// Sorting many lines at once compares their first bytes as one number and the rest only on a tie: lines with
+// long common beginnings, umlauts and case must come out as one addItem after the other places them.
+TEST_F(DialogTest, ManyRandomItemsAtOnceSortAsOneAfterTheOther) {
+    open();
+    std::mt19937 random(11);
+    const std::vector<std::string> pieces = {"a", "A", "\xC3\xA4", "\xC3\x84", "b", "\xC3\xA9", "z", " ", "MUELLERSTRASSE "};
+    std::vector<std::string> texts;
+    for (int i = 0; i < 400; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(random() % 8); n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        dialog->addItem(104, text);
+    const std::vector<std::string> oneByOne = items(104);
+    dialog->resetItems(104);
+    dialog->addItems(104, texts);
+    EXPECT_EQ(items(104), oneByOne);
 }
 
 TEST_F(DialogTest, FindAndSelectByPrefix) {

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <random>
 
 namespace {
 
 using positions::DayPriceRow;
+using positions::PositionRecord;
 using positions::PriceEntry;
 
 // An entry from its 16 characters as they stand in a file ('~' for a NUL byte).
@@ -125,7 +128,7 @@ TEST(LineHasType, LooksOnlyAtTheTypeColumn) {
 
 class ReadDayPrices : public TempDirTest {
 protected:
-    void writePositions(std::initializer_list<positions::PositionRecord> records) const {
+    void writePositions(const std::vector<positions::PositionRecord>& records) const {
         std::string bytes;
         for (const auto& record : records) {
             std::array<char, positions::kPositionRecordSize> raw{};
@@ -169,6 +172,54 @@ TEST_F(ReadDayPrices, ADayBeforeTheFirstYearMatchesNoEntry) {
     ASSERT_TRUE(rows[0].day);
     EXPECT_EQ(positions::priceOf(*rows[0].day), 20.0);
     EXPECT_FALSE(rows[0].previous);
+}
+
+// Long files are passed over in runs of entries: the first entry of each day must still be the one found, in
+// runs in date order, out of order, around a damaged entry and in the last entries that make no run.
+TEST_F(ReadDayPrices, LongFilesGiveTheFirstEntryOfEachDayAsAPlainScanDoes) {
+    const std::array<std::string, 2> keys = {"050393", "040393"}; // the displayed day and the day before
+    std::mt19937 random(7);
+    std::vector<PositionRecord> records;
+    std::vector<std::string> files;
+    for (int f = 0; f < 24; ++f) {
+        std::string bytes;
+        const int count = 900 + static_cast<int>(random() % 3000);
+        for (int i = 0; i < count; ++i) {
+            char text[17];
+            const int d = 1 + static_cast<int>(random() % 28);
+            const int m = 1 + static_cast<int>(random() % 12);
+            std::snprintf(text, sizeof text, "%02d%02d%02d%08d  ", d, m, 80 + static_cast<int>(random() % 20),
+                          static_cast<int>(random() % 100000));
+            bytes.append(text, 16);
+        }
+        // the wanted days somewhere (or nowhere), a second entry of a day later, a damaged entry now and then
+        for (const std::string& key : keys) {
+            for (int n = static_cast<int>(random() % 3); n > 0; --n)
+                bytes.replace(16 * (random() % count), 6, key);
+        }
+        if (random() % 2)
+            bytes[16 * (random() % count) + 8] = 'x';
+        if (f % 4 == 0)
+            bytes.replace(bytes.size() - 16, 6, keys[f % 2]); // only in the entries after the last run
+        records.push_back(position("P" + std::to_string(f), "AKT Aktie"));
+        files.push_back(positions::priceFileName(records.back()));
+        writeBytes(files.back(), bytes);
+    }
+    writePositions(records);
+    std::vector<DayPriceRow> rows;
+    ASSERT_EQ(positions::readDayPrices(dir(), {day(5, 3, 1993), day(4, 3, 1993)}, rows), core::FileStatus::ok);
+    ASSERT_EQ(rows.size(), files.size());
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const std::string bytes = readBytes(files[f]);
+        std::array<std::optional<PriceEntry>, 2> expected;
+        for (std::size_t at = 0; at < bytes.size(); at += 16)
+            for (std::size_t k = 0; k < keys.size(); ++k)
+                if (!expected[k] && bytes.compare(at, 6, keys[k]) == 0)
+                    expected[k] = entry(bytes.substr(at, 16));
+        SCOPED_TRACE(files[f]);
+        EXPECT_EQ(rows[f].day, expected[0]);
+        EXPECT_EQ(rows[f].previous, expected[1]);
+    }
 }
 
 TEST_F(ReadDayPrices, NoPositionFileGivesNoRows) {
