@@ -167,6 +167,12 @@ exchange::ImportPlan planFile(const core::DataDir& dir, const std::filesystem::p
     return exchange::planImport(dir, file.bytes(), {});
 }
 
+exchange::ImportPlan planFileRowByRow(const core::DataDir& dir, const std::filesystem::path& csv) {
+    exchange::MappedFile file;
+    file.open(csv);
+    return exchange::planImportRowByRow(dir, file.bytes(), {});
+}
+
 void report(benchmark::State& state, const Fixture& f, Clock::duration spent) {
     const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
     state.counters["csv_mb"] = static_cast<double>(f.bytes[0].size()) / 1e6;
@@ -207,7 +213,8 @@ void csvImportPlan(benchmark::State& state) {
 
 // The whole import: reading and checking, then rewriting the 500 price files in one change to several files
 // (each scratch file flushed, the journal flushed, the renames, the directory flushed).
-void csvImport(benchmark::State& state) {
+template <exchange::ImportPlan (*plan)(const core::DataDir&, const std::filesystem::path&)>
+void csvImportWith(benchmark::State& state) {
     const Fixture* f = prepare(state);
     if (!f)
         return;
@@ -216,8 +223,7 @@ void csvImport(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        const exchange::ImportPlan plan = planFile(dir, f->csv[turn]);
-        const exchange::ImportOutcome outcome = exchange::commitImport(dir, plan, false);
+        const exchange::ImportOutcome outcome = exchange::commitImport(dir, plan(dir, f->csv[turn]), false);
         spent += Clock::now() - start;
         turn = 1 - turn;
         if (outcome != exchange::ImportOutcome::stored) {
@@ -231,7 +237,15 @@ void csvImport(benchmark::State& state) {
 }
 
 BENCHMARK(csvImportPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+void csvImport(benchmark::State& state) {
+    csvImportWith<planFile>(state);
+}
+void csvImportRowByRow(benchmark::State& state) {
+    csvImportWith<planFileRowByRow>(state);
+}
+
 BENCHMARK(csvImport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(csvImportRowByRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

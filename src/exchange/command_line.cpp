@@ -135,7 +135,7 @@ int exportPrices(const core::DataDir& dir, const PriceCommand& command, std::ost
         out << result.csv;
     } else if (writeExportFile(command.file, result.csv) != core::FileStatus::ok) {
         err << "Die Datei " << command.file.string() << " konnte nicht geschrieben werden.\n";
-        return kCommandFileFault;
+        return kCommandNotWritten;
     }
     report << result.prices << (result.prices == 1 ? " Kurs" : " Kurse") << " von " << result.positions
            << (result.positions == 1 ? " Position" : " Positionen") << " ausgegeben nach " << command.file.string()

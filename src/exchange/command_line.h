@@ -27,6 +27,8 @@ struct PriceCommand {
 // Exit statuses.
 inline constexpr int kCommandDone = 0;
 inline constexpr int kCommandRefusedValues = 1; // values were refused (all or only the bad ones not stored)
+inline constexpr int kCommandNotWritten = 1;    // the export could not be written whole
+inline constexpr int kCommandNoDirectory = 1;   // the --dir of a job does not exist (nothing is created)
 inline constexpr int kCommandWrongCall = 2;
 inline constexpr int kCommandFileFault = 3;     // the file cannot be read or written, or is malformed
 inline constexpr int kCommandDirectoryBusy = 4; // another instance works in the directory, or it cannot be used

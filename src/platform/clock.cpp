@@ -59,7 +59,7 @@ std::unique_ptr<Clock> makeClock(std::optional<std::string_view> todayArgument, 
     auto date = parseDate(*text);
     if (!date) {
         if (error)
-            *error = source + ": not a date of the form DD.MM.YYYY: " + std::string(*text);
+            *error = source + ": „" + std::string(*text) + "“ ist kein gültiges Datum der Form TT.MM.JJJJ.";
         return nullptr;
     }
     return std::make_unique<FixedClock>(*date);

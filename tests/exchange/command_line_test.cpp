@@ -117,7 +117,7 @@ TEST_F(PriceCommandLine, AnExportWritesTheFileOrSaysWhatIsWrongWithTheCall) {
     EXPECT_NE(err.str().find("\"OMEGA\" ist nicht definiert"), std::string::npos);
     command.position.clear();
     command.file = outside() / "fehlt" / "export.csv";
-    EXPECT_EQ(run(command), kCommandFileFault);
+    EXPECT_EQ(run(command), kCommandNotWritten);
 }
 
 // The program itself: its switches and its exit status, as a daily job sees them.

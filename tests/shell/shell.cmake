@@ -6,3 +6,8 @@ tickora_test(tickora_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/dialog_services_test.cpp)
 target_link_libraries(tickora_shell_tests PRIVATE tickora_test_support)
 tickora_qt_host_run(tickora_shell_tests)
+
+# The program itself, called as a shell user calls it.
+tickora_test(tickora_program_call_tests ${CMAKE_CURRENT_LIST_DIR}/program_call_test.cpp)
+target_compile_definitions(tickora_program_call_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
+add_dependencies(tickora_program_call_tests tickorax)
