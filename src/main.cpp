@@ -1,17 +1,12 @@
-// tickorax: the program window, a script run, or a price import or export without a window (shell/arguments.h
-// lists the options).
+// tickorax: reads the command line and runs the jobs without a window (--help, --version, --import-prices,
+// --export-prices) itself, without loading the Qt libraries; for the program window and script runs it starts
+// the window program in its place (shell/window_program.h). shell/arguments.h lists the options.
 
 #include "exchange/command_line.h"
-#include "platform/clock.h"
-#include "platform/headless/run_script.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_run.h"
-#include "printing/print_run.h"
-#include "shell/application.h"
 #include "shell/arguments.h"
-#include "shell/program_directory.h"
+#include "shell/program_start.h"
+#include "shell/window_program.h"
 
-#include <filesystem>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -29,41 +24,11 @@ int main(int argc, char** argv) {
     case shell::ParsedArguments::Request::run:
         break;
     }
-    const shell::Arguments& args = parsed.arguments;
-    std::string error;
-    const auto clock = platform::makeClock(args.today, &error);
-    if (!clock) {
-        std::cerr << error << '\n';
-        return shell::kExitWrongCall;
-    }
-    // A job without a window works on data that is there: a mistyped directory is no new, empty one.
-    if (args.prices && args.dir && !std::filesystem::is_directory(*args.dir)) {
-        std::cerr << "Das Programmverzeichnis " << args.dir->string()
-                  << " gibt es nicht; es wird für --import-prices und --export-prices nicht angelegt.\n";
-        return exchange::kCommandNoDirectory;
-    }
-    platform::qt::prepareQtEnvironment();
-    const shell::DirectoryChoice choice = shell::directoryChoiceFromEnvironment(args.dir);
-    const auto dir = shell::chooseProgramDirectory(choice, error);
-    if (dir.empty()) {
-        std::cerr << error << '\n';
-        return 2;
-    }
-    if (args.prices)
-        return exchange::runPriceCommand(core::DataDir(dir), *args.prices, std::cout, std::cerr);
-    // The help file is built beside the executable and installed into the data directory.
-    shell::TickoraApplication app{core::DataDir(dir),
-                                  {choice.executableDir, choice.executableDir / TICKORA_INSTALLED_DATA_DIR}};
-    platform::qt::QtPrinter printer;
-    printing::installPrinter(&printer);
-    if (args.script && !args.qt) {
-        platform::ScriptRunOptions options;
-        options.clock = clock.get();
-        return platform::runScript(*args.script, std::cout, app, options);
-    }
-    platform::qt::QtRunOptions options;
-    options.clock = clock.get();
-    options.script = args.script;
-    options.transcript = &std::cout;
-    return platform::qt::runQtApplication(argc, argv, app, options);
+    int exitCode = 0;
+    const auto start = shell::settleStart(parsed.arguments, std::cerr, exitCode);
+    if (!start)
+        return exitCode;
+    if (parsed.arguments.prices)
+        return exchange::runPriceCommand(core::DataDir(start->dir), *parsed.arguments.prices, std::cout, std::cerr);
+    return shell::runWindowProgram(start->choice.executableDir, TICKORA_WINDOW_PROGRAM_DIR, argv, std::cerr);
 }

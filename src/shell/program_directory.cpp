@@ -4,6 +4,7 @@
 #include "core/file_io.h"
 #include "core/settings_store.h"
 #include "positions/position_file.h"
+#include "shell/window_program.h"
 
 #include <unistd.h>
 
@@ -56,8 +57,10 @@ std::filesystem::path chooseProgramDirectory(const DirectoryChoice& choice, std:
 
 DirectoryChoice directoryChoiceFromEnvironment(std::optional<std::filesystem::path> dirArgument) {
     std::error_code code;
+    // The window program stands in for the tickorax that started it.
+    const auto launcher = environmentPath(kLauncherDirVariable);
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", code);
-    return {std::move(dirArgument), environmentPath("TICKORA_HOME"), executable.parent_path(),
+    return {std::move(dirArgument), environmentPath("TICKORA_HOME"), launcher ? *launcher : executable.parent_path(),
             environmentPath("XDG_DATA_HOME"), environmentPath("HOME")};
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix whose name holds a blank and an umlaut, then checks that the program,
-# its help file, the desktop entry and the icons are in their XDG places, and that the installed program finds
-# its help file there.
+# Installs the build into a fresh prefix whose name holds a blank and an umlaut, then checks that the program
+# (tickorax without Qt, the window program in libexec), its help file, the desktop entry and the icons are in
+# their XDG places, and that the installed program finds its help file there through the window program.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -15,6 +15,9 @@ fail() {
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed: $(cat "$work/install.log")"
 
 [ -x "$prefix/bin/tickorax" ] || fail "the program is not in bin/"
+[ -x "$prefix/libexec/tickora/tickorax-qt" ] || fail "the window program is not in libexec/tickora/"
+# The jobs without a window start without the Qt libraries: tickorax links none of them.
+! ldd "$prefix/bin/tickorax" | grep -qi 'libQt' || fail "tickorax loads the Qt libraries"
 cmp -s "$prefix/share/tickora/tickorax.html" "$build/src/tickorax.html" || fail "the help file is not in share/tickora/"
 
 entry="$prefix/share/applications/tickora.desktop"
