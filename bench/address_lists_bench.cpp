@@ -31,6 +31,7 @@ using bench::Clock;
 struct OneStep : platform::InputDriver {
     int control = 0;
     Clock::duration clicked{};
+    double mostResident = 0; // the most memory the process held with the dialog open
     bool step(platform::Dialog* active, platform::MainWindow*) override {
         if (active == nullptr)
             return false;
@@ -39,6 +40,7 @@ struct OneStep : platform::InputDriver {
             active->userClick(control);
             clicked = Clock::now() - start;
         }
+        mostResident = std::max(mostResident, bench::residentMiB());
         active->end(1);
         return true;
     }
@@ -83,11 +85,12 @@ void measure(benchmark::State& state, const std::function<Clock::duration(OneSte
     p.settings = core::shippedSettings();
     const std::filesystem::path file = dir / addresses::kAddressFileName;
     const double residentBefore = bench::residentMiB();
+    driver.mostResident = residentBefore;
     bench::PairedTimes times;
     for (auto _ : state)
         state.SetIterationTime(times.run([&] { readAndSortRecords(file); }, [&] { return operation(driver); }));
     times.report(state);
-    state.counters["peak_growth_mib"] = bench::peakResidentMiB() - residentBefore;
+    state.counters["list_mib"] = driver.mostResident - residentBefore;
     p.host = nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -88,6 +89,12 @@ std::vector<std::filesystem::path> filesInvolved(const std::filesystem::path& di
     return files;
 }
 
+// The most memory the process held while a list was there.
+double gMostResident = 0;
+void noteResident() {
+    gMostResident = std::max(gMostResident, bench::residentMiB());
+}
+
 template <class Operation> void measure(benchmark::State& state, Operation&& operation) {
     const auto dir = ensureDepotSample();
     if (dir.empty()) {
@@ -97,6 +104,7 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
     const auto kind = static_cast<depots::ListKind>(state.range(0));
     const auto files = filesInvolved(dir);
     const double residentBefore = bench::residentMiB();
+    gMostResident = residentBefore;
     bench::PairedTimes times;
     for (auto _ : state) {
         bool ok = true;
@@ -108,7 +116,8 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
         }
     }
     times.report(state);
-    state.counters["peak_growth_mib"] = bench::peakResidentMiB() - residentBefore;
+    // what the open list holds: the process's memory with the list built (or its dialog open) over the bare one
+    state.counters["list_mib"] = gMostResident - residentBefore;
 }
 
 // The lines and totals of a list.
@@ -117,6 +126,7 @@ void depotList(benchmark::State& state) {
         const auto list = depots::buildDepotList(data, depots::entryFileName(kDepotNumber), kind);
         if (!list)
             return false;
+        noteResident();
         const depots::TotalsArea area = depots::totalsArea(kind, list->totals);
         benchmark::DoNotOptimize(area.gain.data());
         return !list->lines.empty();
@@ -130,6 +140,7 @@ struct Closer : platform::InputDriver {
             return false;
         if (QApplication::instance() != nullptr)
             QApplication::processEvents();
+        noteResident();
         active->end(0);
         return true;
     }

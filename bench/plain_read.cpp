@@ -38,12 +38,6 @@ double residentMiB() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double peakResidentMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir, bool withPrices) {
     const core::DataDir data(dir);
     std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};

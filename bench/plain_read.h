@@ -24,10 +24,8 @@ std::size_t plainRead(const std::vector<std::filesystem::path>& files);
 // Processor time of the whole process, every thread and the kernel's work for it included.
 double processCpuSeconds();
 
-// Memory of the process in pages: now, and the most it ever held. A benchmark run alone in its process
-// (--benchmark_filter) shows by their difference what its operation adds at its peak.
+// Memory the process holds now.
 double residentMiB();
-double peakResidentMiB();
 
 
 // Best of a few plain reads, so that the comparison is with a warm cache as the measured operation has.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -201,47 +202,43 @@ void addToTotals(ListKind kind, const ListFigures& f, ListTotals& totals) {
 
 std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind) {
     const auto path = dir.find(entryFile);
-    if (!path)
+    if (!path || core::pathKind(*path) == core::PathKind::missing)
         return std::nullopt;
-    // One buffer sized from the file's length holds its entries, one block the lines.
-    const long size = core::fileSize(*path);
-    std::string bytes;
-    bytes.reserve(std::min<std::size_t>(size > 0 ? static_cast<std::size_t>(size) : 0,
-                                        core::kMaxLoopRecords * kDepotEntrySize));
-    const core::FileStatus status =
+    const auto eachEntry = [&](const std::function<void(const DepotEntry&, int number)>& visit) {
+        int number = 0;
         core::readRecordBlocks(*path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
-            bytes.append(block, n * kDepotEntrySize);
+            for (std::size_t i = 0; i < n; ++i)
+                visit(decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize,
+                                                                          kDepotEntrySize)),
+                      ++number);
             return true;
         });
-    if (status == core::FileStatus::notFound)
-        return std::nullopt;
-    const std::size_t count = bytes.size() / kDepotEntrySize;
-    const auto entryAt = [&](std::size_t i) {
-        return decodeEntry(std::span<const char, kDepotEntrySize>(bytes.data() + i * kDepotEntrySize, kDepotEntrySize));
     };
     // The stock list values unsold entries at their position's latest price, each price file read once.
     LatestPrices prices(dir);
     if (kind == ListKind::stock) {
         std::vector<std::array<char, 26>> unsold;
-        for (std::size_t i = 0; i < count; ++i)
-            if (const DepotEntry entry = entryAt(i); !isSold(entry))
+        eachEntry([&](const DepotEntry& entry, int) {
+            if (!isSold(entry))
                 unsold.push_back(entry.position);
+        });
         prices.fetch(unsold);
     }
+    // One pass: lines and totals in the order of the file, the block of lines sized from the file's length.
     static const std::optional<positions::PriceEntry> kNoPrice;
+    const std::size_t entries = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(core::fileSize(*path), 0L)) / kDepotEntrySize, core::kMaxLoopRecords);
     DepotList list;
-    list.lines.reserve(count * linesPerEntry(kind), count * bytesPerEntry(kind) + kSeparatorLength);
+    list.lines.reserve(entries * linesPerEntry(kind), entries * bytesPerEntry(kind) + kSeparatorLength);
     ListWriter writer(kind, list.lines);
-    // One pass: lines and totals in the order of the file.
-    for (std::size_t i = 0; i < count; ++i) {
-        const DepotEntry entry = entryAt(i);
+    eachEntry([&](const DepotEntry& entry, int number) {
         const auto& latest = kind == ListKind::stock && !isSold(entry) ? prices.of(entry.position) : kNoPrice;
         const ListFigures f = figuresOf(kind, entry, latest);
         if (!f.listed)
-            continue;
-        writer.appendEntryLines(entry, static_cast<int>(i + 1), f, latest);
+            return;
+        writer.appendEntryLines(entry, number, f, latest);
         addToTotals(kind, f, list.totals);
-    }
+    });
     return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the date and price of many raw price entries at once. Entries whose date and price characters are
-// all digits (as the program writes them) are read as whole words, on processors that have them sixteen
-// bytes per step; the others are marked for the exact reading of each field.
+// all digits (as the program writes them) are read as two 64-bit words each; the others are marked for the exact
+// reading of each field.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +23,7 @@ struct ParsedEntries {
     std::uint64_t other = 0;          // bit i: entry i has other characters and was not read
 };
 
-// Reads up to kParsedChunk raw 16-byte entries; uses the wide path where the processor has it.
+// Reads up to kParsedChunk raw 16-byte entries.
 void parseEntries(const char* entries, std::size_t count, ParsedEntries& out);
-
-// The two paths, for tests that compare them.
-void parseEntriesPortable(const char* entries, std::size_t count, ParsedEntries& out);
-bool wideParsingAvailable();
-void parseEntriesWide(const char* entries, std::size_t count, ParsedEntries& out);
 
 } // namespace positions

@@ -1,5 +1,5 @@
-// The loop of a wide way of reading a run, written once for every instruction set: entry_runs.cpp includes it
-// inside each set's target region, after that set's `Lanes` (its vector type and operations). Hence no guard.
+// The loop of the wide way of reading a run, written against `Lanes` (the vector type and its operations):
+// entry_runs.cpp includes it inside the AVX2 target region, after its `Lanes`. Hence no guard.
 //
 // Per vector of entries: the digits, their pairs as numbers (day, month, year, four price pairs), then per entry
 // a price key and a date key side by side in file order, compared with the keys one entry before.

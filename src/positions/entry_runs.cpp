@@ -181,60 +181,14 @@ struct Lanes {
 } // namespace avx2
 #if defined(__clang__)
 #pragma clang attribute pop
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
 #else
-#pragma GCC pop_options
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw")
-// the compiler's own intrinsics start some results from a deliberately undefined vector
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-namespace avx512 {
-
-struct Lanes {
-    using V = __m512i;
-    static constexpr std::size_t kEntries = 4;
-
-    static V load(const char* at) { return _mm512_loadu_si512(at); }
-    static void store(void* to, V v) { _mm512_storeu_si512(to, v); }
-    static V zero() { return _mm512_setzero_si512(); }
-    static V bytes(char c) { return _mm512_set1_epi8(c); }
-    static V int32s(std::int32_t n) { return _mm512_set1_epi32(n); }
-    static V sub8(V a, V b) { return _mm512_sub_epi8(a, b); }
-    static V max8(V a, V b) { return _mm512_max_epu8(a, b); }
-    static V add16(V a, V b) { return _mm512_add_epi16(a, b); }
-    static V min32(V a, V b) { return _mm512_min_epi32(a, b); }
-    static V max32(V a, V b) { return _mm512_max_epi32(a, b); }
-    static V pairs(V digits) { return _mm512_maddubs_epi16(digits, _mm512_set1_epi16(0x010A)); }
-    // a holds entries 0 to 3, b entries 4 to 7; packed lane k holds entries k and 4 + k
-    static V keys(V a, V b) {
-        const V packed = _mm512_packus_epi16(a, b);
-        return _mm512_permutexvar_epi64(_mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7),
-                                        _mm512_shuffle_epi8(packed, _mm512_broadcast_i32x4(keyBytes())));
-    }
-    static V previous(V keys, V before) { return _mm512_alignr_epi64(keys, before, 7); }
-    static V countGreater(V counts, V a, V b) {
-        return _mm512_mask_sub_epi32(counts, _mm512_cmpgt_epi32_mask(a, b), counts, _mm512_set1_epi32(-1));
-    }
-};
-
-#include "positions/entry_run_loop.h"
-
-} // namespace avx512
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC diagnostic pop
 #pragma GCC pop_options
 #endif
 
 #endif
 
 RunPath bestPath() {
-    static const RunPath best = runPathAvailable(RunPath::avx512) ? RunPath::avx512
-                                : runPathAvailable(RunPath::avx2) ? RunPath::avx2
-                                                                  : RunPath::portable;
+    static const RunPath best = runPathAvailable(RunPath::avx2) ? RunPath::avx2 : RunPath::portable;
     return best;
 }
 
@@ -328,8 +282,6 @@ bool runPathAvailable(RunPath path) {
 #ifdef TICKORA_WIDE_RUNS
     case RunPath::avx2:
         return __builtin_cpu_supports("avx2");
-    case RunPath::avx512:
-        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #endif
     default:
         return false;
@@ -341,8 +293,6 @@ void readEntryRun(RunPath path, const char* entries, std::size_t count, EntryRun
 #ifdef TICKORA_WIDE_RUNS
     case RunPath::avx2:
         return avx2::readRunWide(entries, count, out);
-    case RunPath::avx512:
-        return avx512::readRunWide(entries, count, out);
 #endif
     default:
         return readRunPortable(entries, count, out);

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a run of raw price entries straight into the few figures the evaluations need, in one pass and
-// without arrays per entry: where the processor has them, four or eight entries per step. A run counts as plain
+// without arrays per entry: where the processor has AVX2, four entries per step. A run counts as plain
 // when every date and price character is a digit (as the program writes them), every day below 40 and every
 // month below 20; the figures of other runs are not to be used, their entries are read one by one.
 
@@ -98,8 +98,8 @@ void readInRuns(const char* entries, std::size_t count, TakeRun&& takeRun, TakeE
         takeEach(entries + done * kEntryBytes, count - done);
 }
 
-// The ways of reading a run, for tests that compare them; each is there where the processor has it.
-enum class RunPath { portable, avx2, avx512 };
+// The ways of reading a run, for tests that compare them; AVX2 is there where the processor has it.
+enum class RunPath { portable, avx2 };
 bool runPathAvailable(RunPath path);
 void readEntryRun(RunPath path, const char* entries, std::size_t count, EntryRun& out);
 

@@ -9,10 +9,16 @@
 namespace positions {
 namespace {
 
-// Every way of reading a run must give the portable way's figures and find the same entries of its extremes:
+// A path the processor lacks is reported as skipped, not passed.
+#define SKIP_UNLESS_AVAILABLE(path)                                                                                   \
+    if (!runPathAvailable(path))                                                                                      \
+    GTEST_SKIP() << "this processor cannot run the path"
+
+// The AVX2 way of reading a run must give the portable way's figures and find the same entries of its extremes:
 // random runs of every length, now and then with damaged characters, days or months beyond a plain entry's, days and
 // months no calendar has, zero prices, repeated days and days out of order, across the turn of the century.
-TEST(EntryRuns, EveryPathAgreesWithThePortableOne) {
+TEST(EntryRuns, TheAvx2PathAgreesWithThePortableOne) {
+    SKIP_UNLESS_AVAILABLE(RunPath::avx2);
     std::mt19937 random(17);
     int plainRuns = 0;
     for (int round = 0; round < 600; ++round) {
@@ -27,12 +33,10 @@ TEST(EntryRuns, EveryPathAgreesWithThePortableOne) {
         EntryRun portable;
         readEntryRun(RunPath::portable, entries.data(), shape.entries, portable);
         plainRuns += portable.plain;
-        for (const RunPath path : {RunPath::avx2, RunPath::avx512}) {
-            if (!runPathAvailable(path))
-                continue;
-            SCOPED_TRACE(testing::Message() << "round " << round << ", path " << static_cast<int>(path));
+        {
+            SCOPED_TRACE(testing::Message() << "round " << round);
             EntryRun wide;
-            readEntryRun(path, entries.data(), shape.entries, wide);
+            readEntryRun(RunPath::avx2, entries.data(), shape.entries, wide);
             ASSERT_EQ(wide.plain, portable.plain);
             if (!portable.plain)
                 continue;
@@ -58,18 +62,19 @@ TEST(EntryRuns, EveryPathAgreesWithThePortableOne) {
 }
 
 // A run whose figures are known: prices 3.00, 1.00, 2.00, 2.00, 5.00, 1.00, 5.00, 4.00 on days out of order,
-// one of them twice; the extremes' first and last entries.
-TEST(EntryRuns, FiguresOfAKnownRun) {
+// one of them twice; the extremes' first and last entries, on each path.
+class KnownRun : public testing::TestWithParam<RunPath> {};
+
+TEST_P(KnownRun, Figures) {
+    const RunPath path = GetParam();
+    SKIP_UNLESS_AVAILABLE(path);
     const char* const days[] = {"100295", "050295", "110295", "050295", "310195", "120295", "150295", "140295"};
     const char* const prices[] = {"00000300", "00000100", "00000200", "00000200",
                                   "00000500", "00000100", "00000500", "00000400"};
     std::string entries;
     for (int i = 0; i < 8; ++i)
         entries += std::string(days[i]) + prices[i] + "  ";
-    for (const RunPath path : {RunPath::portable, RunPath::avx2, RunPath::avx512}) {
-        if (!runPathAvailable(path))
-            continue;
-        SCOPED_TRACE(static_cast<int>(path));
+    {
         EntryRun run;
         readEntryRun(path, entries.data(), 8, run);
         ASSERT_TRUE(run.plain);
@@ -97,6 +102,11 @@ TEST(EntryRuns, FiguresOfAKnownRun) {
         EXPECT_EQ(last(RunExtreme::latest), 6);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, KnownRun, testing::Values(RunPath::portable, RunPath::avx2),
+                         [](const testing::TestParamInfo<RunPath>& info) {
+                             return info.param == RunPath::avx2 ? "avx2" : "portable";
+                         });
 
 } // namespace
 } // namespace positions
