@@ -119,7 +119,8 @@ int compareListText(std::string_view a, std::string_view b) {
     return compareBy(a, b, upper);
 }
 
-// The characters as UTF-8, whose byte order is that of the code points; plain ASCII goes through a table.
+// The characters as UTF-8, whose byte order is that of the code points; runs of plain ASCII are copied at once
+// and made upper case in place through a table.
 void appendListSortKey(std::string& out, std::string_view utf8) {
     static const auto asciiUpper = [] {
         std::array<char, 128> table{};
@@ -129,10 +130,15 @@ void appendListSortKey(std::string& out, std::string_view utf8) {
     }();
     const auto appendKeys = [&](char32_t (*key)(char32_t)) {
         for (std::size_t pos = 0; pos < utf8.size();) {
-            const auto c = static_cast<unsigned char>(utf8[pos]);
-            if (c < 0x80) {
-                out += asciiUpper[c];
-                ++pos;
+            std::size_t end = pos;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80)
+                ++end;
+            if (end > pos) {
+                const std::size_t at = out.size();
+                out.append(utf8, pos, end - pos);
+                for (std::size_t i = at; i < out.size(); ++i)
+                    out[i] = asciiUpper[static_cast<unsigned char>(out[i])];
+                pos = end;
             } else {
                 encode(key(decode(utf8, pos)), out);
             }
