@@ -31,7 +31,7 @@ using bench::Clock;
 struct OneStep : platform::InputDriver {
     int control = 0;
     Clock::duration clicked{};
-    double mostResident = 0; // the most memory the process held with the dialog open
+    double mostInUse = 0; // the most the allocations held with the dialog open
     bool step(platform::Dialog* active, platform::MainWindow*) override {
         if (active == nullptr)
             return false;
@@ -40,7 +40,7 @@ struct OneStep : platform::InputDriver {
             active->userClick(control);
             clicked = Clock::now() - start;
         }
-        mostResident = std::max(mostResident, bench::residentMiB());
+        mostInUse = std::max(mostInUse, bench::heapInUseMiB());
         active->end(1);
         return true;
     }
@@ -84,13 +84,13 @@ void measure(benchmark::State& state, const std::function<Clock::duration(OneSte
     p.dir = core::DataDir(dir);
     p.settings = core::shippedSettings();
     const std::filesystem::path file = dir / addresses::kAddressFileName;
-    const double residentBefore = bench::residentMiB();
-    driver.mostResident = residentBefore;
+    const double inUseBefore = bench::heapInUseMiB();
+    driver.mostInUse = inUseBefore;
     bench::PairedTimes times;
     for (auto _ : state)
         state.SetIterationTime(times.run([&] { readAndSortRecords(file); }, [&] { return operation(driver); }));
     times.report(state);
-    state.counters["list_mib"] = driver.mostResident - residentBefore;
+    state.counters["list_mib"] = driver.mostInUse - inUseBefore;
     p.host = nullptr;
 }
 

@@ -89,10 +89,10 @@ std::vector<std::filesystem::path> filesInvolved(const std::filesystem::path& di
     return files;
 }
 
-// The most memory the process held while a list was there.
-double gMostResident = 0;
-void noteResident() {
-    gMostResident = std::max(gMostResident, bench::residentMiB());
+// The most the allocations held while a list was there.
+double gMostInUse = 0;
+void noteInUse() {
+    gMostInUse = std::max(gMostInUse, bench::heapInUseMiB());
 }
 
 template <class Operation> void measure(benchmark::State& state, Operation&& operation) {
@@ -103,8 +103,8 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
     }
     const auto kind = static_cast<depots::ListKind>(state.range(0));
     const auto files = filesInvolved(dir);
-    const double residentBefore = bench::residentMiB();
-    gMostResident = residentBefore;
+    const double inUseBefore = bench::heapInUseMiB();
+    gMostInUse = inUseBefore;
     bench::PairedTimes times;
     for (auto _ : state) {
         bool ok = true;
@@ -116,8 +116,8 @@ template <class Operation> void measure(benchmark::State& state, Operation&& ope
         }
     }
     times.report(state);
-    // what the open list holds: the process's memory with the list built (or its dialog open) over the bare one
-    state.counters["list_mib"] = gMostResident - residentBefore;
+    // what the open list holds: the allocations with the list built (or its dialog open) over those before
+    state.counters["list_mib"] = gMostInUse - inUseBefore;
 }
 
 // The lines and totals of a list.
@@ -126,7 +126,7 @@ void depotList(benchmark::State& state) {
         const auto list = depots::buildDepotList(data, depots::entryFileName(kDepotNumber), kind);
         if (!list)
             return false;
-        noteResident();
+        noteInUse();
         const depots::TotalsArea area = depots::totalsArea(kind, list->totals);
         benchmark::DoNotOptimize(area.gain.data());
         return !list->lines.empty();
@@ -140,7 +140,7 @@ struct Closer : platform::InputDriver {
             return false;
         if (QApplication::instance() != nullptr)
             QApplication::processEvents();
-        noteResident();
+        noteInUse();
         active->end(0);
         return true;
     }

@@ -24,8 +24,9 @@ std::size_t plainRead(const std::vector<std::filesystem::path>& files);
 // Processor time of the whole process, every thread and the kernel's work for it included.
 double processCpuSeconds();
 
-// Memory the process holds now.
-double residentMiB();
+// Memory the process's allocations hold now (every arena, large blocks included): unlike the resident pages it
+// shows what a list holds even when it reuses memory freed before.
+double heapInUseMiB();
 
 
 // Best of a few plain reads, so that the comparison is with a warm cache as the measured operation has.

@@ -214,20 +214,25 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
             return true;
         });
     };
+    // One pass: lines and totals in the order of the file, the block of lines sized from the file's length (the
+    // sales and stock lists from a count of the entries they list).
+    std::size_t entries = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(core::fileSize(*path), 0L)) / kDepotEntrySize, core::kMaxLoopRecords);
     // The stock list values unsold entries at their position's latest price, each price file read once.
     LatestPrices prices(dir);
-    if (kind == ListKind::stock) {
+    if (kind != ListKind::purchases) {
         std::vector<std::array<char, 26>> unsold;
+        std::size_t sold = 0;
         eachEntry([&](const DepotEntry& entry, int) {
-            if (!isSold(entry))
+            if (isSold(entry))
+                ++sold;
+            else if (kind == ListKind::stock)
                 unsold.push_back(entry.position);
         });
         prices.fetch(unsold);
+        entries = kind == ListKind::sales ? sold : unsold.size();
     }
-    // One pass: lines and totals in the order of the file, the block of lines sized from the file's length.
     static const std::optional<positions::PriceEntry> kNoPrice;
-    const std::size_t entries = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(core::fileSize(*path), 0L)) / kDepotEntrySize, core::kMaxLoopRecords);
     DepotList list;
     list.lines.reserve(entries * linesPerEntry(kind), entries * bytesPerEntry(kind) + kSeparatorLength);
     ListWriter writer(kind, list.lines);
