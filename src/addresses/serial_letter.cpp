@@ -2,6 +2,7 @@
 
 #include "addresses/address_file.h"
 #include "core/atomic_file.h"
+#include "core/quoted_field.h"
 
 #include <array>
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr std::string_view kHeader = "anrede;name;vorname;zusatz;plz;ort;strasse";
 constexpr std::string_view kLineEnd = "\r\n";
+// A field holding one of these is quoted, so that it stays one field of one line.
+constexpr std::string_view kQuotedWhenHolding = ";\"\r\n";
 // Zusatz 1 fills the column "vorname", Zusatz 2 the column "zusatz".
 constexpr std::array<Field, 7> kColumns{Field::anrede, Field::name, Field::zusatz1, Field::zusatz2,
                                         Field::plz,    Field::ort,  Field::strasse};
@@ -23,7 +26,7 @@ SerialLetter serialLetter(const core::DataDir& dir) {
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             if (i > 0)
                 letter.content += ';';
-            letter.content += fieldText(record, kColumns[i]);
+            core::appendField(letter.content, fieldText(record, kColumns[i]), kQuotedWhenHolding);
         }
         letter.content += kLineEnd;
         ++letter.addresses;

@@ -1,6 +1,7 @@
 #pragma once
 // The control file of a word processor's mail merge, "A0000000.STE": a Windows-1252 text, lines ended by
-// CR LF, fields joined by ';' without quoting; a header line, then one line per address in file order.
+// CR LF, fields joined by ';'; a header line, then one line per address in file order. A field holding a ';',
+// a double quote or a line break is written in double quotes with its quotes doubled, every other as it is.
 
 #include "core/data_dir.h"
 #include "core/file_status.h"

@@ -1,13 +1,14 @@
 #include "backup/laufwerk.h"
 
 #include "backup/data_backup.h"
+#include "backup/drive_choice.h"
 #include "resources/dialogs/laufwerk.h"
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
-#include "ui/drawing_resources.h"
 #include "ui/program.h"
 
 #include <array>
+#include <cerrno>
 #include <string>
 
 namespace backup {
@@ -25,27 +26,10 @@ constexpr int kPleaseWait = 106;
 constexpr int kDrives = 107;
 constexpr std::array<int, 3> kButtons{kBackUp, kHelp, kBack};
 
-constexpr int kFrameColour = 5;
-constexpr int kBandHeight = 25;
-constexpr int kBandTextX = 15;
-constexpr int kBandTextY = 5;
 constexpr int kHelpTopic = 704;
 constexpr int kInsertDisk = 926;
 
 const platform::FontSpec kPleaseWaitFont{"Roman", 24, 0, 700, false, false};
-
-// A drive as the old directory list showed it: "[-a-]"; the letter is its third character.
-std::string driveEntry(char letter) {
-    return std::string("[-") + static_cast<char>(letter - 'A' + 'a') + "-]";
-}
-
-void fillDrives(Dialog& dialog) {
-    for (const platform::Drive& drive : ui::program().host->drives().list())
-        dialog.addItem(kDrives, driveEntry(drive.letter));
-    if (dialog.itemCount(kDrives) > 0)
-        dialog.setCurrentSelection(kDrives, 0);
-    dialog.setFocus(kDrives);
-}
 
 void showWaiting(Dialog& dialog, bool waiting) {
     for (int button : kButtons)
@@ -74,21 +58,21 @@ void backUp(Dialog& dialog) {
         return;
     }
     const platform::Drive* drive = ui::program().host->drives().find(letter);
-    const BackupResult result = drive ? backUpDataFiles(ui::program().dir, drive->root) : BackupResult{0, true};
-    ui::showInformation(result.failed ? " FEHLER: bitte wiederholen Sie ggf. die Datensicherung!"
-                                      : std::to_string(result.copied) + " Datei(en) wurde(n) gesichert");
+    const BackupResult result = drive ? backUpDataFiles(ui::program().dir, drive->root)
+                                      : BackupResult{0, BackupFailure::writeFailed, "", ENOENT};
+    const std::string text = backupMessage(result, prefix);
+    if (result.failure == BackupFailure::insideProgramDirectory) {
+        // Nothing was copied: the user picks another drive.
+        ui::showWarning(text);
+        showWaiting(dialog, false);
+        dialog.setFocus(kDrives);
+        return;
+    }
+    if (result.failed())
+        ui::showWarning(text);
+    else
+        ui::showInformation(text);
     dialog.end(1);
-}
-
-void paint(const Message& message) {
-    platform::Surface& surface = *message.surface;
-    const platform::Rect& client = message.clientRect;
-    ui::paintDialogFrame(client, surface, kFrameColour);
-    const platform::BrushSpec oldBrush = surface.selectBrush({false, ui::kHeaderBrush});
-    surface.rectangle({client.left, client.top, client.right, client.top + kBandHeight});
-    surface.selectBrush(oldBrush);
-    ui::paintText(surface, "Datensicherung auf Laufwerk...", kBandTextX, kBandTextY, ui::kStatusText, false,
-                  ui::kAlignLeft);
 }
 
 } // namespace
@@ -99,10 +83,10 @@ bool LAUFWERKMSGPROC(Dialog& dialog, const Message& message) {
         dialog.setCaption("Datensicherung durchführen");
         dialog.setText(kTargetLabel, "<Ziel-Laufwerk>");
         dialog.setControlFont(kPleaseWait, kPleaseWaitFont);
-        fillDrives(dialog);
+        fillDrives(dialog, kDrives);
         return true;
     case MessageKind::Paint:
-        paint(message);
+        paintBand(message, "Datensicherung auf Laufwerk...");
         return true;
     case MessageKind::Close:
         dialog.end(0);

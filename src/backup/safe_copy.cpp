@@ -14,35 +14,48 @@ namespace {
 constexpr char kScratchName[] = ".tickora-sicherung.tmp";
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-bool writeCopy(int source, const std::filesystem::path& scratch) {
+CopyResult failure(CopyOutcome outcome) {
+    return {outcome, errno};
+}
+
+CopyResult writeCopy(int source, const std::filesystem::path& scratch) {
     core::FileHandle out(scratch, O_WRONLY | O_CREAT | O_TRUNC);
     if (!out.isOpen())
-        return false;
+        return failure(CopyOutcome::writeFailed);
     std::array<char, kBlockSize> buffer;
-    const bool written = core::copyBlocks(source, out.fd(), buffer) == core::CopyError::none;
-    const bool flushed = written && core::syncFile(out.fd());
-    return out.close() && flushed;
+    switch (core::copyBlocks(source, out.fd(), buffer)) {
+    case core::CopyError::none:
+        break;
+    case core::CopyError::read:
+        return failure(CopyOutcome::readFailed);
+    default:
+        return failure(CopyOutcome::writeFailed);
+    }
+    if (!core::syncFile(out.fd()) || !out.close())
+        return failure(CopyOutcome::writeFailed);
+    return {};
 }
 
 } // namespace
 
-CopyOutcome copyIntoDirectory(const core::DataDir& from, std::string_view name, const core::DataDir& to,
-                              std::string_view copyName) {
+CopyResult copyIntoDirectory(const core::DataDir& from, std::string_view name, const core::DataDir& to,
+                             std::string_view copyName) {
     const auto source = from.find(name);
     if (!source)
-        return CopyOutcome::missing;
+        return {CopyOutcome::missing};
     core::FileHandle in(*source, O_RDONLY);
     if (!in.isOpen())
-        return errno == ENOENT ? CopyOutcome::missing : CopyOutcome::failed;
+        return errno == ENOENT ? CopyResult{CopyOutcome::missing} : failure(CopyOutcome::readFailed);
     const auto target = to.find(copyName);
     if (!target)
-        return CopyOutcome::failed;
+        return {CopyOutcome::writeFailed, EINVAL};
     const std::filesystem::path scratch = to.root() / kScratchName;
-    if (!writeCopy(in.fd(), scratch) || !core::renameFile(scratch, *target)) {
+    CopyResult result = writeCopy(in.fd(), scratch);
+    if (result.outcome == CopyOutcome::copied && !core::renameFile(scratch, *target))
+        result = failure(CopyOutcome::writeFailed);
+    if (result.outcome != CopyOutcome::copied)
         core::removeFile(scratch);
-        return CopyOutcome::failed;
-    }
-    return CopyOutcome::copied;
+    return result;
 }
 
 } // namespace backup

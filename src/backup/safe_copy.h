@@ -9,12 +9,17 @@
 
 namespace backup {
 
-enum class CopyOutcome { copied, missing, failed };
+enum class CopyOutcome { copied, missing, readFailed, writeFailed };
+
+struct CopyResult {
+    CopyOutcome outcome = CopyOutcome::copied;
+    int error = 0; // errno of the operation that failed
+};
 
 // Copies the program directory's file `name` into the target directory as `copyName`; both names are found
-// regardless of case. missing when the source file does not exist; failed on any open, read, write, flush,
-// close or rename error.
-CopyOutcome copyIntoDirectory(const core::DataDir& from, std::string_view name, const core::DataDir& to,
-                              std::string_view copyName);
+// regardless of case. missing when the source file does not exist; readFailed when it cannot be opened or
+// read, writeFailed on any create, write, flush, close or rename error in the target directory.
+[[nodiscard]] CopyResult copyIntoDirectory(const core::DataDir& from, std::string_view name, const core::DataDir& to,
+                                           std::string_view copyName);
 
 } // namespace backup

@@ -250,6 +250,17 @@ void reportFailure(core::FileStatus status) {
         ui::showWarning("Die Eintragsdatei " + file + " konnte nicht geschrieben werden; sie bleibt, wie sie war.");
 }
 
+// The sale of an entry already sold is changed only when the user says so: lowering a quantity would split
+// the entry again and the sale on record would be gone.
+bool saleMayChange(const DepotEntry& typed) {
+    const auto stored = readEntry(dir(), state.depot.entryFile, state.shown - 1);
+    if (!stored || !isSold(*stored) || stored->sale == typed.sale)
+        return true;
+    return ui::askQuestion("Dieser Eintrag ist bereits verkauft (" + amountFieldText(stored->sale.quantity) +
+                           " Stück zu " + amountFieldText(stored->sale.price) +
+                           "). Wollen Sie die Verkaufsdaten wirklich ändern?");
+}
+
 // A partial sale is stored as the sold part and, at the end of the file, the unsold remainder, in one
 // rewrite: the units are never counted twice.
 void store(Dialog& dialog) {
@@ -257,6 +268,8 @@ void store(Dialog& dialog) {
     if (!typed)
         return;
     const bool isNew = state.shown == state.count + 1 || state.count == 0;
+    if (!isNew && !saleMayChange(*typed))
+        return;
     const std::optional<SplitSale> split =
         isPartialSale(*typed) ? std::optional(splitPartialSale(*typed)) : std::nullopt;
     const DepotEntry& entry = split ? split->sold : *typed;

@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
+#include "core/quoted_field.h"
 #include "exchange/csv_values.h"
 #include "positions/price_file.h"
 
@@ -54,17 +55,10 @@ void appendDate(std::string& out, const core::CalendarDay& day) {
 void appendField(std::string& out, std::string_view text) {
     const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
                        (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote) {
+    if (quote)
+        core::appendQuoted(out, text);
+    else
         out.append(text);
-        return;
-    }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 // The sign as the import reads it back: none stays empty, a trailing blank goes, two blanks stay quoted.

@@ -93,6 +93,7 @@ const std::vector<PopupRows>& table() {
           {6060, "&Nachnahmeformular ausfüllen", "CTRL+N", ctrlLetter('N')},
           sep(),
           {6100, "Daten&sicherung ausführen", "CTRL+S", ctrlLetter('S')},
+          {6110, "Daten &zurückspielen ...", {}, none()},
           sep(),
           {6300, "Kurse aus CSV-Datei &importieren ...", {}, none()},
           {6310, "Kurse in CSV-Datei e&xportieren ...", {}, none()},

@@ -7,11 +7,13 @@
 #include "addresses/serial_letter_command.h"
 #include "addresses/uebfor.h"
 #include "backup/laufwerk.h"
+#include "backup/ruecksp.h"
 #include "charts/grlayout.h"
 #include "core/file_io.h"
 #include "core/settings_store.h"
 #include "depots/aktdep.h"
 #include "depots/aktdpl.h"
+#include "depots/current_depot.h"
 #include "depots/depdef.h"
 #include "depots/gebuehr.h"
 #include "evaluation/aktges.h"
@@ -23,6 +25,7 @@
 #include "positions/aktein.h"
 #include "positions/aktueb.h"
 #include "positions/loeschen.h"
+#include "positions/position_count.h"
 #include "positions/position_file.h"
 #include "printing/drumenu.h"
 #include "printing/print_run.h"
@@ -135,6 +138,19 @@ void showInventory() {
     evaluation::openInventoryInformation();
 }
 
+// Restored files are read afresh: the settings, the counts and the current depot may all have changed.
+void restoreData() {
+    if (backup::openRestore() != 1)
+        return;
+    ui::Program& p = ui::program();
+    p.settings = core::loadSettings(p.dir).settings;
+    p.inventory = countInventory(p.dir);
+    positions::refreshPositionCount();
+    depots::takeFirstDepot();
+    syncMenuChecks(*p.mainWindow);
+    p.host->invalidateMainWindow();
+}
+
 // The depot picked becomes current and its entries open.
 void chooseDepot() {
     if (depots::chooseCurrentDepot(nullptr)) {
@@ -203,6 +219,7 @@ const CommandSpec kCommands[] = {
     {6050, Needs::nothing, 453, [] { addresses::openPaymentForm(); }},
     {6060, Needs::nothing, 454, [] { addresses::openPaymentForm(); }},
     {6100, Needs::nothing, 452, [] { backup::openBackup(); }},
+    {6110, Needs::nothing, std::nullopt, restoreData},
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {6300, Needs::positions, std::nullopt, [] { exchange::openPriceImport(); }},
     {6310, Needs::positions, std::nullopt, [] { exchange::openPriceExport(); }},
@@ -284,10 +301,8 @@ void paintMainWindow(platform::Surface& surface, const platform::Rect& client) {
 }
 
 void syncMenuChecks(platform::MainWindow& window) {
-    if (ui::program().settings.confirmationMessages == 0)
-        window.setChecked(kToggleConfirmations, false);
-    if (ui::program().settings.dialogBackground == 0)
-        window.setChecked(kToggleDialogBackground, false);
+    window.setChecked(kToggleConfirmations, ui::program().settings.confirmationMessages != 0);
+    window.setChecked(kToggleDialogBackground, ui::program().settings.dialogBackground != 0);
 }
 
 } // namespace shell

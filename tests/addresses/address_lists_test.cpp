@@ -112,6 +112,19 @@ TEST(SerialLetterCommand, TellsWhetherThereWereAddresses) {
               "anrede;name;vorname;zusatz;plz;ort;strasse\r\nHerrn;Mz;;;10115;Berlin;Zeile 9\r\n");
 }
 
+// An address with a ';' in its street and quotes in its name keeps its seven columns.
+TEST(SerialLetterCommand, QuotesFieldsThatHoldTheSeparator) {
+    ProgramDirectory dir;
+    const auto result = run(
+        dir, {address("Semi;kolon", "10115", "Berlin", "Weg 1"), address("\"Eck\" KG", "20095", "Hamburg", "Hof;2")},
+        "menu 3540\n");
+    EXPECT_TRUE(result.contains(warningLine("Steuerdatei Serienbriefdatei A0000000.STE wurde erstellt")))
+        << result.transcript;
+    EXPECT_EQ(dir.read(kSerialLetterFileName), "anrede;name;vorname;zusatz;plz;ort;strasse\r\n"
+                                               "Herrn;\"Semi;kolon\";;;10115;Berlin;Weg 1\r\n"
+                                               "Herrn;\"\"\"Eck\"\" KG\";;;20095;Hamburg;\"Hof;2\"\r\n");
+}
+
 TEST(AddressFileUnreadable, ListsAndTheControlFileSaySo) {
     ProgramDirectory dir;
     std::filesystem::create_directories(dir.file(kAddressFileName) / "in the way");

@@ -22,9 +22,9 @@ TEST_F(SerialLetterFile, HeaderAndOneLinePerAddressInFileOrder) {
     const SerialLetterResult result = writeSerialLetter(dir());
     EXPECT_EQ(result.status, core::FileStatus::ok);
     EXPECT_EQ(result.addresses, 2);
-    // Windows-1252, CR LF, Zusatz 1 as "vorname" and Zusatz 2 as "zusatz", a ';' in a field unquoted.
+    // Windows-1252, CR LF, Zusatz 1 as "vorname" and Zusatz 2 as "zusatz", a ';' in a field quoted.
     EXPECT_EQ(readBytes(kSerialLetterFileName), "anrede;name;vorname;zusatz;plz;ort;strasse\r\n"
-                                                "Herrn;M\xFCller;Sohn;Hans;;80331;M\xFCnchen;Stra\xDF"
+                                                "Herrn;\"M\xFCller;Sohn\";Hans;;80331;M\xFCnchen;Stra\xDF"
                                                 "e 1\r\n"
                                                 "Firma;Beta;;z. Hd.;;;\r\n");
     EXPECT_FALSE(std::filesystem::exists(path("tmp.tmp")));
@@ -35,6 +35,31 @@ TEST_F(SerialLetterFile, WithoutAddressesOnlyTheHeaderLine) {
     const SerialLetterResult result = writeSerialLetter(dir());
     EXPECT_EQ(result.addresses, 0);
     EXPECT_EQ(readBytes("a0000000.ste"), "anrede;name;vorname;zusatz;plz;ort;strasse\r\n");
+}
+
+// A field that holds the separator, a quote or a line break is quoted so that each address stays one line of
+// seven fields; every other field is written as it is, quotes and blanks included.
+TEST_F(SerialLetterFile, FieldsThatWouldBreakTheLineAreQuoted) {
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"Semi;kolon", "\"Semi;kolon\""},
+        {"Der \"Laden\"", "\"Der \"\"Laden\"\"\""},
+        {"\"", "\"\"\"\""},
+        {"Hof\r\nHaus 2", "\"Hof\r\nHaus 2\""},
+        {"Hof\nHaus 2", "\"Hof\nHaus 2\""},
+        {";", "\";\""},
+        {"Am Weg, 3", "Am Weg, 3"},
+        {" Blank ", " Blank "},
+        {"O'Neill", "O'Neill"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(kAddressFileName, fileOf({address(c.text, "10115", "Berlin", "Weg 1")}));
+        ASSERT_EQ(writeSerialLetter(dir()).status, core::FileStatus::ok) << c.text;
+        EXPECT_EQ(readBytes(kSerialLetterFileName),
+                  "anrede;name;vorname;zusatz;plz;ort;strasse\r\nHerrn;" + c.written + ";;;10115;Berlin;Weg 1\r\n")
+            << c.text;
+    }
 }
 
 TEST(Labels, PitchComesFromTheMillimetres) {

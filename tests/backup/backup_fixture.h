@@ -40,6 +40,21 @@ inline const std::vector<Copy> kCopies{
     {"4711FFFF.FFF", "4711FFFF.FFF"}, {"DEPOT-2F.FFF", "DEPOT-2F.FFF"},
 };
 
+// kCopies followed by the address book, the settings file and the profile.
+inline const std::vector<Copy> kAllCopies = [] {
+    std::vector<Copy> all = kCopies;
+    for (const char* name : {"A0000000.000", "TICKORAX.CFG", "tickora.ini"})
+        all.push_back({name, name});
+    return all;
+}();
+
+// The address book, the settings file and the profile, each with contents of its own.
+inline void writeFurtherFiles(const testing_support::ProgramDirectory& dir) {
+    dir.write("A0000000.000", std::string(3 * 475, 'a'));
+    dir.write("TICKORAX.CFG", std::string(300, 'c'));
+    dir.write("tickora.ini", "[windows]\ndevice=pdf:/tmp\n");
+}
+
 // Every file of kCopies, each with contents of its own; `priceSize` makes the second price file that long.
 inline void writeDataFiles(const testing_support::ProgramDirectory& dir, std::size_t priceSize = 16) {
     dir.write("kontnam.000", std::string(105, 'k'));

@@ -142,6 +142,48 @@ TEST(DepotEntries, PartialSalesSplitTheEntry) {
     });
 }
 
+// Saving an entry already sold asks before its sale changes; without an answer the question counts as Cancel,
+// so the cases that must not ask would keep the old file if they did.
+TEST(DepotEntries, ChangingARecordedSaleAsksFirst) {
+    // The sold part of an earlier partial sale: 20 of 100 units sold at 700.00.
+    const DepotEntry sold = makeEntry("ALPHA", {2000, 5000, "050393", {200}}, {2000, 70000, "060393"});
+    const DepotEntry beta = makeEntry("BETA", {100, 100, "010193"});
+    const std::vector<DepotEntry> before{sold, beta};
+    const std::string question = platform::boxLine(
+        platform::BoxIcon::Question, ui::kQuestionCaption,
+        "Dieser Eintrag ist bereits verkauft (20.00 Stück zu 700.00). Wollen Sie die Verkaufsdaten wirklich ändern?",
+        platform::BoxResult::Cancel);
+    DepotEntry remarked = sold;
+    core::setFieldText(remarked.remark, "Depotwechsel", 1);
+    DepotEntry repriced = sold;
+    repriced.sale.price = amountField(71000);
+    runCases({
+        {"a lower sale quantity, cancelled: nothing is split or stored",
+         before,
+         "type 142 10\nclick 156\nanswer cancel\ndump 142\n",
+         {question, editLine(142, "10")},
+         before},
+        {"a lower sale quantity, confirmed: split as any partial sale",
+         before,
+         "type 142 10\nclick 156\nanswer ok\n",
+         {informationLine(1001)},
+         std::vector{makeEntry("ALPHA", {1000, 5000, "050393", {100}}, {1000, 70000, "060393"}), beta,
+                     makeEntry("ALPHA", {1000, 5000, "050393", {100}})}},
+        {"another sale price, confirmed", before, "type 106 710\nclick 156\nanswer ok\n", {}, std::vector{repriced, beta}},
+        {"the sale taken back, cancelled", before, "type 142 0\nclick 156\nanswer cancel\n", {question}, before},
+        {"only the remark changed: no question",
+         before,
+         "type 131 Depotwechsel\nclick 156\n",
+         {informationLine(1001)},
+         std::vector{remarked, beta}},
+        {"an entry not yet sold gets its sale: no question",
+         {beta},
+         "type 153 2\ntype 154 1\ntype 155 93\ntype 142 1\ntype 106 2\nclick 156\n",
+         {informationLine(1001)},
+         std::vector{makeEntry("BETA", {100, 100, "010193"}, {100, 200, "020193"})}},
+    });
+}
+
 TEST(DepotEntries, RefusalsLeaveTheFileAsItWas) {
     const std::vector<DepotEntry> one{kHundred};
     runCases({
