@@ -38,26 +38,6 @@ bool readCsv(const std::filesystem::path& file, MappedFile& mapped, std::string&
     return false;
 }
 
-bool takeDirectory(const core::DataDir& dir, const core::DirectoryLock& lock, std::ostream& err) {
-    if (lock.state() == core::DirectoryLock::State::busy) {
-        err << "Das Programmverzeichnis " << dir.root().string()
-            << " wird bereits von einem anderen TICKORA-Programm benutzt.\n";
-        return false;
-    }
-    switch (core::recoverFileChanges(dir)) {
-    case core::FileStatus::ok:
-        return true;
-    case core::FileStatus::invalid:
-        err << "Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht abgeschlossen "
-               "werden, da ihr Protokoll beschädigt ist. Bitte prüfen Sie die zuletzt geänderten Daten.\n";
-        return true;
-    default:
-        err << "Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht abgeschlossen "
-               "werden. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist.\n";
-        return false;
-    }
-}
-
 // The positions, and the index of the one --position names (-1 without it); false after saying what is wrong.
 bool takePositions(const core::DataDir& dir, const PriceCommand& command,
                    std::vector<positions::PositionRecord>& records, int& position, std::ostream& err, int& status) {
@@ -149,11 +129,31 @@ int exportPrices(const core::DataDir& dir, const PriceCommand& command, std::ost
 
 } // namespace
 
+bool takeProgramDirectory(const core::DataDir& dir, const core::DirectoryLock& lock, std::ostream& err) {
+    if (lock.state() == core::DirectoryLock::State::busy) {
+        err << "Das Programmverzeichnis " << dir.root().string()
+            << " wird bereits von einem anderen TICKORA-Programm benutzt.\n";
+        return false;
+    }
+    switch (core::recoverFileChanges(dir)) {
+    case core::FileStatus::ok:
+        return true;
+    case core::FileStatus::invalid:
+        err << "Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht abgeschlossen "
+               "werden, da ihr Protokoll beschädigt ist. Bitte prüfen Sie die zuletzt geänderten Daten.\n";
+        return true;
+    default:
+        err << "Eine unterbrochene Änderung an den Dateien im Programmverzeichnis konnte nicht abgeschlossen "
+               "werden. Bitte prüfen Sie, ob das Verzeichnis beschreibbar ist.\n";
+        return false;
+    }
+}
+
 int runPriceCommand(const core::DataDir& dir, const PriceCommand& command, std::ostream& out, std::ostream& err) {
     // A write beyond the file-size limit fails and is reported like any other failed write.
     std::signal(SIGXFSZ, SIG_IGN);
     const core::DirectoryLock lock(dir.root());
-    if (!takeDirectory(dir, lock, err))
+    if (!takeProgramDirectory(dir, lock, err))
         return kCommandDirectoryBusy;
     return command.action == PriceCommand::Action::importPrices ? importPrices(dir, command, out, err)
                                                                 : exportPrices(dir, command, out, err);

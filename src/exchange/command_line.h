@@ -6,6 +6,7 @@
 // FILE "-" is standard input or output.
 
 #include "core/data_dir.h"
+#include "core/directory_lock.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -32,6 +33,10 @@ inline constexpr int kCommandNoDirectory = 1;   // the --dir of a job does not e
 inline constexpr int kCommandWrongCall = 2;
 inline constexpr int kCommandFileFault = 3;     // the file cannot be read or written, or is malformed
 inline constexpr int kCommandDirectoryBusy = 4; // another instance works in the directory, or it cannot be used
+
+// Whether the command may work in the directory held by `lock`: no other instance in it and an interrupted
+// change completed; says on `err` what is wrong.
+bool takeProgramDirectory(const core::DataDir& dir, const core::DirectoryLock& lock, std::ostream& err);
 
 // Takes the program directory as the program does (its lock, then completing an interrupted change) and
 // runs the command; the summary goes to `out`, faults to `err`.

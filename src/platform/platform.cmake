@@ -7,6 +7,7 @@ target_sources(tickora_platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/drives.cpp
     ${CMAKE_CURRENT_LIST_DIR}/host.cpp
     ${CMAKE_CURRENT_LIST_DIR}/html_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/http.cpp
     ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/list_items.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window.cpp

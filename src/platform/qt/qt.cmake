@@ -9,6 +9,7 @@ target_sources(tickora_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/main_window_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qpainter_surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_host.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_http.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_run.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_script_input.cpp
