@@ -306,9 +306,12 @@ std::string stateText(const PositionFetch& position) {
     case State::fetching:
         return "wird abgerufen";
     case State::stored: {
-        std::string text = std::to_string(position.added) + (position.added == 1 ? " Kurs neu" : " Kurse neu");
+        const auto count = [](std::size_t n, const char* what) {
+            return std::to_string(n) + (n == 1 ? " Kurs " : " Kurse ") + what;
+        };
+        std::string text = position.added > 0 ? count(position.added, "neu") : "";
         if (position.replaced > 0)
-            text += ", " + std::to_string(position.replaced) + " ersetzt";
+            text += (text.empty() ? "" : ", ") + count(position.replaced, "ersetzt");
         return position.latest ? text + ", zuletzt " + dayPriceText(*position.latest) : text;
     }
     case State::nothingNew:
