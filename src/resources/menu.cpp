@@ -97,6 +97,8 @@ const std::vector<PopupRows>& table() {
           sep(),
           {6300, "Kurse aus CSV-Datei &importieren ...", {}, none()},
           {6310, "Kurse in CSV-Datei e&xportieren ...", {}, none()},
+          {6320, "Kurs&quellen ...", {}, none()},
+          {6330, "Kurse &abrufen ...", {}, none()},
           sep(),
           {6250, "Taschen&rechner aktivieren", "CTRL+R", ctrlLetter('R')}}},
         {"&Einstellungen ",

@@ -29,6 +29,8 @@
 #include "positions/position_file.h"
 #include "printing/drumenu.h"
 #include "printing/print_run.h"
+#include "quotes/kursabrf.h"
+#include "quotes/kursquel.h"
 #include "resources/bitmaps.h"
 #include "resources/menu.h"
 #include "resources/string_table.h"
@@ -223,6 +225,8 @@ const CommandSpec kCommands[] = {
     {6250, Needs::nothing, std::nullopt, startCalculator},
     {6300, Needs::positions, std::nullopt, [] { exchange::openPriceImport(); }},
     {6310, Needs::positions, std::nullopt, [] { exchange::openPriceExport(); }},
+    {6320, Needs::positions, std::nullopt, [] { quotes::openQuoteSources(); }},
+    {6330, Needs::positions, std::nullopt, [] { quotes::openPriceFetch(); }},
     {4050, Needs::nothing, std::nullopt, [] { settings::openZeitraum(); }},
     {4060, Needs::nothing, std::nullopt, [] { settings::openAkttag(); }},
     {4100, Needs::nothing, std::nullopt, [] { settings::openAkttyp(); }},

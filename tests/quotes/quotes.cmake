@@ -16,3 +16,10 @@ target_include_directories(tickora_quotes_command_tests PRIVATE ${CMAKE_CURRENT_
 target_link_libraries(tickora_quotes_command_tests PRIVATE tickora_positions_files)
 target_compile_definitions(tickora_quotes_command_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
 add_dependencies(tickora_quotes_command_tests tickorax)
+
+tickora_test(tickora_quotes_dialogs_tests ${CMAKE_CURRENT_LIST_DIR}/quote_dialogs_test.cpp
+             ${CMAKE_CURRENT_LIST_DIR}/local_server.cpp)
+target_link_libraries(tickora_quotes_dialogs_tests PRIVATE tickora_test_support)
+target_include_directories(tickora_quotes_dialogs_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../positions
+                           ${CMAKE_CURRENT_LIST_DIR}/../exchange)
+tickora_qt_host_run(tickora_quotes_dialogs_tests)

@@ -165,7 +165,7 @@ TEST(MainWindowMenu, ShownKeysAreTheAcceleratorsAndAltF4EndsTheProgram) {
             shown[item.id] = *key;
         }
     }
-    EXPECT_EQ(ids.size(), 58u);
+    EXPECT_EQ(ids.size(), 60u);
     EXPECT_EQ(checked, (std::set<int>{4240, 4250}));
 
     const auto accelerators = resources::mainAccelerators();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+
+namespace resources {
+
+const platform::DialogTemplate& kursabrfTemplate();
+
+} // namespace resources
