@@ -10,7 +10,7 @@
 
 namespace quotes {
 
-int runFetchCommand(const core::DataDir& dir, platform::HttpClient& client, const core::CalendarDay& today,
+int runFetchCommand(const core::DataDir& dir, platform::HttpClient& client, const platform::Clock& clock,
                     bool replace, std::ostream& out, std::ostream& err) {
     // A write beyond the file-size limit fails and is reported like any other failed write.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -28,7 +28,7 @@ int runFetchCommand(const core::DataDir& dir, platform::HttpClient& client, cons
         return exchange::kCommandDone;
     }
     FetchOptions options;
-    options.today = today;
+    options.today = clockDay(clock);
     options.replace = replace;
     const FetchResult result = fetchPrices(dir, client, positions, options, [](std::size_t) {}, [] { return true; });
     for (const PositionFetch& position : positions)

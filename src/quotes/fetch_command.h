@@ -5,14 +5,14 @@
 // one did not (its line says why).
 
 #include "core/data_dir.h"
-#include "core/dates.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 
 #include <iosfwd>
 
 namespace quotes {
 
-int runFetchCommand(const core::DataDir& dir, platform::HttpClient& client, const core::CalendarDay& today,
+int runFetchCommand(const core::DataDir& dir, platform::HttpClient& client, const platform::Clock& clock,
                     bool replace, std::ostream& out, std::ostream& err);
 
 } // namespace quotes

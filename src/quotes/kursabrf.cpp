@@ -89,10 +89,8 @@ void fetch(Dialog& dialog) {
     dialog.setText(kSummary, "Die Kurse werden abgerufen ...");
     showRunning(dialog, true);
     state.cancelRequested = false;
-    const platform::Date today = ui::program().host->clock().today();
     FetchOptions options;
-    options.today = {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
-                     static_cast<std::int16_t>(today.year)};
+    options.today = clockDay(ui::program().host->clock());
     options.replace = dialog.isChecked(kReplace);
     const FetchResult result = fetchPrices(
         ui::program().dir, *client, state.positions, options,

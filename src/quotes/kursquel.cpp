@@ -101,12 +101,9 @@ void tryOut(Dialog& dialog) {
     if (index < 0 || client == nullptr)
         return;
     const SourceLine& line = edited.positions[static_cast<std::size_t>(index)];
-    const platform::Date today = ui::program().host->clock().today();
     std::string fault;
-    const auto latest = tryQuoteSource(*client, line.position, line.source,
-                                       {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
-                                        static_cast<std::int16_t>(today.year)},
-                                       {}, fault);
+    const auto latest =
+        tryQuoteSource(*client, line.position, line.source, clockDay(ui::program().host->clock()), {}, fault);
     dialog.setText(kResult, latest ? "Letzter Kurs am " + dayPriceText(*latest) : "Fehler: " + fault);
 }
 

@@ -154,6 +154,12 @@ core::CalendarDay dailyDay(const HttpAnswer& answer, const core::CalendarDay& to
 
 } // namespace
 
+core::CalendarDay clockDay(const platform::Clock& clock) {
+    const platform::Date today = clock.today();
+    return {static_cast<std::int16_t>(today.day), static_cast<std::int16_t>(today.month),
+            static_cast<std::int16_t>(today.year)};
+}
+
 std::vector<PositionFetch> positionsWithSources(const core::DataDir& dir, core::FileStatus& status) {
     std::vector<positions::PositionRecord> records;
     status = positions::readPositions(dir, records);

@@ -7,6 +7,7 @@
 #include "core/data_dir.h"
 #include "core/dates.h"
 #include "core/file_status.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 #include "quotes/csv_history.h"
 
@@ -32,6 +33,9 @@ struct PositionFetch {
 // The positions with a source, in the order of the position file. `status` is not ok when the position file
 // or the profile cannot be read.
 std::vector<PositionFetch> positionsWithSources(const core::DataDir& dir, core::FileStatus& status);
+
+// The day the clock says, the current day of a fetch.
+core::CalendarDay clockDay(const platform::Clock& clock);
 
 struct FetchOptions {
     core::CalendarDay today;

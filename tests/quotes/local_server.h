@@ -23,7 +23,7 @@ struct ServedAnswer {
     Kind kind = Kind::whole;
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
-    std::string body;
+    std::string body = {};
     std::size_t hugeBytes = 50 * 1024 * 1024;
     std::chrono::milliseconds delay{0}; // before the answer starts
 };
