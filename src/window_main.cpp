@@ -1,10 +1,13 @@
-// tickorax-qt: the program window and script runs, started by tickorax in its own place with the same
-// arguments, after tickorax has read them and settled the clock and the program directory.
+// tickorax-qt: the program window, script runs and the fetch of prices (Qt Network), started by tickorax in
+// its own place with the same arguments, after tickorax has read them and settled the clock and the program
+// directory.
 
 #include "platform/headless/run_script.h"
+#include "platform/qt/qt_http.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_run.h"
 #include "printing/print_run.h"
+#include "quotes/fetch_command.h"
 #include "shell/application.h"
 #include "shell/arguments.h"
 #include "shell/program_start.h"
@@ -23,6 +26,11 @@ int main(int argc, char** argv) {
     const auto start = shell::settleStart(args, std::cerr, exitCode);
     if (!start)
         return exitCode;
+    platform::qt::QtHttpClient http;
+    platform::installHttpClient(&http);
+    if (args.fetchPrices)
+        return quotes::runFetchCommand(core::DataDir(start->dir), http, *start->clock, args.replace, std::cout,
+                                       std::cerr);
     // The help file is built beside tickorax and installed into the data directory.
     const std::filesystem::path& programDir = start->choice.executableDir;
     shell::TickoraApplication app{core::DataDir(start->dir), {programDir, programDir / TICKORA_INSTALLED_DATA_DIR}};

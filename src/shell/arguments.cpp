@@ -53,6 +53,12 @@ constexpr std::array kOptions{
            [](Collected& c, std::string_view v) { c.day = std::string(v); }},
     Option{"--wide", "", "beim Ausgeben: eine Zeile je Tag mit einer Spalte je Position",
            [](Collected& c, std::string_view) { c.wide = true; }},
+    Option{"--fetch-prices", "",
+           "ruft die Kurse der Positionen mit Kursquelle ab (Abschnitt [Kursquellen] in tickora.ini), ohne\n"
+           "Fenster",
+           [](Collected& c, std::string_view) { c.arguments.fetchPrices = true; }},
+    Option{"--replace", "", "beim Abrufen: ersetzt die Kurse von Tagen, die schon einen Kurs haben",
+           [](Collected& c, std::string_view) { c.arguments.replace = true; }},
 };
 
 const Option* findOption(std::string_view name) {
@@ -102,6 +108,21 @@ std::string takePriceCommand(Collected& c) {
     return {};
 }
 
+// The fetch options, when they fit together; else the message naming the one that does not.
+std::string takeFetchCommand(const Collected& c) {
+    const Arguments& a = c.arguments;
+    if (a.replace && !a.fetchPrices)
+        return "Die Option --replace gilt nur mit --fetch-prices.";
+    const std::string_view other = firstGiven(
+        c, {{a.fetchPrices && a.prices.has_value(),
+              a.prices && a.prices->action == exchange::PriceCommand::Action::importPrices ? "--import-prices"
+                                                                                             : "--export-prices"},
+             {a.fetchPrices && a.script.has_value(), "--script"}, {a.fetchPrices && a.qt, "--qt"}});
+    if (!other.empty())
+        return "Die Optionen --fetch-prices und " + std::string(other) + " passen nicht zusammen.";
+    return {};
+}
+
 ParsedArguments wrongCall(std::string error) {
     ParsedArguments parsed;
     parsed.request = ParsedArguments::Request::wrongCall;
@@ -133,6 +154,8 @@ ParsedArguments parseArguments(std::span<const std::string_view> words) {
         return {ParsedArguments::Request::version, {}, {}};
     if (std::string error = takePriceCommand(c); !error.empty())
         return wrongCall(std::move(error));
+    if (std::string error = takeFetchCommand(c); !error.empty())
+        return wrongCall(std::move(error));
     return {ParsedArguments::Request::run, std::move(c.arguments), {}};
 }
 
@@ -146,9 +169,10 @@ std::string usageText() {
         "Aufruf: tickorax [OPTIONEN]\n"
         "       tickorax [--dir VERZEICHNIS] --import-prices DATEI [--keep-good-rows] [--position NAME]\n"
         "       tickorax [--dir VERZEICHNIS] --export-prices DATEI [--position NAME] [--day TT.MM.JJJJ] [--wide]\n"
+        "       tickorax [--dir VERZEICHNIS] --fetch-prices [--replace]\n"
         "\n"
-        "TICKORA verwaltet Depots, Kurse und Adressen. Ohne --import-prices und --export-prices öffnet es das\n"
-        "Programmfenster.\n"
+        "TICKORA verwaltet Depots, Kurse und Adressen. Ohne --import-prices, --export-prices und --fetch-prices\n"
+        "öffnet es das Programmfenster.\n"
         "\n"
         "Optionen:\n";
     for (const Option& option : kOptions) {
@@ -168,8 +192,9 @@ std::string usageText() {
     text += "\n"
             "Rückgabewerte:\n"
             "  0  erledigt\n"
-            "  1  Kurse wurden abgewiesen (nichts gespeichert, mit --keep-good-rows nur die guten), das\n"
-            "     Programmverzeichnis von --dir besteht nicht, oder die Ausgabe konnte nicht geschrieben werden\n"
+            "  1  Kurse wurden abgewiesen (nichts gespeichert, mit --keep-good-rows nur die guten), eine\n"
+            "     Kursquelle hat beim Abrufen nicht brauchbar geantwortet, das Programmverzeichnis von --dir\n"
+            "     besteht nicht, oder die Ausgabe konnte nicht geschrieben werden\n"
             "  2  falscher Aufruf: unbekannte Option, Optionen, die nicht zusammenpassen, ein ungültiges Datum,\n"
             "     eine unbekannte Position\n"
             "  3  die Datei ist nicht zu lesen oder keine Kursliste, oder eine Kursdatei konnte nicht\n"

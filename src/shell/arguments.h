@@ -18,6 +18,9 @@ struct Arguments {
     std::optional<std::string> today;
     bool qt = false;
     std::optional<exchange::PriceCommand> prices; // a price import or export without a window
+    // Fetching prices from their quote sources without a window; tickorax-qt runs it, for Qt Network.
+    bool fetchPrices = false;
+    bool replace = false;
 };
 
 struct ParsedArguments {

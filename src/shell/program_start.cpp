@@ -14,9 +14,9 @@ std::optional<ProgramStart> settleStart(const Arguments& args, std::ostream& err
         return std::nullopt;
     }
     // A job without a window works on data that is there: a mistyped directory is no new, empty one.
-    if (args.prices && args.dir && !std::filesystem::is_directory(*args.dir)) {
+    if ((args.prices || args.fetchPrices) && args.dir && !std::filesystem::is_directory(*args.dir)) {
         err << "Das Programmverzeichnis " << args.dir->string()
-            << " gibt es nicht; es wird für --import-prices und --export-prices nicht angelegt.\n";
+            << " gibt es nicht; es wird für --import-prices, --export-prices und --fetch-prices nicht angelegt.\n";
         exitCode = exchange::kCommandNoDirectory;
         return std::nullopt;
     }

@@ -42,7 +42,8 @@ TEST_F(ProgramCall, HelpAndVersionGoToStandardOutputWithStatusZero) {
         for (const std::string option :
              {"Aufruf: tickorax", "--dir VERZEICHNIS", "--today TT.MM.JJJJ", "--script DATEI", "--qt",
               "--import-prices DATEI", "--keep-good-rows", "--export-prices DATEI", "--position NAME",
-              "--day TT.MM.JJJJ", "--wide", "--version", "Rückgabewerte:", "crontab"})
+              "--day TT.MM.JJJJ", "--wide", "--fetch-prices", "--replace", "--version", "Rückgabewerte:",
+              "crontab"})
             EXPECT_NE(outcome.out.find(option), std::string::npos) << help << ": " << option;
     }
     const Outcome version = call("--version");
@@ -65,6 +66,9 @@ TEST_F(ProgramCall, AWrongCallNamesWhatIsWrongInGerman) {
         {"--export-prices x.csv --keep-good-rows", "--export-prices und --keep-good-rows passen nicht zusammen"},
         {"--import-prices x.csv --wide", "--import-prices und --wide passen nicht zusammen"},
         {"--day 05.03.1993", "Die Option --day gilt nur mit --import-prices oder --export-prices"},
+        {"--replace", "Die Option --replace gilt nur mit --fetch-prices"},
+        {"--fetch-prices --script x", "--fetch-prices und --script passen nicht zusammen"},
+        {"--export-prices x.csv --fetch-prices", "--fetch-prices und --export-prices passen nicht zusammen"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = call("--dir " + work_.path().string() + " " + c.arguments);
@@ -83,7 +87,7 @@ TEST_F(ProgramCall, AnImportOrExportIntoAMissingDirectoryFailsAndCreatesNothing)
     work_.write("kurse.csv", "Datum;Name;Kurs\n08.03.1993;ALPHA;12,50\n");
     for (const std::string& job : std::vector<std::string>{"--import-prices " + csv.string(),
                                   "--export-prices " + (work_.path() / "aus.csv").string(),
-                                                             "--export-prices -"}) {
+                                                             "--export-prices -", "--fetch-prices"}) {
         const Outcome outcome = call("--dir " + missing.string() + " " + job);
         EXPECT_EQ(outcome.status, 1) << job;
         EXPECT_EQ(outcome.out, "") << job;
