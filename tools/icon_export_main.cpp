@@ -1,7 +1,6 @@
 // tickora-icon DIR: writes the program icon as DIR/tickora.svg and DIR/tickora-N.png (N = 32, 64, 128, 256).
 
 #include "icon_files.h"
-#include "resources/bitmaps.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,12 +22,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    const platform::Bitmap& icon = resources::programIcon();
-    bool ok = writeFile(dir / "tickora.svg", icon_files::svg(icon));
-    for (const int scale : {1, 2, 4, 8})
-        ok =
-            writeFile(dir / ("tickora-" + std::to_string(icon.width * scale) + ".png"), icon_files::png(icon, scale)) &&
-            ok;
+    const auto& design = icon_files::programIconDesign();
+    bool ok = writeFile(dir / "tickora.svg", icon_files::svg(design, icon_files::kDesignSize));
+    for (const int size : {32, 64, 128, 256})
+        ok = writeFile(dir / ("tickora-" + std::to_string(size) + ".png"),
+                       icon_files::png(design, icon_files::kDesignSize, size)) &&
+             ok;
     if (!ok)
         std::cerr << "tickora-icon: cannot write into " << dir.string() << '\n';
     return ok ? 0 : 1;

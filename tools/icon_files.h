@@ -1,17 +1,19 @@
 #pragma once
-// The program icon as files for the desktop: PNG images and a scalable SVG, made from the one picture the
-// program draws itself.
+// The program icon as files for the desktop: PNG images of any size with a transparent ground, and a scalable
+// SVG, drawn from the same shapes.
 
-#include "platform/surface.h"
+#include "icon_design.h"
 
 #include <string>
+#include <vector>
 
 namespace icon_files {
 
-// An 8-bit RGB PNG of `bitmap`, each pixel drawn as a `scale` x `scale` square.
-std::string png(const platform::Bitmap& bitmap, int scale);
+// An 8-bit RGBA PNG, `size` pixels square, of shapes laid out on a square of `designSize` units; edges are
+// smoothed by sampling each pixel on a grid.
+std::string png(const std::vector<Shape>& shapes, int designSize, int size);
 
-// An SVG of `bitmap`: one rectangle per run of equal pixels in a row, with crisp edges.
-std::string svg(const platform::Bitmap& bitmap);
+// An SVG of the same shapes, `designSize` units square.
+std::string svg(const std::vector<Shape>& shapes, int designSize);
 
 } // namespace icon_files

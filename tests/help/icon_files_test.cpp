@@ -1,61 +1,83 @@
 #include "icon_files.h"
-#include "resources/bitmaps.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
-const platform::Bitmap& icon() {
-    return resources::programIcon();
+QImage iconImage(int size) {
+    const std::string png = icon_files::png(icon_files::programIconDesign(), icon_files::kDesignSize, size);
+    QImage image;
+    EXPECT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-platform::Color at(const platform::Bitmap& bitmap, int x, int y) {
-    return bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)];
+// The pixel at a point given in design units.
+QRgb at(const QImage& image, double x, double y) {
+    const double scale = static_cast<double>(image.width()) / icon_files::kDesignSize;
+    return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
 }
 
-TEST(IconFiles, ThePngShowsTheProgramsIconPixelForPixel) {
-    for (const int scale : {1, 2, 8}) {
-        const std::string png = icon_files::png(icon(), scale);
-        QImage image;
-        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"))
-            << "scale " << scale;
-        ASSERT_EQ(image.width(), icon().width * scale);
-        ASSERT_EQ(image.height(), icon().height * scale);
-        int wrong = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb rgb = image.pixel(x, y);
-                const platform::Color expected = at(icon(), x / scale, y / scale);
-                wrong += qRed(rgb) != expected.r || qGreen(rgb) != expected.g || qBlue(rgb) != expected.b;
-            }
-        EXPECT_EQ(wrong, 0) << "scale " << scale;
+bool near(QRgb pixel, int r, int g, int b) {
+    return std::abs(qRed(pixel) - r) <= 8 && std::abs(qGreen(pixel) - g) <= 8 && std::abs(qBlue(pixel) - b) <= 8 &&
+           qAlpha(pixel) == 255;
+}
+
+TEST(IconFiles, EverySizeIsDrawnOnATransparentGroundWithItsShapesInPlace) {
+    for (const int size : {32, 64, 128, 256}) {
+        const QImage image = iconImage(size);
+        ASSERT_EQ(image.width(), size);
+        ASSERT_EQ(image.height(), size);
+        EXPECT_EQ(qAlpha(at(image, 0, 0)), 0) << size;      // outside the card
+        EXPECT_EQ(qAlpha(at(image, 250, 128)), 0) << size;  // beside it
+        EXPECT_EQ(qAlpha(at(image, 10, 10)), 0) << size;    // cut off by the rounded corner
+        EXPECT_TRUE(near(at(image, 100, 60), 0xff, 0xff, 0xff)) << size;  // paper
+        EXPECT_TRUE(near(at(image, 144, 180), 0x00, 0x80, 0x80)) << size; // the middle bar
+        EXPECT_TRUE(near(at(image, 57, 120), 0x1a, 0x23, 0x7e)) << size;  // the vertical axis
+        EXPECT_TRUE(near(at(image, 178, 92), 0xc6, 0x28, 0x28)) << size;  // the rising line
+        EXPECT_TRUE(near(at(image, 128, 12), 0x2b, 0x36, 0x44)) << size; // the frame
     }
 }
 
-TEST(IconFiles, TheSvgCoversEveryPixelOnceInItsColour) {
-    const std::string svg = icon_files::svg(icon());
-    EXPECT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos);
-    std::vector<int> covered(static_cast<std::size_t>(icon().width * icon().height), 0);
-    int wrongColour = 0;
-    static const std::regex rect(
-        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="1" fill="#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})"/>)re");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), rect), end; it != end; ++it) {
-        const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]), width = std::stoi((*it)[3]);
-        const platform::Color colour{static_cast<std::uint8_t>(std::stoi((*it)[4], nullptr, 16)),
-                                     static_cast<std::uint8_t>(std::stoi((*it)[5], nullptr, 16)),
-                                     static_cast<std::uint8_t>(std::stoi((*it)[6], nullptr, 16))};
-        for (int i = x; i < x + width; ++i) {
-            ASSERT_LT(i, icon().width);
-            ++covered[static_cast<std::size_t>(y * icon().width + i)];
-            wrongColour += !(at(icon(), i, y) == colour);
+TEST(IconFiles, EdgesAreSmoothedNotStepped) {
+    const QImage image = iconImage(64);
+    int partial = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            partial += qAlpha(image.pixel(x, y)) > 0 && qAlpha(image.pixel(x, y)) < 255;
+    EXPECT_GT(partial, 8); // the rounded corners of the card
+}
+
+// The scalable file shows the same picture: drawn by an SVG renderer of its own, it matches the PNG.
+TEST(IconFiles, TheSvgShowsWhatThePngShows) {
+    const auto dir = std::filesystem::temp_directory_path() / ("tickora-icon-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "icon.svg") << icon_files::svg(icon_files::programIconDesign(), icon_files::kDesignSize);
+    const std::string command = "rsvg-convert -w 64 -h 64 -o '" + (dir / "svg.png").string() + "' '" +
+                                (dir / "icon.svg").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "rsvg-convert (librsvg2-bin, installed by scripts/setup.sh)";
+    QImage fromSvg((dir / "svg.png").c_str());
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(fromSvg.width(), 64);
+    fromSvg = fromSvg.convertToFormat(QImage::Format_ARGB32);
+    const QImage ours = iconImage(64);
+    long difference = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb a = ours.pixel(x, y), b = fromSvg.pixel(x, y);
+            // Compared premultiplied, so that the colour of a fully transparent pixel does not count.
+            difference += std::abs(qRed(a) * qAlpha(a) - qRed(b) * qAlpha(b)) / 255 +
+                          std::abs(qGreen(a) * qAlpha(a) - qGreen(b) * qAlpha(b)) / 255 +
+                          std::abs(qBlue(a) * qAlpha(a) - qBlue(b) * qAlpha(b)) / 255 +
+                          std::abs(qAlpha(a) - qAlpha(b));
         }
-    }
-    EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), static_cast<long>(covered.size()));
-    EXPECT_EQ(wrongColour, 0);
+    EXPECT_LT(static_cast<double>(difference) / (64 * 64 * 4), 3.0);
 }
 
 } // namespace
