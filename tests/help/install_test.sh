@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix whose name holds a blank and an umlaut, then checks that the program
-# (tickorax without Qt, the window program in libexec), its help file, the desktop entry and the icons are in
-# their XDG places, and that the installed program finds its help file there through the window program.
+# (tickorax without Qt, the window program in libexec), the installer tools, its help file, manual pages, docs,
+# the desktop entry, the metainfo and the icons are in their places, and that the installed program finds its
+# help file there through the window program.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -18,6 +19,21 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 [ -x "$prefix/libexec/tickora/tickorax-qt" ] || fail "the window program is not in libexec/tickora/"
 # The jobs without a window start without the Qt libraries: tickorax links none of them.
 ! ldd "$prefix/bin/tickorax" | grep -qi 'libQt' || fail "tickorax loads the Qt libraries"
+for tool in tickora-setup tickora-setup-config; do
+    [ -x "$prefix/bin/$tool" ] || fail "the installer tool $tool is not in bin/"
+done
+for page in tickora-setup tickora-setup-config; do
+    [ -f "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page.1"
+done
+[ -f "$prefix/share/doc/tickora/README.md" ] && [ -f "$prefix/share/doc/tickora/configuration.md" ] ||
+    fail "the documentation is not in share/doc/tickora/"
+metainfo="$prefix/share/metainfo/org.example.tickora.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metainfo in share/metainfo/"
+command -v appstreamcli >/dev/null || fail "appstreamcli is missing (bash scripts/setup.sh installs it)"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
+    fail "appstreamcli refuses the metainfo: $(cat "$work/appstream.log")"
+grep -qF '<launchable type="desktop-id">tickora.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
 cmp -s "$prefix/share/tickora/tickorax.html" "$build/src/tickorax.html" || fail "the help file is not in share/tickora/"
 
 entry="$prefix/share/applications/tickora.desktop"
