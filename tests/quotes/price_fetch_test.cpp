@@ -147,19 +147,27 @@ TEST_F(PriceFetch, AnswersThatAreNotWhatTheSourcePromisesStoreNothingAndSayWhy) 
 }
 
 TEST_F(PriceFetch, AnEndlessAnswerIsCutByTheTimeOutAndAHugeOneByTheSizeLimit) {
-    layPositions({{"LANGSAM", "AKT Aktie"}, {"RIESIG", "AKT Aktie"}},
-                 "LANGSAM=@/langsam.csv\r\nRIESIG=@/riesig.csv\r\n");
-    server.serve("/langsam.csv", {.kind = testing_support::ServedAnswer::Kind::endless});
-    server.serve("/riesig.csv", {.kind = testing_support::ServedAnswer::Kind::huge});
-    limits.timeout = std::chrono::milliseconds(700);
-    const Files before = files();
-    const auto start = std::chrono::steady_clock::now();
-    const FetchResult result = fetch();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_FALSE(result.everySourceAnswered());
-    EXPECT_THAT(named("LANGSAM").reason, HasSubstr("nicht innerhalb von 1 Sekunden"));
-    EXPECT_THAT(named("RIESIG").reason, HasSubstr("größer als 5 MB"));
-    EXPECT_EQ(files(), before);
+    struct Case {
+        testing_support::ServedAnswer::Kind kind;
+        std::chrono::milliseconds timeout;
+        const char* reason;
+    };
+    // The huge answer keeps the usual time-out, so that only its size can stop it on a slow machine.
+    for (const Case c : {Case{testing_support::ServedAnswer::Kind::endless, std::chrono::milliseconds(700),
+                              "nicht innerhalb von 1 Sekunden"},
+                         Case{testing_support::ServedAnswer::Kind::huge, platform::HttpLimits{}.timeout,
+                              "größer als 5 MB"}}) {
+        layPositions({{"QUELLE", "AKT Aktie"}}, "QUELLE=@/quelle.csv\r\n");
+        server.serve("/quelle.csv", {.kind = c.kind});
+        limits.timeout = c.timeout;
+        const Files before = files();
+        const auto start = std::chrono::steady_clock::now();
+        const FetchResult result = fetch();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.reason;
+        EXPECT_FALSE(result.everySourceAnswered()) << c.reason;
+        EXPECT_THAT(named("QUELLE").reason, HasSubstr(c.reason));
+        EXPECT_EQ(files(), before) << c.reason;
+    }
 }
 
 TEST_F(PriceFetch, AtMostFourRequestsAreUnderWayAtOnce) {
@@ -167,7 +175,7 @@ TEST_F(PriceFetch, AtMostFourRequestsAreUnderWayAtOnce) {
     for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6"}) {
         sources += std::string(name) + "=@/" + name + ".csv\r\n";
         server.serve(std::string("/") + name + ".csv",
-                     {.body = "Datum;Kurs\n17.12.2026;1,00\n", .delay = std::chrono::milliseconds(150)});
+                     {.body = "Datum;Kurs\n17.12.2026;1,00\n", .delay = std::chrono::milliseconds(400)});
     }
     layPositions({{"A1", "AKT Aktie"}, {"A2", "AKT Aktie"}, {"A3", "AKT Aktie"}, {"A4", "AKT Aktie"},
                   {"A5", "AKT Aktie"}, {"A6", "AKT Aktie"}},
