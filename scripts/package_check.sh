@@ -15,7 +15,8 @@ source scripts/apt_install.sh
 apt_install desktop-file-utils appstream
 
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# A failed check still removes the package, so that the machine is left as it was.
+trap 'rm -rf "$data"; dpkg -s tickora >/dev/null 2>&1 && $sudo_cmd apt-get remove -y tickora >/dev/null' EXIT
 
 $sudo_cmd apt-get install -y "./$deb" >/dev/null || fail "apt-get install ./$deb failed"
 files=$(dpkg -L tickora)
