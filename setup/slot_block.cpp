@@ -75,11 +75,11 @@ std::optional<std::size_t> findSlotBlock(std::span<const unsigned char> file) {
 std::string writeSlotValue(std::span<unsigned char, kSlotBlockSize> block, char id, std::string_view value) {
     const auto index = slotIndex(id);
     if (!index)
-        return std::string("there is no slot ") + id;
+        return std::string("Einen Slot ") + id + " gibt es nicht.";
     const SlotSpec& slot = kSlots[*index];
     if (value.size() > slot.width)
-        return std::string("the value of slot ") + slot.id + " has " + std::to_string(value.size()) +
-               " characters; the slot holds " + std::to_string(slot.width);
+        return std::string("Der Wert von Slot ") + slot.id + " hat " + std::to_string(value.size()) +
+               " Zeichen; der Slot fasst " + std::to_string(slot.width) + ".";
     unsigned char* out = block.data() + slotOffset(*index) + kSlotHeaderSize;
     std::fill(std::copy(value.begin(), value.end(), out), out + slot.width, static_cast<unsigned char>(' '));
     return {};

@@ -82,7 +82,8 @@ std::optional<SlotValues> readSlotBlock(std::span<const unsigned char> bytes);
 std::optional<std::size_t> findSlotBlock(std::span<const unsigned char> file);
 
 // Writes a value (Windows-1252) into its slot of the block, padded with blanks; the length byte, the marker
-// and the slot character stay. An error text when the value is longer than the slot, else empty.
+// and the slot character stay. A German error text when the value is longer than the slot or the slot is
+// unknown, else empty.
 std::string writeSlotValue(std::span<unsigned char, kSlotBlockSize> block, char id, std::string_view value);
 
 } // namespace setup

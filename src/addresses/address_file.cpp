@@ -62,8 +62,14 @@ core::FileStatus storeAddress(const core::DataDir& dir, int number, const Addres
         // Behind the last whole record, so that a torn tail is overwritten rather than shifting every record.
         number = count + 1;
     }
-    core::FileHandle file(*path, O_WRONLY | O_CREAT);
-    if (!file.isOpen() || !core::writeFullyAt(file.fd(), record.bytes(), offsetOf(number)) || !file.close())
+    // Read and write: a file the user may not read is not written either.
+    core::FileHandle file(*path, O_RDWR | O_CREAT);
+    if (!file.isOpen())
+        return core::FileStatus::ioError;
+    const bool written = number > count ? core::appendFullyAt(file.fd(), record.bytes(), offsetOf(number))
+                                        : core::writeFullyAt(file.fd(), record.bytes(), offsetOf(number));
+    // Flushed like a rewrite: a stored address outlasts a power failure.
+    if (!written || !core::syncFile(file.fd()) || !file.close())
         return core::FileStatus::ioError;
     return core::FileStatus::ok;
 }

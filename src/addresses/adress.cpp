@@ -6,6 +6,7 @@
 #include "addresses/address_state.h"
 #include "addresses/adrwahl.h"
 #include "core/cp1252.h"
+#include "core/failure_cause.h"
 #include "resources/dialogs/adress.h"
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
@@ -171,7 +172,8 @@ void reportStoreFailure(core::FileStatus status) {
     if (status == core::FileStatus::tooManyRecords)
         ui::showWarning("Das Adressbuch ist voll: es fasst höchstens " + std::to_string(kMaxAddresses) + " Adressen!");
     else
-        ui::showWarning("Die Adressdatei konnte nicht geschrieben werden!");
+        ui::showWarning(std::string("Die Adressdatei ") + kAddressFileName + " konnte nicht geschrieben werden (" +
+                        core::lastFailureCause() + ")!");
 }
 
 void store(Dialog& dialog) {
@@ -227,8 +229,9 @@ void deleteShown(Dialog& dialog) {
     AddressState& s = state();
     if (s.addressCount == 0 || isNewEntry() || !ui::askQuestion(resources::loadString(919)))
         return;
-    if (deleteAddress(ui::program().dir, s.currentAddressNumber) != core::FileStatus::ok) {
-        ui::showWarning("Die Adressdatei konnte nicht geschrieben werden!");
+    if (const core::FileStatus deleted = deleteAddress(ui::program().dir, s.currentAddressNumber);
+        deleted != core::FileStatus::ok) {
+        reportStoreFailure(deleted);
         return;
     }
     ui::confirm(912);

@@ -45,19 +45,22 @@ core::FileStatus createBankFile(const core::DataDir& dir) {
     return writeBankSlots(dir, slots);
 }
 
-BankSlots readBankSlots(const core::DataDir& dir) {
-    BankSlots slots;
+core::FileStatus readBankSlots(const core::DataDir& dir, BankSlots& slots) {
+    slots = {};
     const auto path = bankPath(dir);
     if (!path)
-        return slots;
+        return core::FileStatus::notFound;
     std::size_t next = 0;
-    core::readRecordBlocks(*path, kBankRecordSize, kBankSlots, [&](const char* records, std::size_t count) {
-        for (std::size_t i = 0; i < count && next < slots.size(); ++i, ++next)
-            slots[next] = BankConnection::fromBytes(
-                std::span<const char, kBankRecordSize>(records + i * kBankRecordSize, kBankRecordSize));
-        return true;
-    });
-    return slots;
+    const core::FileStatus read =
+        core::readRecordBlocks(*path, kBankRecordSize, kBankSlots, [&](const char* records, std::size_t count) {
+            for (std::size_t i = 0; i < count && next < slots.size(); ++i, ++next)
+                slots[next] = BankConnection::fromBytes(
+                    std::span<const char, kBankRecordSize>(records + i * kBankRecordSize, kBankRecordSize));
+            return true;
+        });
+    if (read != core::FileStatus::ok)
+        slots = {};
+    return read;
 }
 
 std::optional<BankConnection> readBankSlot(const core::DataDir& dir, int number) {
@@ -83,9 +86,12 @@ core::FileStatus writeBankSlots(const core::DataDir& dir, const std::array<BankC
     return core::rewriteAtomically(dir, *path, content);
 }
 
-int countBankConnections(const core::DataDir& dir) {
+std::optional<int> countBankConnections(const core::DataDir& dir) {
+    BankSlots slots;
+    if (readBankSlots(dir, slots) == core::FileStatus::ioError)
+        return std::nullopt;
     int filled = 0;
-    for (const auto& slot : readBankSlots(dir))
+    for (const auto& slot : slots)
         if (slot && !std::string_view(slot->bytes().data(), kBankRecordSize).starts_with(kEmptySlotName))
             ++filled;
     return filled;

@@ -34,14 +34,16 @@ bool bankFileExists(const core::DataDir& dir);
 // Ten empty slots.
 core::FileStatus createBankFile(const core::DataDir& dir);
 
-BankSlots readBankSlots(const core::DataDir& dir);
+// The slots into `slots`; notFound without a file, ioError when it cannot be read (the slots stay missing
+// then, and the file must not be rewritten from them).
+core::FileStatus readBankSlots(const core::DataDir& dir, BankSlots& slots);
 // Slot `number` (1 to 10).
 std::optional<BankConnection> readBankSlot(const core::DataDir& dir, int number);
 // Rewrites the file atomically with the ten slots.
 core::FileStatus writeBankSlots(const core::DataDir& dir, const std::array<BankConnection, kBankSlots>& slots);
 
-// The slots whose text does not begin with "Kein Eintrag"; 0 without a file.
-int countBankConnections(const core::DataDir& dir);
+// The slots whose text does not begin with "Kein Eintrag"; 0 without a file, nothing when it cannot be read.
+std::optional<int> countBankConnections(const core::DataDir& dir);
 
 // The dialog's list shows each slot as five lines (UTF-8): bank name, account holder, description, bank code
 // and account number joined by the column separator, and a separator line.

@@ -2,6 +2,7 @@
 
 #include "addresses/address_dialogs.h"
 #include "addresses/bank_connections.h"
+#include "core/failure_cause.h"
 #include "resources/dialogs/kontnam.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
@@ -36,8 +37,9 @@ constexpr std::array<int, 4> kEditingButtons{kStore, kTakeOver, kClear, kPrint};
 constexpr int kFrameColour = 1;
 constexpr int kHelpTopic = 701;
 
-int rememberedSlot = 0; // 0-based
-int chosenSlot = 0;     // 1-based, 0: none
+int rememberedSlot = 0;      // 0-based
+int chosenSlot = 0;          // 1-based, 0: none
+bool fileUnreadable = false; // the slots shown are not the file's: it must not be overwritten with them
 
 bool editing() {
     return ui::program().dialogMode == ui::mode::kBankConnections;
@@ -75,6 +77,12 @@ void takeOver(Dialog& dialog) {
 }
 
 void store(Dialog& dialog) {
+    if (fileUnreadable) {
+        ui::showWarning(std::string("Die Bankverbindungen wurden nicht gesichert: ") + kBankFileName +
+                        " konnte beim Öffnen nicht gelesen werden und wird nicht überschrieben, damit die "
+                        "gespeicherten Bankverbindungen erhalten bleiben.");
+        return;
+    }
     std::array<BankConnection, kBankSlots> slots;
     for (int slot = 0; slot < kBankSlots; ++slot) {
         const int first = slot * kLinesPerSlot;
@@ -83,7 +91,7 @@ void store(Dialog& dialog) {
     }
     if (writeBankSlots(ui::program().dir, slots) != core::FileStatus::ok) {
         ui::showWarning(std::string("Die Bankverbindungen konnten nicht gesichert werden: ") + kBankFileName +
-                        " ließ sich nicht schreiben!");
+                        " ließ sich nicht schreiben (" + core::lastFailureCause() + ")!");
         return;
     }
     ui::confirm(927);
@@ -106,9 +114,17 @@ void start(Dialog& dialog) {
     rememberedSlot = 0;
     chosenSlot = 0;
     if (!bankFileExists(ui::program().dir) && createBankFile(ui::program().dir) != core::FileStatus::ok)
-        ui::showWarning(std::string("Die Datei ") + kBankFileName + " konnte nicht angelegt werden!");
+        ui::showWarning(std::string("Die Datei ") + kBankFileName + " konnte nicht angelegt werden (" +
+                        core::lastFailureCause() + ")!");
+    BankSlots slots;
+    fileUnreadable = readBankSlots(ui::program().dir, slots) == core::FileStatus::ioError;
+    if (fileUnreadable)
+        ui::showWarning(std::string("Die Datei ") + kBankFileName + " kann nicht gelesen werden (" +
+                        core::lastFailureCause() +
+                        "); ihre Bankverbindungen fehlen hier, und die Datei wird "
+                        "nicht überschrieben.");
     std::vector<std::string> lines;
-    for (const auto& slot : readBankSlots(ui::program().dir))
+    for (const auto& slot : slots)
         for (std::string& text : slotLines(slot))
             lines.push_back(std::move(text));
     dialog.setTabStops(kList, {81});

@@ -8,11 +8,11 @@
 #include "addresses/kontnam.h"
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
-#include "core/settings_store.h"
 #include "resources/dialogs/uebfor.h"
 #include "ui/dialog_services.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 #include <array>
 
@@ -142,15 +142,11 @@ void align(Dialog& dialog) {
     core::setFieldText(*offset[0], core::toCp1252(dialog.text(kHorizontal)), 1);
     core::setFieldText(*offset[1], core::toCp1252(dialog.text(kVertical)), 1);
     using core::SettingField;
-    const core::FileStatus stored =
-        cashOnDelivery()
-            ? core::storeSetting(ui::program().dir, ui::program().settings,
-                                 {SettingField::cashOnDeliveryOffsetX, SettingField::cashOnDeliveryOffsetY})
-            : core::storeSetting(ui::program().dir, ui::program().settings,
-                                 {SettingField::transferOffsetX, SettingField::transferOffsetY});
-    if (stored != core::FileStatus::ok)
-        ui::warn(8005);
-    confirmNotice(908);
+    const bool stored =
+        cashOnDelivery() ? ui::storeSettings({SettingField::cashOnDeliveryOffsetX, SettingField::cashOnDeliveryOffsetY})
+                         : ui::storeSettings({SettingField::transferOffsetX, SettingField::transferOffsetY});
+    if (stored)
+        confirmNotice(908);
 }
 
 bool command(Dialog& dialog, int id) {

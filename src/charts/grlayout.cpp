@@ -1,10 +1,10 @@
 #include "charts/grlayout.h"
 
-#include "core/settings_store.h"
 #include "resources/dialogs/grlayout.h"
 #include "ui/dialog_services.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 #include <array>
 
@@ -44,9 +44,7 @@ void setLayout(Dialog& dialog) {
     for (std::size_t kind = 0; kind < kKindButtons.size(); ++kind)
         if (dialog.isChecked(kKindButtons[kind]))
             settings.chartKind = static_cast<std::int16_t>(kind);
-    if (core::storeSetting(ui::program().dir, settings,
-                           {core::SettingField::gridLines, core::SettingField::chartKind}) != core::FileStatus::ok)
-        ui::warn(8005);
+    ui::storeSettings({core::SettingField::gridLines, core::SettingField::chartKind});
     dialog.end(1);
 }
 

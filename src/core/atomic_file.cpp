@@ -1,9 +1,11 @@
 #include "core/atomic_file.h"
 
+#include "core/failure_cause.h"
 #include "core/file_change.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -67,6 +69,13 @@ ScratchFile::~ScratchFile() {
 
 void ScratchFile::write(std::span<const char> bytes) {
     if (!failed_ && !finished_ && !writeFully(file_.fd(), bytes)) {
+        failed_ = true;
+    }
+}
+
+void ScratchFile::setPermissions(unsigned mode) {
+    if (!failed_ && !finished_ && ::fchmod(file_.fd(), static_cast<mode_t>(mode)) != 0) {
+        noteFileError(errno);
         failed_ = true;
     }
 }

@@ -25,6 +25,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     // Any failed write is remembered and reported by commitOver() or finish().
     void write(std::span<const char> bytes);
+    // The permission bits the file will have (a copied program keeps its execute bits).
+    void setPermissions(unsigned mode);
     // Flushes, closes and renames the scratch file to `target`.
     FileStatus commitOver(const std::filesystem::path& target);
     // Flushes and closes; the file stays under its scratch name until commitOver() or the destructor.

@@ -114,17 +114,38 @@ bool isUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string toCp1252(std::string_view utf8) {
-    std::string out;
+namespace {
+
+// Converts until a character cannot be held; false then (that character became '?').
+bool convertToCp1252(std::string_view utf8, std::string& out, bool stopAtLoss) {
     out.reserve(utf8.size());
+    bool exact = true;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
         const std::size_t length = decodeUtf8(utf8, pos, cp);
         const int byte = length == 0 ? -1 : fromUnicode(cp);
         out += byte < 0 ? kReplacement : static_cast<char>(byte);
+        exact = exact && byte >= 0;
+        if (!exact && stopAtLoss)
+            return false;
         pos += length == 0 ? 1 : length;
     }
+    return exact;
+}
+
+} // namespace
+
+std::string toCp1252(std::string_view utf8) {
+    std::string out;
+    convertToCp1252(utf8, out, false);
+    return out;
+}
+
+std::optional<std::string> toCp1252Exactly(std::string_view utf8) {
+    std::string out;
+    if (!convertToCp1252(utf8, out, true))
+        return std::nullopt;
     return out;
 }
 

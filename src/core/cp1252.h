@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ void appendAsUtf8(std::string& out, std::string_view cp1252);
 
 // Characters the code page cannot hold, and malformed UTF-8, become '?'.
 std::string toCp1252(std::string_view utf8);
+// Nothing when a character cannot be held or the text is no well-formed UTF-8: for values that must be
+// stored as typed.
+std::optional<std::string> toCp1252Exactly(std::string_view utf8);
 
 char32_t cp1252ToUnicode(unsigned char byte);
 

@@ -1,5 +1,7 @@
 #include "core/file_io.h"
 
+#include "core/failure_cause.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,12 @@ bool changesFile(int flags) {
     return (flags & (O_CREAT | O_TRUNC)) != 0;
 }
 
+// Remembers errno for the message and passes `result` on.
+template <typename T> T failed(T result) {
+    noteFileError(errno);
+    return result;
+}
+
 } // namespace
 
 void setFileOperationHook(FileOperationHook hook) {
@@ -33,14 +41,17 @@ FileHandle::FileHandle(const std::filesystem::path& path, int flags) {
         beforeFileOperation();
     // Non-blocking, so that a FIFO cannot stop the program before it is recognised and refused.
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        noteFileError(errno);
         return;
+    }
     struct stat info {};
     const bool wanted =
         ::fstat(fd, &info) == 0 && ((flags & O_DIRECTORY) != 0 ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode));
     if (!wanted) {
         ::close(fd);
-        errno = EINVAL;
+        errno = (flags & O_DIRECTORY) == 0 && S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        noteFileError(errno);
         return;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -64,7 +75,7 @@ bool FileHandle::close() {
         return true;
     }
     const int result = ::close(std::exchange(fd_, -1));
-    return result == 0;
+    return result == 0 || failed(false);
 }
 
 long readFully(int fd, std::span<char> buffer) {
@@ -75,7 +86,7 @@ long readFully(int fd, std::span<char> buffer) {
             continue;
         }
         if (got < 0) {
-            return -1;
+            return failed(-1L);
         }
         if (got == 0) {
             break;
@@ -94,7 +105,7 @@ bool writeFully(int fd, std::span<const char> bytes) {
             continue;
         }
         if (put <= 0) {
-            return false;
+            return failed(false);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(put));
     }
@@ -109,7 +120,7 @@ bool writeFullyAt(int fd, std::span<const char> bytes, long offset) {
             continue;
         }
         if (put <= 0) {
-            return false;
+            return failed(false);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(put));
         offset += put;
@@ -117,9 +128,22 @@ bool writeFullyAt(int fd, std::span<const char> bytes, long offset) {
     return true;
 }
 
+bool appendFullyAt(int fd, std::span<const char> bytes, long offset) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return failed(false);
+    if (writeFullyAt(fd, bytes, offset))
+        return true;
+    const int error = errno;
+    while (::ftruncate(fd, info.st_size) != 0 && errno == EINTR) {
+    }
+    noteFileError(error);
+    return false;
+}
+
 bool syncFile(int fd) {
     beforeFileOperation();
-    return ::fsync(fd) == 0;
+    return ::fsync(fd) == 0 || failed(false);
 }
 
 void startWriteBack(int fd) {
@@ -133,12 +157,12 @@ bool syncDirectory(const std::filesystem::path& dir) {
 
 bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     beforeFileOperation();
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return std::rename(from.c_str(), to.c_str()) == 0 || failed(false);
 }
 
 bool removeFile(const std::filesystem::path& path) {
     beforeFileOperation();
-    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT || failed(false);
 }
 
 FileStatus readRecordBlocks(const std::filesystem::path& path, std::size_t recordSize, std::size_t maxRecords,

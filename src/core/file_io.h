@@ -11,8 +11,8 @@
 namespace core {
 
 // An open file descriptor, closed on destruction. Only regular files and directories are opened: a FIFO,
-// device or socket in a data file's place is refused (errno EINVAL) instead of blocking the program, and
-// every open is non-blocking until that is known.
+// device or socket in a data file's place is refused (errno EINVAL; EISDIR for a directory where a file is
+// expected) instead of blocking the program, and every open is non-blocking until that is known.
 class FileHandle {
 public:
     FileHandle() = default;
@@ -36,6 +36,9 @@ private:
 long readFully(int fd, std::span<char> buffer);
 bool writeFully(int fd, std::span<const char> bytes);
 bool writeFullyAt(int fd, std::span<const char> bytes, long offset);
+// Adds a record at `offset`, at or behind the end of the file. When the write fails (a full disk, the
+// file-size limit) the file is cut back to its old length: no part of the record remains.
+bool appendFullyAt(int fd, std::span<const char> bytes, long offset);
 // Flushes the file's content to the disk.
 bool syncFile(int fd);
 // Asks the kernel to start writing the file's changed pages without waiting for them, so that the flushes of

@@ -116,7 +116,8 @@ FileStatus storeSetting(const DataDir& dir, const PersistedSettings& settings,
             return FileStatus::ioError;
         }
     }
-    return file.close() ? FileStatus::ok : FileStatus::ioError;
+    // Flushed like a rewrite, so that a stored setting outlasts a power failure.
+    return syncFile(file.fd()) && file.close() ? FileStatus::ok : FileStatus::ioError;
 }
 
 } // namespace core

@@ -2,6 +2,7 @@
 
 #include "core/ascii_case.h"
 #include "core/cp1252.h"
+#include "core/failure_cause.h"
 #include "core/fixed_text.h"
 #include "depots/aktdep_controls.h"
 #include "depots/aktdpl.h"
@@ -247,7 +248,8 @@ void reportFailure(core::FileStatus status) {
         ui::showWarning("Die Eintragsdatei " + file +
                         " hat so viele Einträge, wie das Programm bearbeiten kann; sie bleibt, wie sie ist.");
     else
-        ui::showWarning("Die Eintragsdatei " + file + " konnte nicht geschrieben werden; sie bleibt, wie sie war.");
+        ui::showWarning("Die Eintragsdatei " + file + " konnte nicht geschrieben werden (" + core::lastFailureCause() +
+                        "); sie bleibt, wie sie war.");
 }
 
 // The sale of an entry already sold is changed only when the user says so: lowering a quantity would split

@@ -67,6 +67,8 @@ void start(Dialog& dialog) {
     auto list = buildDepotList(p.dir, p.currentDepot.entryFile, currentMode().kind);
     if (!list)
         return;
+    if (list->unreadable)
+        ui::reportUnreadable({p.currentDepot.entryFile});
     showTotals(dialog, totalsArea(currentMode().kind, list->totals));
     dialog.addItems(kList, std::move(list->lines));
     if (dialog.itemCount(kList) > 0)

@@ -1,6 +1,8 @@
 #include "depots/depdef.h"
 
 #include "core/cp1252.h"
+#include "core/failure_cause.h"
+#include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "depots/browsing.h"
 #include "depots/current_depot.h"
@@ -15,6 +17,8 @@
 #include "ui/dialog_services.h"
 #include "ui/program.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,20 +133,31 @@ std::optional<DepotRecord> readDepotForm(Dialog& dialog, bool isNew) {
     return record;
 }
 
-void reportFailure(core::FileStatus status, std::string_view entryFile = {}) {
+// `entryFile` is the entry file the change renames or removes (Windows-1252), or empty.
+void reportFailure(core::FileStatus status, std::string_view entryFile = {}, std::string_view takenName = {}) {
     switch (status) {
     case core::FileStatus::tooManyRecords:
-        ui::showWarning("Die Depotdatei hat mehr Einträge, als das Programm bearbeiten kann; sie bleibt, wie sie "
-                        "ist.");
+        ui::showWarning(std::string("Die Depotdatei ") + kDepotFileName +
+                        " hat mehr Einträge, als das Programm bearbeiten kann; sie bleibt, wie sie ist.");
         return;
     case core::FileStatus::invalid:
-        ui::showWarning("Die Eintragsdatei " + core::toUtf8(entryFile) +
+        ui::showWarning("Die Eintragsdatei " + core::toUtf8(takenName) +
                         " gibt es bereits; das Depot wurde nicht geändert.");
         return;
     default:
-        ui::showWarning("Die Depotdatei konnte nicht geschrieben werden; sie bleibt, wie sie war.");
+        break;
+    }
+    // A change stops before touching anything when one of its files is no regular file: then that file is
+    // the cause, not the depot file.
+    if (const auto path = entryFile.empty() ? std::nullopt : dir().find(entryFile);
+        path && core::pathKind(*path) == core::PathKind::other) {
+        ui::showWarning("Die Eintragsdatei " + core::toUtf8(entryFile) + " ist keine gewöhnliche Datei (" +
+                        core::failureCause(std::filesystem::is_directory(*path) ? EISDIR : EINVAL) +
+                        "); das Depot wurde nicht geändert.");
         return;
     }
+    ui::showWarning(std::string("Die Depotdatei ") + kDepotFileName + " konnte nicht geschrieben werden (" +
+                    core::lastFailureCause() + "); sie bleibt, wie sie war.");
 }
 
 void storeNew(Dialog& dialog) {
@@ -164,9 +179,10 @@ void storeChange(Dialog& dialog) {
     const auto record = readDepotForm(dialog, false);
     if (!record)
         return;
+    const auto old = readDepot(dir(), state.shown - 1);
     const DepotPlace placed = changeDepot(dir(), state.shown, *record);
     if (placed.status != core::FileStatus::ok) {
-        reportFailure(placed.status, entryFileName(*record));
+        reportFailure(placed.status, old ? entryFileName(*old) : std::string(), entryFileName(*record));
         return;
     }
     makeDepotCurrent(*record);
@@ -193,8 +209,9 @@ void deleteShown(Dialog& dialog) {
         return;
     if (!ui::askQuestion(resources::loadString(501)))
         return;
+    const auto gone = readDepot(dir(), state.shown - 1);
     if (const core::FileStatus status = removeDepot(dir(), state.shown, true); status != core::FileStatus::ok) {
-        reportFailure(status);
+        reportFailure(status, gone ? entryFileName(*gone) : std::string());
         return;
     }
     ui::showInformation(resources::loadString(1010));

@@ -157,7 +157,7 @@ namespace depots {
 
 DepotInventory countDepotInventory(const core::DataDir& dir) {
     DepotInventory inventory;
-    core::readRecordBlocks(
+    const core::FileStatus read = core::readRecordBlocks(
         *dir.find(kDepotFileName), kDepotRecordSize, core::kMaxLoopRecords,
         [&](const char* records, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
@@ -168,6 +168,7 @@ DepotInventory countDepotInventory(const core::DataDir& dir) {
             }
             return true;
         });
+    inventory.depotFileUnreadable = read == core::FileStatus::ioError;
     return inventory;
 }
 

@@ -42,8 +42,8 @@ void appendSumColumn(std::string& line, double value) {
 }
 
 // Label, date, quantity, price, value, fees, value with fees.
-void appendFiguresLine(std::string& line, std::string_view label, std::string_view date, double quantity,
-                       double price, double value, double fees, double total, int number) {
+void appendFiguresLine(std::string& line, std::string_view label, std::string_view date, double quantity, double price,
+                       double value, double fees, double total, int number) {
     line += label;
     line += kColumn;
     line += date;
@@ -206,14 +206,18 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
         return std::nullopt;
     const auto eachEntry = [&](const std::function<void(const DepotEntry&, int number)>& visit) {
         int number = 0;
-        core::readRecordBlocks(*path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i)
-                visit(decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize,
-                                                                          kDepotEntrySize)),
-                      ++number);
-            return true;
-        });
+        return core::readRecordBlocks(
+            *path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
+                for (std::size_t i = 0; i < n; ++i)
+                    visit(decodeEntry(
+                              std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize)),
+                          ++number);
+                return true;
+            });
     };
+    // A file that cannot be read (or stops being readable) gives no lines rather than part of them.
+    DepotList unreadable;
+    unreadable.unreadable = true;
     // One pass: lines and totals in the order of the file, the block of lines sized from the file's length (the
     // sales and stock lists from a count of the entries they list).
     std::size_t entries = std::min<std::size_t>(
@@ -223,12 +227,14 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     if (kind != ListKind::purchases) {
         std::vector<std::array<char, 26>> unsold;
         std::size_t sold = 0;
-        eachEntry([&](const DepotEntry& entry, int) {
+        const core::FileStatus counted = eachEntry([&](const DepotEntry& entry, int) {
             if (isSold(entry))
                 ++sold;
             else if (kind == ListKind::stock)
                 unsold.push_back(entry.position);
         });
+        if (counted != core::FileStatus::ok)
+            return unreadable;
         prices.fetch(unsold);
         entries = kind == ListKind::sales ? sold : unsold.size();
     }
@@ -236,7 +242,7 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     DepotList list;
     list.lines.reserve(entries * linesPerEntry(kind), entries * bytesPerEntry(kind) + kSeparatorLength);
     ListWriter writer(kind, list.lines);
-    eachEntry([&](const DepotEntry& entry, int number) {
+    const core::FileStatus listed = eachEntry([&](const DepotEntry& entry, int number) {
         const auto& latest = kind == ListKind::stock && !isSold(entry) ? prices.of(entry.position) : kNoPrice;
         const ListFigures f = figuresOf(kind, entry, latest);
         if (!f.listed)
@@ -244,6 +250,8 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
         writer.appendEntryLines(entry, number, f, latest);
         addToTotals(kind, f, list.totals);
     });
+    if (listed != core::FileStatus::ok)
+        return unreadable;
     return list;
 }
 

@@ -32,6 +32,7 @@ struct ListTotals {
 struct DepotList {
     core::TextLines lines;
     ListTotals totals;
+    bool unreadable = false; // the file is there but cannot be read: no lines rather than part of them
 };
 
 // The list of an entry file (at most the loop limit of entries); nothing when the file is missing. Each entry

@@ -2,11 +2,11 @@
 
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
-#include "core/settings_store.h"
 #include "depots/trade_fees.h"
 #include "resources/dialogs/gebuehr.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 namespace depots {
 namespace {
@@ -53,11 +53,9 @@ void setRates(Dialog& dialog) {
     for (const RateControl& rate : kRates)
         if (const auto chosen = dialog.itemText(rate.id, dialog.currentSelection(rate.id)))
             core::setFieldText(settings.*rate.rate, core::toCp1252(*chosen), 1);
-    if (core::storeSetting(ui::program().dir, settings,
-                           {kRates[0].field, kRates[1].field, kRates[2].field, kRates[3].field, kRates[4].field,
-                            kRates[5].field}) != core::FileStatus::ok)
-        ui::warn(8005);
-    ui::confirm(9507);
+    if (ui::storeSettings(
+            {kRates[0].field, kRates[1].field, kRates[2].field, kRates[3].field, kRates[4].field, kRates[5].field}))
+        ui::confirm(9507);
     dialog.end(1);
 }
 

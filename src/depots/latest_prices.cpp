@@ -44,12 +44,13 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
             keep(entry, positions::dateOrder(day.year, day.month, day.day));
         }
     };
-    core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
-                           [&](const char* entries, std::size_t count) {
-                               positions::readInRuns(entries, count, takeRun, takeEach);
-                               return true;
-                           });
-    if (!found)
+    const core::FileStatus read = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
+                                                         [&](const char* entries, std::size_t count) {
+                                                             positions::readInRuns(entries, count, takeRun, takeEach);
+                                                             return true;
+                                                         });
+    // A read that broke off has not seen the latest entry.
+    if (read != core::FileStatus::ok || !found)
         return std::nullopt;
     return positions::decodePriceEntry(kept);
 }

@@ -3,6 +3,7 @@
 #include "positions/position_count.h"
 
 #include "core/cp1252.h"
+#include "core/failure_cause.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
 #include "core/type_names.h"
@@ -104,7 +105,8 @@ void reportFailure(core::FileStatus status) {
     if (status == core::FileStatus::tooManyRecords)
         ui::showInformation(resources::loadString(8006));
     else
-        ui::showWarning("Die Positionsdatei konnte nicht geschrieben werden!");
+        ui::showWarning(std::string("Die Positionsdatei ") + kPositionFileName + " konnte nicht geschrieben werden (" +
+                        core::lastFailureCause() + ")!");
 }
 
 // The record the fields describe, or nothing after telling the user what is wrong. A new position must not

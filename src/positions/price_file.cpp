@@ -213,7 +213,7 @@ core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileNa
     const long end = ::lseek(file.fd(), 0, SEEK_END);
     // A partial entry at the end would shift every later entry: the new one starts at a whole-entry boundary.
     const long at = end - end % static_cast<long>(kPriceEntrySize);
-    if (end < 0 || !core::writeFullyAt(file.fd(), bytes, at)) {
+    if (end < 0 || !core::appendFullyAt(file.fd(), bytes, at)) {
         return core::FileStatus::ioError;
     }
     written.file = std::move(file);

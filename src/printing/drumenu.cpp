@@ -2,7 +2,6 @@
 
 #include "core/cp1252.h"
 #include "core/fixed_text.h"
-#include "core/settings_store.h"
 #include "platform/printer.h"
 #include "platform/text_utf8.h"
 #include "printing/print_primitives.h"
@@ -11,6 +10,7 @@
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 #include <array>
 #include <charconv>
@@ -156,12 +156,10 @@ void storeAll(platform::Dialog& dialog) {
     settings.topMargin = chosenOr(dialog, kTopMargin, settings.topMargin);
     settings.letterFormat = dialog.text(kLetterFormat) == "C4" ? 0 : 1;
     using core::SettingField;
-    if (core::storeSetting(ui::program().dir, settings,
-                           {SettingField::linesPerPage, SettingField::labelCount, SettingField::labelLength,
-                            SettingField::topMargin, SettingField::leftMargin, SettingField::letterFormat,
-                            SettingField::fonts}) != core::FileStatus::ok)
-        ui::warn(8005);
-    ui::showInformation(resources::loadString(922));
+    if (ui::storeSettings({SettingField::linesPerPage, SettingField::labelCount, SettingField::labelLength,
+                           SettingField::topMargin, SettingField::leftMargin, SettingField::letterFormat,
+                           SettingField::fonts}))
+        ui::showInformation(resources::loadString(922));
     dialog.end(1);
 }
 

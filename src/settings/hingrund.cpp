@@ -1,10 +1,10 @@
 #include "settings/hingrund.h"
 
-#include "core/settings_store.h"
 #include "resources/bitmaps.h"
 #include "resources/dialogs/hingrund.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 namespace settings {
 namespace {
@@ -37,9 +37,7 @@ void setChosen(platform::Dialog& dialog) {
     for (const BackgroundChoice& choice : kBackgroundChoices)
         if (dialog.isChecked(choice.buttonId))
             ui::program().settings.backgroundTile = static_cast<std::int16_t>(choice.tile);
-    if (core::storeSetting(ui::program().dir, ui::program().settings, {core::SettingField::backgroundTile}) !=
-        core::FileStatus::ok)
-        ui::warn(8005);
+    ui::storeSettings({core::SettingField::backgroundTile});
     ui::program().host->invalidateMainWindow();
     dialog.end(1);
 }

@@ -1,11 +1,11 @@
 #include "settings/password.h"
 
 #include "core/password_digest.h"
-#include "core/settings_store.h"
 #include "resources/dialogs/password.h"
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 #include <string>
 
@@ -30,9 +30,7 @@ bool storePassword(std::string_view password) {
         return false;
     }
     ui::program().settings.password = *field;
-    if (core::storeSetting(ui::program().dir, ui::program().settings, {core::SettingField::password}) !=
-        core::FileStatus::ok)
-        ui::warn(8005);
+    ui::storeSettings({core::SettingField::password});
     return true;
 }
 

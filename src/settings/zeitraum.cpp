@@ -2,11 +2,11 @@
 
 #include "core/date_fields.h"
 #include "core/period.h"
-#include "core/settings_store.h"
 #include "resources/dialogs/zeitraum.h"
 #include "ui/date_edit.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 namespace settings {
 namespace {
@@ -22,13 +22,10 @@ constexpr int kHelpTopic = 501;
 
 void takePeriod(platform::Dialog& dialog, const core::EvaluationPeriod& period) {
     ui::program().settings.period = period;
-    ui::confirm(9501);
-    if (core::storeSetting(ui::program().dir, ui::program().settings,
-                           {core::SettingField::periodFromDay, core::SettingField::periodFromMonth,
-                            core::SettingField::periodFromYear, core::SettingField::periodToDay,
-                            core::SettingField::periodToMonth, core::SettingField::periodToYear}) !=
-        core::FileStatus::ok)
-        ui::warn(8005);
+    if (ui::storeSettings({core::SettingField::periodFromDay, core::SettingField::periodFromMonth,
+                           core::SettingField::periodFromYear, core::SettingField::periodToDay,
+                           core::SettingField::periodToMonth, core::SettingField::periodToYear}))
+        ui::confirm(9501);
     dialog.end(1);
 }
 

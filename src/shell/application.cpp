@@ -11,6 +11,7 @@
 #include "evaluation/printouts.h"
 #include "positions/position_count.h"
 #include "positions/printouts.h"
+#include "shell/damaged_files.h"
 #include "shell/inventory.h"
 #include "shell/main_window.h"
 #include "shell/startup_checks.h"
@@ -103,6 +104,7 @@ int TickoraApplication::run(platform::Host& host) {
     }
     if (host.ending())
         return 0;
+    reportDamagedFiles(findDamagedFiles(dir_));
     const int exitCode = host.runMainLoop(*window);
     ui::program().mainWindow = nullptr;
     return exitCode;

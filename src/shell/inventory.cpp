@@ -17,7 +17,10 @@ InventoryCounts countInventory(const core::DataDir& dir) {
     if (depotInventory.depotFileUnreadable)
         counts.unreadableFiles.emplace_back(depots::kDepotFileName);
     counts.addresses = addresses::addressCount(dir);
-    counts.bankConnections = addresses::countBankConnections(dir);
+    const auto bankConnections = addresses::countBankConnections(dir);
+    counts.bankConnections = bankConnections.value_or(0);
+    if (!bankConnections)
+        counts.unreadableFiles.emplace_back(addresses::kBankFileName);
     return counts;
 }
 

@@ -10,7 +10,6 @@
 #include "backup/ruecksp.h"
 #include "charts/grlayout.h"
 #include "core/file_io.h"
-#include "core/settings_store.h"
 #include "depots/aktdep.h"
 #include "depots/aktdpl.h"
 #include "depots/current_depot.h"
@@ -44,6 +43,7 @@
 #include "ui/dialog_services.h"
 #include "ui/drawing_resources.h"
 #include "ui/program.h"
+#include "ui/settings_saving.h"
 
 #include <array>
 #include <optional>
@@ -114,8 +114,7 @@ void toggle(int item, std::int16_t& flag, core::SettingField field) {
     const bool on = !window.isChecked(item);
     window.setChecked(item, on);
     flag = on ? 1 : 0;
-    if (core::storeSetting(ui::program().dir, ui::program().settings, {field}) != core::FileStatus::ok)
-        ui::warn(8005);
+    ui::storeSettings({field});
 }
 
 void toggleDialogBackground() {

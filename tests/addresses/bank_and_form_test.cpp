@@ -38,7 +38,8 @@ TEST_F(BankFile, SlotsThroughTheirListLines) {
     EXPECT_EQ(file.substr(210, 105), test::clearedSlotBytes());
     EXPECT_EQ(countBankConnections(dir()), 1);
 
-    const BankSlots read = readBankSlots(dir());
+    BankSlots read;
+    ASSERT_EQ(readBankSlots(dir(), read), FileStatus::ok);
     EXPECT_EQ(slotLines(read[0]), (SlotLines{"Sparkasse Köln", "Hans Müller", "Giro", "37050198\t| 123456789012345",
                                              std::string(200, '-')}));
     EXPECT_EQ(readBankSlot(dir(), 1), read[0]);
@@ -47,7 +48,8 @@ TEST_F(BankFile, SlotsThroughTheirListLines) {
 
 TEST_F(BankFile, AShortFileShowsItsMissingSlotsEmpty) {
     writeBytes("kontnam.000", emptyBankFile().substr(0, kBankRecordSize) + "partial");
-    const BankSlots slots = readBankSlots(dir());
+    BankSlots slots;
+    ASSERT_EQ(readBankSlots(dir(), slots), FileStatus::ok);
     ASSERT_TRUE(slots[0]);
     EXPECT_FALSE(slots[1]);
     EXPECT_EQ(slotLines(slots[1])[0], "");

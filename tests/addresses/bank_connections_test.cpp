@@ -69,8 +69,14 @@ TEST(BankConnections, AFailedSaveIsReportedAndTheChangesStay) {
     std::filesystem::create_directories(dir.file("KONTNAM.000") / "in the way");
     const auto result = runScript(dir, std::string(kFreshStart) +
                                            "menu 6020\ntype 111 Sparkasse\nclick 103\nclick 107\ndump 101\nclick 2\n");
-    EXPECT_TRUE(result.contains(
-        warningLine("Die Bankverbindungen konnten nicht gesichert werden: KONTNAM.000 ließ sich nicht schreiben!")))
+    // What stands in the file's place cannot be read, so it is not written either.
+    EXPECT_TRUE(result.contains(warningLine("Die Datei KONTNAM.000 kann nicht gelesen werden (an ihrer Stelle steht "
+                                            "ein Verzeichnis); ihre Bankverbindungen fehlen hier, und die Datei wird "
+                                            "nicht überschrieben.")))
+        << result.transcript;
+    EXPECT_TRUE(result.contains(warningLine(
+        "Die Bankverbindungen wurden nicht gesichert: KONTNAM.000 konnte beim Öffnen nicht gelesen werden und wird "
+        "nicht überschrieben, damit die gespeicherten Bankverbindungen erhalten bleiben.")))
         << result.transcript;
     EXPECT_FALSE(result.contains(informationLine("Die Bankverbindungen wurden gesichert!")));
     EXPECT_EQ(dumpedItems(result, 101).at(0), "> Sparkasse");

@@ -118,8 +118,10 @@ TEST_F(PaymentForm, TheAlignmentOfEachFormKindMovesItsPrintedTexts) {
 TEST_F(PaymentForm, AnAlignmentThatCannotBeStoredStillHoldsForThisRun) {
     std::filesystem::create_directories(dir_.file(core::kSettingsFileName));
     const auto result = run("menu 6050\ntype 101 Empfänger\nselect 125 1.0\nclick 126\nclick 116\ndump 101\n");
-    EXPECT_TRUE(result.contains(warningLine(8005))) << result.transcript;
-    EXPECT_TRUE(result.contains(warningLine(908)));
+    EXPECT_TRUE(result.contains(warningLine("Die Einstellung konnte nicht in TICKORAX.CFG gespeichert werden (an ihrer "
+                                            "Stelle steht ein Verzeichnis) - sie gilt nur bis zum Programmende!")))
+        << result.transcript;
+    EXPECT_FALSE(result.contains(resources::loadString(908))) << result.transcript; // no success after it
     const auto texts = lastPage();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].x, 18 * 117 / 10 + 117);

@@ -165,8 +165,9 @@ TEST(ChartLayout, ALayoutThatCannotBeStoredHoldsForTheRun) {
     const auto result = runScript(dir, std::string(kFreshStart) + "menu 4220\nclick 108\nclick 106\n");
     EXPECT_NE(result.transcript.find(
                   "open GRLAYOUT \"Grafik-Layout einstellen...\"\n"
-                  R"(box warning "Meldung an den Benutzer von TICKORA..." "TICKORX.EXE konnte nicht gefunden werden - )"
-                  R"(Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)"
+                  R"(box warning "Meldung an den Benutzer von TICKORA..." "Die Einstellung konnte nicht in )"
+                  R"(TICKORAX.CFG gespeichert werden (an ihrer Stelle steht ein Verzeichnis) - sie gilt nur bis )"
+                  R"(zum Programmende!" -> ok)"
                   "\nend GRLAYOUT 1\n"),
               std::string::npos)
         << result.transcript;

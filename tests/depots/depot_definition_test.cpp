@@ -103,6 +103,32 @@ TEST(DepotDefinition, DeletingAsksAndTakesTheEntryFile) {
     });
 }
 
+// An entry file that is no file (here a directory) stops a change of number or a deletion before anything
+// changes; the message names that file and the cause, not the depot file, and no success follows.
+TEST(DepotDefinition, AnEntryFileThatIsNoFileIsNamed) {
+    const struct {
+        const char* what;
+        const char* script;
+        int success;
+    } cases[] = {{"a new number", "menu 3010\ntype 111 c1\nclick 143\n", 1009},
+                 {"a deletion", "menu 3010\nanswer ok\nclick 145\n", 1010}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramDirectory dir;
+        const std::string depots = depotBytes({depot("A1"), depot("B1")});
+        dir.write("DEPDEF.000", depots);
+        std::filesystem::create_directory(dir.file("A1FFFFFF.FFF"));
+        const auto result = runScript(dir, std::string(kFreshStart) + c.script);
+        EXPECT_TRUE(result.contains(positions::test::warningLine(
+            "Die Eintragsdatei A1FFFFFF.FFF ist keine gewöhnliche Datei (an ihrer Stelle steht ein Verzeichnis); "
+            "das Depot wurde nicht geändert.")))
+            << result.transcript;
+        EXPECT_FALSE(result.contains(informationLine(c.success))) << result.transcript;
+        EXPECT_EQ(dir.read("DEPDEF.000"), depots);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file("A1FFFFFF.FFF")));
+    }
+}
+
 TEST(DepotDefinition, FiveHundredDepotsAreTheLimit) {
     std::vector<DepotRecord> many;
     for (int i = 0; i < 500; ++i)

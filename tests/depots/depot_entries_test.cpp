@@ -260,8 +260,10 @@ TEST_F(EntryWriteFailure, ASplitThatCannotBeWrittenLeavesTheFileAndSaysSo) {
 
     EXPECT_EQ(dir.read(kEntryFile), entryBytes({kHundred}));
     ASSERT_EQ(driver.boxes.size(), 1u);
-    EXPECT_EQ(driver.boxes[0],
-              "Die Eintragsdatei DEP1FFFF.FFF konnte nicht geschrieben werden; sie bleibt, wie sie war.");
+    EXPECT_EQ(
+        driver.boxes[0],
+        "Die Eintragsdatei DEP1FFFF.FFF konnte nicht geschrieben werden (die Grenze der Dateigröße ist erreicht); "
+        "sie bleibt, wie sie war.");
 }
 
 } // namespace

@@ -157,9 +157,15 @@ TEST_F(PrintLayout, ASettingsFileThatCannotBeWrittenIsReported) {
     const auto opened = std::find_if(lines.begin(), lines.end(),
                                      [](const std::string& line) { return line.starts_with("open DRUMENU"); });
     ASSERT_NE(opened, lines.end()) << result.transcript;
-    const std::string warning = R"(box warning "Meldung an den Benutzer von TICKORA..." "TICKORX.EXE konnte nicht )"
-                                R"(gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";
-    EXPECT_NE(std::find(opened, lines.end(), warning), lines.end()) << result.transcript;
+    const std::string warning = R"(box warning "Meldung an den Benutzer von TICKORA..." "Die Einstellung konnte )"
+                                R"(nicht in TICKORAX.CFG gespeichert werden (an ihrer Stelle steht ein Verzeichnis) )"
+                                R"(- sie gilt nur bis zum Programmende!" -> ok)";
+    const auto warned = std::find(opened, lines.end(), warning);
+    ASSERT_NE(warned, lines.end()) << result.transcript;
+    // No success message follows the failure.
+    EXPECT_FALSE(std::any_of(warned, lines.end(), [](const std::string& line) {
+        return line.starts_with("box information");
+    })) << result.transcript;
 }
 
 } // namespace

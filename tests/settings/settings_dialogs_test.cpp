@@ -208,8 +208,11 @@ TEST(SettingsPeriod, UnwritableSettingsKeepThePeriodForTheRun) {
         dir, fresh("menu 4050\n" + typeDate(101, "1", "1", "90") + typeDate(104, "31", "12", "95") + "click 1\n"));
     EXPECT_TRUE(result.contains(
         kWarning +
-        R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)"))
+        R"("Die Einstellung konnte nicht in TICKORAX.CFG gespeichert werden (an ihrer Stelle steht ein Verzeichnis) - )"
+        R"(sie gilt nur bis zum Programmende!" -> ok)"))
         << result.transcript;
+    // No success after the failure.
+    EXPECT_FALSE(result.contains("Der Auswertungszeitraum wurde geändert!")) << result.transcript;
     EXPECT_EQ(program().settings.period, (core::EvaluationPeriod{{1, 1, 1990}, {31, 12, 1995}}));
 }
 
@@ -220,7 +223,7 @@ TEST(SettingsPeriod, WholePeriodIsStoredEvenWhenAlreadySet) {
     const auto result = runScript(dir, fresh("menu 4050\nclick 110\n"));
     const auto lines = result.lines();
     const auto cannotStore = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("TICKORX.EXE konnte nicht gefunden werden") != std::string::npos;
+        return line.find("konnte nicht in TICKORAX.CFG gespeichert werden") != std::string::npos;
     });
     EXPECT_EQ(cannotStore, 2) << result.transcript;
     EXPECT_TRUE(result.contains("end ZEITRAUM 1")) << result.transcript;

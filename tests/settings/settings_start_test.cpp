@@ -172,7 +172,8 @@ TEST(SettingsStart, UnwritableSettingsKeepThePasswordForTheRun) {
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     const std::string cannotStore =
         kWarning +
-        R"("TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in nächsten Programmlauf übernommen!" -> ok)";
+        R"("Die Einstellung konnte nicht in TICKORAX.CFG gespeichert werden (an ihrer Stelle steht ein Verzeichnis) - )"
+        R"(sie gilt nur bis zum Programmende!" -> ok)";
     EXPECT_TRUE(result.contains(cannotStore)) << result.transcript;
     EXPECT_TRUE(result.contains("end PASSWORD 1")) << result.transcript;
     EXPECT_FALSE(result.contains(kWrongOldPassword)) << result.transcript;

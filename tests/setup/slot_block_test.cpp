@@ -1,3 +1,4 @@
+#include "ordinary_user.h"
 #include "program_directory.h"
 #include "setup/configuration.h"
 #include "setup/slot_block.h"
@@ -5,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -130,6 +133,106 @@ TEST(SetupConfigTool, AFailedWriteKeepsTheTarget) {
     EXPECT_NE(std::system(tool.c_str()), 0);
     EXPECT_EQ(readFile(copy), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("SETUP.new")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no scratch file left
+}
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;
+};
+
+ToolRun runTool(const testing_support::ProgramDirectory& dir, const std::string& arguments,
+                const std::string& prefix = "") {
+    const std::string command =
+        prefix + TICKORA_SETUP_CONFIG_BINARY + " " + arguments + " 2>" + shellWord(dir.file("errors")) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), dir.read("errors")};
+}
+
+// Inputs and values the tool cannot use: status 1, one German line on what is wrong, and OUT not written.
+struct RefusedRun {
+    const char* name;
+    const char* in;      // "@NAME": that file of the test directory
+    const char* values;  // the SLOT=VALUE arguments, as the shell reads them
+    const char* message; // "@" stands for IN as given
+};
+
+const RefusedRun kRefusedRuns[] = {
+    {"a directory", "@DIR", "3=Neu", "@ kann nicht gelesen werden: an ihrer Stelle steht ein Verzeichnis."},
+    {"an endless device", "/dev/zero", "3=Neu", "@ kann nicht gelesen werden: sie ist keine gewöhnliche Datei."},
+    {"a missing file", "@FEHLT", "3=Neu", "@ kann nicht gelesen werden: die Datei fehlt."},
+    {"larger than an installer", "@GROSS", "3=Neu",
+     "@ ist mit 268435457 Bytes zu groß für ein Installationsprogramm (höchstens 268435456 Bytes)."},
+    {"no slot block", "@LEER", "3=Neu", "@ enthält keinen eindeutigen Block von Konfigurationsslots."},
+    {"beyond Windows-1252", "@SETUP.EXE", "'3=Kurs in ₽ und €'",
+     "Der Wert von Slot 3 (\"Kurs in ₽ und €\") enthält ein Zeichen, das Windows-1252 nicht darstellen kann."},
+    {"malformed UTF-8", "@SETUP.EXE", "\"3=a$(printf '\\377')\"",
+     "Der Wert von Slot 3 (\"a\xff\") enthält ein Zeichen, das Windows-1252 nicht darstellen kann."},
+    {"an unknown slot", "@SETUP.EXE", "E=x", "Einen Slot E gibt es nicht."},
+    {"a value too long", "@SETUP.EXE", "1=123", "Der Wert von Slot 1 hat 3 Zeichen; der Slot fasst 2."},
+    {"no assignment", "@SETUP.EXE", "Titel", "Erwartet wird SLOT=WERT, nicht \"Titel\"."},
+};
+
+std::string replaceAt(std::string text, const std::string& in) {
+    if (const auto at = text.find('@'); at != std::string::npos)
+        text.replace(at, 1, in);
+    return text;
+}
+
+TEST(SetupConfigTool, RefusesWhatItCannotUse) {
+    for (const RefusedRun& run : kRefusedRuns) {
+        SCOPED_TRACE(run.name);
+        testing_support::ProgramDirectory dir;
+        std::filesystem::create_directory(dir.file("DIR"));
+        std::filesystem::copy_file(TICKORA_SETUP_BINARY, dir.file("SETUP.EXE"));
+        dir.write("LEER", "kein Installationsprogramm");
+        dir.write("GROSS", "");
+        std::filesystem::resize_file(dir.file("GROSS"), 256L * 1024 * 1024 + 1); // sparse: no disk space
+        const std::string in = run.in[0] == '@' ? dir.file(run.in + 1).string() : run.in;
+        const ToolRun result = runTool(dir, shellWord(in) + " " + shellWord(dir.file("OUT")) + " " + run.values);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors, "setup-config: " + replaceAt(run.message, in) + "\n");
+        EXPECT_FALSE(dir.exists("OUT"));
+    }
+}
+
+// The scratch file is one of the tool's own: a file or link that happens to bear the name OUT.new is not
+// touched, and nothing is left beside OUT.
+TEST(SetupConfigTool, LeavesOtherFilesBesideTheTargetAlone) {
+    testing_support::ProgramDirectory dir;
+    dir.write("victim", "unverändert");
+    dir.write("SETUP.new", "eigene Datei");
+    std::filesystem::create_symlink(dir.file("victim"), dir.file("OTHER.new"));
+    for (const char* out : {"SETUP", "OTHER"}) {
+        SCOPED_TRACE(out);
+        const ToolRun result =
+            runTool(dir, std::string(TICKORA_SETUP_BINARY) + " " + shellWord(dir.file(out)) + " 3=Neu");
+        EXPECT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(readFile(dir.file(out)).size(), readFile(TICKORA_SETUP_BINARY).size());
+    }
+    EXPECT_EQ(dir.read("victim"), "unverändert");
+    EXPECT_EQ(dir.read("SETUP.new"), "eigene Datei");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("OTHER.new")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"OTHER", "OTHER.new", "SETUP", "SETUP.new", "errors", "victim"}));
+}
+
+// An installer the user may not read is named with the cause; it is never copied half.
+TEST(SetupConfigTool, NamesAnUnreadableInstaller) {
+    if (!testing_support::canRunAsOrdinaryUser())
+        GTEST_SKIP() << "runs as root and cannot run the tool as an ordinary user";
+    testing_support::ProgramDirectory dir;
+    std::filesystem::copy_file(TICKORA_SETUP_BINARY, dir.file("SETUP.EXE"));
+    testing_support::makeUnreadableIn(dir.path(), dir.file("SETUP.EXE"));
+    const ToolRun result = runTool(dir, shellWord(dir.file("SETUP.EXE")) + " " + shellWord(dir.file("OUT")) + " 3=Neu",
+                                   testing_support::asOrdinaryUser());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "setup-config: " + dir.file("SETUP.EXE").string() + " kann nicht gelesen werden: keine Berechtigung.\n");
+    EXPECT_FALSE(dir.exists("OUT"));
 }
 
 } // namespace

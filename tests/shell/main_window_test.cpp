@@ -105,8 +105,9 @@ TEST(MainWindowCommands, UnwritableSettingsFileWarnsAndKeepsTheValueForTheRun) {
     // A directory in the file's place cannot be opened for writing, not even by root.
     std::filesystem::create_directory(dir.file(core::kSettingsFileName));
     const auto result = runScript(dir, withStart("menu 4250\n"));
-    EXPECT_TRUE(result.contains(kWarning + "\"TICKORX.EXE konnte nicht gefunden werden - Änderung wird nicht in "
-                                           "nächsten Programmlauf übernommen!\" -> ok"))
+    EXPECT_TRUE(result.contains(kWarning + "\"Die Einstellung konnte nicht in TICKORAX.CFG gespeichert werden (an "
+                                           "ihrer Stelle steht ein Verzeichnis) - sie gilt nur bis zum "
+                                           "Programmende!\" -> ok"))
         << result.transcript;
 }
 

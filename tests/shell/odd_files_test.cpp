@@ -2,8 +2,10 @@
 // directories where files belong, a file-size limit. The program must neither abort nor hang nor stay
 // silent: each case runs in a child process under an alarm, and the transcript must name the problem.
 
+#include "addresses/bank_connections.h"
 #include "core/password_digest.h"
 #include "core/settings_store.h"
+#include "ordinary_user.h"
 #include "platform/headless/recording_printer.h"
 #include "positions/position_file.h"
 #include "printing/print_run.h"
@@ -156,7 +158,7 @@ TEST(OddFiles, NeitherAbortNorHangAndEachIsReported) {
              dir.write("aktdef.000", sixPositions);
          },
          std::string(kRestart) + "key F2\nclick 116\ntype 106 NEU\nclick 143\n", smallFileSizeLimit,
-         "Die Positionsdatei konnte nicht geschrieben werden!"},
+         "Die Positionsdatei aktdef.000 konnte nicht geschrieben werden (die Grenze der Dateigröße ist erreicht)!"},
     };
     for (const Case& c : cases) {
         ProgramDirectory dir;
@@ -188,6 +190,100 @@ TEST(DamagedPassword, ANewPasswordCanBeDefinedAndEveryOtherSettingStays) {
     EXPECT_TRUE(restart.contains(
         R"(box warning "Meldung an den Benutzer von TICKORA..." "Es ist kein Eintrag vorhanden!" -> ok)"))
         << restart.transcript;
+}
+
+// The child runs as an ordinary user, for whom a file without read permission is unreadable.
+void asNobody() {
+    if (::geteuid() == 0 && (::setgid(testing_support::kNobody) != 0 || ::setuid(testing_support::kNobody) != 0))
+        ::_exit(3);
+}
+
+std::string bankSlot(const std::string& bankName) {
+    addresses::BankConnection slot = addresses::emptyBankConnection();
+    slot.setText(addresses::BankField::bankname, bankName);
+    return {slot.bytes().begin(), slot.bytes().end()};
+}
+
+// A data file the user may not read is named with the cause, and whatever the user does next, it is not
+// overwritten with the nothing that was read.
+TEST(UnreadableFiles, AreNamedAndNeverOverwritten) {
+    if (!testing_support::canRunAsOrdinaryUser())
+        GTEST_SKIP() << "runs as root and cannot change to an ordinary user";
+    std::string tenSlots = bankSlot("Sparkasse") + bankSlot("Volksbank");
+    for (int i = 2; i < addresses::kBankSlots; ++i)
+        tenSlots += bankSlot(std::string(addresses::kEmptySlotName));
+    const std::string twoAddresses(2 * 475, 'M');
+    const struct Case {
+        const char* file;
+        std::string content;
+        std::string script;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"KONTNAM.000",
+         tenSlots,
+         "menu 6020\nclick 107\nclick 2\n",
+         {"Die Datei KONTNAM.000 kann nicht gelesen werden (keine Berechtigung); ihre Bankverbindungen fehlen hier, "
+          "und die Datei wird nicht überschrieben.",
+          "Die Bankverbindungen wurden nicht gesichert: KONTNAM.000 konnte beim Öffnen nicht gelesen werden"}},
+        {"A0000000.000",
+         twoAddresses,
+         "menu 3510\ntype 103 Neu\ntype 105 Weg 1\ntype 106 12345\ntype 107 Ort\nclick 125\nanswer ok\nclick 126\n",
+         {"Die Datei A0000000.000 kann nicht gelesen werden; ihre Einträge fehlen!",
+          "Die Adressdatei A0000000.000 konnte nicht geschrieben werden (keine Berechtigung)!"}},
+        {"DEPDEF.000",
+         std::string(226, 'D'),
+         "menu 3010\ntype 111 NEU\nclick 143\n",
+         {"Die Depotdatei DEPDEF.000 konnte nicht geschrieben werden (keine Berechtigung); sie bleibt, wie sie war."}},
+        {"ALPHAFFF.AKT",
+         std::string("01019000012345\0\0", 16),
+         "key F4\ntype 113 12,34\nclick 110\n",
+         {"Die Datei ALPHAFFF.AKT kann nicht gelesen werden; ihre Einträge fehlen!",
+          "Die Kurse konnten nicht gespeichert werden in: ALPHAFFF.AKT"}},
+        {"aktdef.000",
+         positionRecord("ALPHA"),
+         "key F2\n",
+         {"Die Datei aktdef.000 kann nicht gelesen werden; ihre Einträge fehlen!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ProgramDirectory dir;
+        runScript(dir, kFreshStart);
+        dir.write("aktdef.000", positionRecord("ALPHA")); // a position whose price file is ALPHAFFF.AKT
+        dir.write(c.file, c.content);
+        testing_support::makeUnreadableIn(dir.path(), dir.file(c.file));
+        const GuardedRun run = runGuarded(dir, std::string(kRestart) + c.script, asNobody);
+        EXPECT_EQ(run.signal, 0);
+        for (const std::string& text : c.expected)
+            EXPECT_NE(run.transcript.find(text), std::string::npos) << text << "\n" << run.transcript;
+        EXPECT_EQ(run.transcript.find("wurden gesichert"), std::string::npos) << run.transcript;
+        EXPECT_EQ(dir.read(c.file), c.content);
+    }
+}
+
+// A file with a partial record at its end, or a bank connection file without its ten slots, is told once at
+// start with what can be read, and stays as it is.
+TEST(DamagedFiles, AreToldAtStartAndLeftAsTheyAre) {
+    ProgramDirectory dir;
+    runScript(dir, kFreshStart);
+    dir.write("aktdef.000", positionRecord("ALPHA") + positionRecord("BETA"));
+    const std::string price(16 * 3 + 5, '1');
+    dir.write("ALPHAFFF.AKT", price);
+    dir.write("KONTNAM.000", bankSlot("Sparkasse") + bankSlot("Volksbank"));
+    const std::string told =
+        "Diese Dateien sehen beschädigt aus und werden nur so weit gelesen, wie sie ganze Einträge enthalten; sie "
+        "bleiben unverändert:\\nALPHAFFF.AKT: 3 Einträge können gelesen werden, am Ende stehen 5 Bytes eines "
+        "unvollständigen Eintrags\\nKONTNAM.000: 2 Einträge können gelesen werden\"";
+    const auto damaged = runScript(dir, std::string(kRestart) + "menu 6020\nclick 2\n");
+    const auto at = damaged.transcript.find(told);
+    EXPECT_NE(at, std::string::npos) << damaged.transcript;
+    EXPECT_EQ(damaged.transcript.find("beschädigt", at + told.size()), std::string::npos) << damaged.transcript;
+    EXPECT_EQ(dir.read("ALPHAFFF.AKT"), price);
+    EXPECT_EQ(dir.read("KONTNAM.000"), bankSlot("Sparkasse") + bankSlot("Volksbank"));
+
+    dir.write("ALPHAFFF.AKT", price.substr(0, 48));
+    std::filesystem::remove(dir.file("KONTNAM.000"));
+    const auto sound = runScript(dir, kRestart);
+    EXPECT_EQ(sound.transcript.find("beschädigt"), std::string::npos) << sound.transcript;
 }
 
 TEST(SettingsRepair, IsToldOnce) {
