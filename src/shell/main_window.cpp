@@ -10,6 +10,7 @@
 #include "backup/ruecksp.h"
 #include "charts/grlayout.h"
 #include "core/file_io.h"
+#include "core/settings_store.h"
 #include "depots/aktdep.h"
 #include "depots/aktdpl.h"
 #include "depots/current_depot.h"
