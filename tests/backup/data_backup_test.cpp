@@ -142,7 +142,7 @@ TEST_F(DataBackupTest, AFileThatCannotBeReadFailsTheBackupByName) {
         const auto result = backup::backUpDataFiles(core::DataDir(source.path()), target.path());
         EXPECT_EQ(result.failure, c.failure) << c.unreadable;
         EXPECT_EQ(result.file, c.unreadable);
-        EXPECT_EQ(result.error, EINVAL) << c.unreadable; // a directory is no data file
+        EXPECT_EQ(result.error, EISDIR) << c.unreadable; // a directory is no data file
         EXPECT_EQ(result.copied, c.copied) << c.unreadable;
         if (c.copied == 0) {
             EXPECT_TRUE(fs::is_empty(target.path())) << c.unreadable;

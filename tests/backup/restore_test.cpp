@@ -83,7 +83,7 @@ TEST_F(RestoreTest, AFailureChangesNothing) {
     const backup::RestoreResult unreadable = restore();
     EXPECT_EQ(unreadable.failure, RestoreFailure::readFailed);
     EXPECT_EQ(unreadable.file, "GAMMAFFF.OPT");
-    EXPECT_EQ(unreadable.error, EINVAL);
+    EXPECT_EQ(unreadable.error, EISDIR);
     EXPECT_EQ(files(), kNow);
     EXPECT_TRUE(leftovers().empty());
 
