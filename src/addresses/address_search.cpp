@@ -16,15 +16,18 @@ constexpr std::array<Field, 13> kSearchedFields{
     Field::bankinstitut, Field::bankleitzahl, Field::kontonummer,
 };
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// A to Z and the German umlauts Ä, Ö, Ü (Windows-1252 0xC4, 0xD6, 0xDC): "MÜLLER" finds "Müller".
+char lowerSearched(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool umlaut = byte == 0xC4 || byte == 0xD6 || byte == 0xDC;
+    return (c >= 'A' && c <= 'Z') || umlaut ? static_cast<char>(byte + ('a' - 'A')) : c;
 }
 
 } // namespace
 
 std::string searchTextOf(std::string_view typedCp1252) {
     std::string text(typedCp1252.substr(0, std::min(typedCp1252.size(), kSearchTextLength)));
-    std::ranges::transform(text, text.begin(), lowerAscii);
+    std::ranges::transform(text, text.begin(), lowerSearched);
     return text;
 }
 
@@ -32,14 +35,14 @@ bool containsText(const char* record, std::string_view searchText) {
     std::array<char, 200> lowered{}; // the widest field
     return std::ranges::any_of(kSearchedFields, [&](Field field) {
         const std::string_view text = fieldText(record, field);
-        std::ranges::transform(text, lowered.begin(), lowerAscii);
+        std::ranges::transform(text, lowered.begin(), lowerSearched);
         return std::string_view(lowered.data(), text.size()).find(searchText) != std::string_view::npos;
     });
 }
 
 bool beginsWithLetter(const char* record, char letter) {
     const std::string_view name = fieldText(record, Field::name);
-    return !name.empty() && lowerAscii(name.front()) == lowerAscii(letter);
+    return !name.empty() && lowerSearched(name.front()) == lowerSearched(letter);
 }
 
 } // namespace addresses

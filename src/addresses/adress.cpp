@@ -245,7 +245,7 @@ void deleteShown(Dialog& dialog) {
 
 void afterPick(Dialog& dialog, const PickResult& pick) {
     if (pick.result == 0)
-        ui::warn(911);
+        warnNothingListed(pick);
     else
         refresh(dialog);
 }

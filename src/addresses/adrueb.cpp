@@ -126,7 +126,7 @@ void afterPick(Dialog& dialog, const PickResult& pick, int position) {
         selectNumber(dialog, kList, addressState().currentAddressNumber);
         return;
     }
-    ui::warn(911);
+    warnNothingListed(pick);
     dialog.setCurrentSelection(kList, position);
 }
 

@@ -133,13 +133,22 @@ PickResult openPickList(platform::Dialog* owner) {
 
 PickResult pickByLetter(platform::Dialog& owner, char letter) {
     addressState().searchText = std::string(1, letter);
-    return withMode(owner, ui::mode::kInitialLetterPick);
+    PickResult result = withMode(owner, ui::mode::kInitialLetterPick);
+    result.letter = letter;
+    return result;
 }
 
 std::optional<PickResult> pickBySearch(platform::Dialog& owner) {
     if (openTextSearch(&owner) != 1)
         return std::nullopt;
     return withMode(owner, ui::mode::kTextSearchPick);
+}
+
+void warnNothingListed(const PickResult& pick) {
+    if (pick.letter != 0 && addressCount(ui::program().dir) > 0)
+        ui::showWarning(std::string("Es gibt keine Adresse, deren Name mit <") + pick.letter + "> beginnt!");
+    else
+        ui::warn(911);
 }
 
 } // namespace addresses

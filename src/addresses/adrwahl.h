@@ -14,7 +14,11 @@ bool ADRWAHLMSGPROC(platform::Dialog& dialog, const platform::Message& message);
 struct PickResult {
     int result = 0;      // 0: no address listed; 1: left with a pick or with "&Zurück"
     bool picked = false; // an address was picked and is current now
+    char letter = 0;     // the letter of a letter button's list; 0 for other lists
 };
+
+// The warning after a list with no address in it: no address at all, or none that begins with the letter.
+void warnNothingListed(const PickResult& pick);
 
 // The list for the current DialogMode.
 PickResult openPickList(platform::Dialog* owner);

@@ -32,7 +32,7 @@ std::optional<CalendarDay> readDateFields(std::string_view day, std::string_view
     if (!d || !m || !y || *y > 99)
         return std::nullopt;
     const int full = fullYear(*y);
-    if (isValidDate(*d, *m, full) != 0)
+    if (!isCalendarDay(*d, *m, full))
         return std::nullopt;
     return CalendarDay{static_cast<std::int16_t>(*d), static_cast<std::int16_t>(*m), static_cast<std::int16_t>(full)};
 }

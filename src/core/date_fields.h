@@ -18,7 +18,8 @@ struct DateFieldTexts {
     std::string year;
 };
 
-// The day the three fields name, or nothing when a field holds no unsigned number or the date is invalid.
+// The day the three fields name, or nothing when a field holds no unsigned number or the day does not exist
+// (29.02 outside leap years, 31.04, day 0, month 13).
 // The year goes through the century window.
 std::optional<CalendarDay> readDateFields(std::string_view day, std::string_view month, std::string_view year);
 

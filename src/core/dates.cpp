@@ -72,6 +72,10 @@ int isValidDate(int day, int month, int year) {
     return 0;
 }
 
+bool isCalendarDay(int day, int month, int year) {
+    return isValidDate(day, month, year) == 0 && day <= monthLength(month, year, false);
+}
+
 // Bounds compare whole dates in calendar order: the day key would stop a step back from 7 January when the
 // period starts on 31 December.
 int nextDay(CalendarDay& day, const EvaluationPeriod& period) {

@@ -36,6 +36,10 @@ inline constexpr EvaluationPeriod kWholePeriod{{1, 1, 1980}, {31, 12, 2079}};
 // every year here; the day arithmetic below knows leap years.
 int isValidDate(int day, int month, int year);
 
+// Whether the day exists in that month and year (29 February only in leap years) within the years the files
+// can hold. Typed dates must pass this; dates already in files are read by `isValidDate`.
+bool isCalendarDay(int day, int month, int year);
+
 // Steps one day forward (backward); the day changes in every case. -1 when the new day is the period's last
 // day or lies beyond the period's end (before the period's start), else 0.
 int nextDay(CalendarDay& day, const EvaluationPeriod& period);

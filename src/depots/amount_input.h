@@ -11,9 +11,7 @@ struct AmountInput {
     std::int64_t cents = 0;
 };
 
-// Of the first nine characters, commas count as points; with a point among the first six characters,
-// whatever follows its second decimal is cut off before the text is checked. Only digits and points may
-// remain; the number is read up to a second point.
+// Read as `core::readTypedNumber` reads the first nine characters.
 AmountInput parseAmountInput(std::string_view typed);
 
 } // namespace depots

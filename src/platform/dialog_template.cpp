@@ -52,6 +52,19 @@ bool isStaticKind(ControlKind kind) {
            kind == ControlKind::GroupBox || kind == ControlKind::Frame;
 }
 
+// Single '&'s of a text ("&&" shows an ampersand); more than one marks two letters for one key.
+int mnemonicCount(std::string_view text) {
+    int count = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            ++count;
+        ++i;
+    }
+    return count;
+}
+
 std::vector<std::string> templateProblems(const DialogTemplate& templ) {
     std::vector<std::string> problems;
     std::set<int> ids;
@@ -66,6 +79,8 @@ std::vector<std::string> templateProblems(const DialogTemplate& templ) {
             problems.push_back(name + ": a text limit on a control that takes no typing");
         if (control.x < 0 || control.y < 0 || control.x + control.cx > templ.cx || control.y + control.cy > templ.cy)
             problems.push_back(name + ": outside the dialog");
+        if (mnemonicCount(control.text) > 1)
+            problems.push_back(name + ": more than one mnemonic");
     }
     return problems;
 }

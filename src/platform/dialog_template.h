@@ -4,6 +4,7 @@
 //   x pixels = x units * kDialogBaseUnitX / 4,   y pixels = y units * kDialogBaseUnitY / 8.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -84,8 +85,11 @@ struct DialogTemplate {
 
 // Faults in a template that would make a dialog misbehave: two controls with one id (statics with id -1 may
 // share it), more than one default button, a text limit on a control that takes no typing, a control outside
-// the dialog. Empty when the template is sound.
+// the dialog, a text that marks more than one mnemonic letter. Empty when the template is sound.
 std::vector<std::string> templateProblems(const DialogTemplate& templ);
+
+// How many letters a control or menu text marks with a single '&'.
+int mnemonicCount(std::string_view text);
 
 // Text of a kind as dumps and transcripts print it: "static", "button", "edit", "listbox", ...
 const char* controlKindName(ControlKind kind);

@@ -2,19 +2,16 @@
 
 #include "core/cp1252.h"
 #include "core/list_line.h"
+#include "core/typed_number.h"
 #include "positions/number_format.h"
 #include "positions/price_file.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace positions {
 namespace {
 
 constexpr std::size_t kTypedLength = 9;
-constexpr std::size_t kPointWithin = 6;
-constexpr std::size_t kKeptAfterPoint = 3;
-constexpr double kLargestPrice = kLargestPriceHundredths / 100.0;
 // The price column starts this many characters after the last column separator's '|'.
 constexpr std::size_t kPriceOffset = 3;
 constexpr std::size_t kPriceWidth = 8;
@@ -28,32 +25,14 @@ std::size_t visibleEnd(std::string_view line) {
 } // namespace
 
 PriceInput parsePriceInput(std::string_view typed) {
-    std::string text(typed.substr(0, kTypedLength));
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t point = text.find('.');
-    if (point < kPointWithin) {
-        text.resize(std::min(text.size(), point + kKeptAfterPoint));
-    }
-    if (text.empty()) {
-        return {};
-    }
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+    const core::TypedNumber number = core::readTypedNumber(typed, kTypedLength);
+    if (number.kind == core::TypedNumber::Kind::malformed)
         return {PriceInput::Kind::badFormat};
-    }
-    // Read as a decimal number: the leading digits and at most one point ("1.2.3" reads as 1.2).
-    double value = 0;
-    const std::size_t second = text.find('.', text.find('.') + 1);
-    const std::string_view number = std::string_view(text).substr(0, second);
-    if (number != ".") {
-        std::from_chars(number.data(), number.data() + number.size(), value);
-    }
-    if (value > kLargestPrice) {
+    if (number.hundredths > kLargestPriceHundredths)
         return {PriceInput::Kind::tooLarge};
-    }
-    if (value == 0) {
+    if (number.hundredths == 0)
         return {};
-    }
-    return {PriceInput::Kind::price, value};
+    return {PriceInput::Kind::price, static_cast<double>(number.hundredths) / 100.0};
 }
 
 std::string withTypedPrice(std::string_view line, double price) {

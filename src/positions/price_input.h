@@ -9,7 +9,7 @@ namespace positions {
 struct PriceInput {
     enum class Kind {
         unchanged, // empty or zero: the line keeps its price
-        badFormat, // a character other than a digit or '.' (message 605)
+        badFormat, // a character other than a digit or a separator, or two separators (message 605)
         tooLarge,  // above 99999.99 (message 606)
         price,
     };
@@ -17,8 +17,7 @@ struct PriceInput {
     double value = 0;
 };
 
-// Commas count as points; with a point among the first six characters, whatever follows its second decimal
-// is cut off before the characters are tested.
+// Read as `core::readTypedNumber` reads the first nine characters.
 PriceInput parsePriceInput(std::string_view typed);
 
 // The line with its price column showing `price` (padded with '_').

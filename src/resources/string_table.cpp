@@ -51,7 +51,6 @@ constexpr std::pair<int, std::string_view> kStrings[] = {
     {1012, "Depot-Nummer muß eingetragen werden!"},
     {1013, "Depot-Nummer ist bereits eingetragen (die ersten 11 Stellen sind relevant) !"},
     {1014, "Bitte erst Depot definieren bzw. auswählen!"},
-    {8001, "Standard-WINDOWS-Applikation WINHELP kann nicht gestartet werden!"},
     {8006, "Die maximale Anzahl Positionen wurde erreicht. Bitte bei Bedarf Sonderversion anfordern!"},
     {8007, "Die maximale Anzahl an Depots wurde erreicht. Bitte bei Bedarf Sonderversion anfordern!"},
     {8010, "Das Alte Passwort wurde nicht korrekt angegeben!"},

@@ -9,6 +9,7 @@
 #include "ui/program.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace ui {
 namespace {
@@ -39,11 +40,15 @@ platform::FontSpec fontForSize(int size) {
     }
 }
 
-// The browser is started on the help file at the topic's section; false when the file or the browser is
-// missing.
-bool openHelp(int topic) {
+enum class HelpOpened { shown, noFile, noBrowser };
+
+// The browser is started on the help file at the topic's section.
+HelpOpened openHelp(int topic, std::filesystem::path& file) {
     const auto path = core::findHelpFile(program().dir, program().helpDirs);
-    return path && program().host->showDocument(core::helpAddress(*path, topic));
+    if (!path)
+        return HelpOpened::noFile;
+    file = std::filesystem::absolute(*path);
+    return program().host->showDocument(core::helpAddress(*path, topic)) ? HelpOpened::shown : HelpOpened::noBrowser;
 }
 
 } // namespace
@@ -114,8 +119,19 @@ void centreDialog(platform::Dialog& dialog, int offset) {
 }
 
 void showHelp() {
-    if (!openHelp(program().helpContext))
-        warn(8001);
+    std::filesystem::path file;
+    switch (openHelp(program().helpContext, file)) {
+    case HelpOpened::shown:
+        break;
+    case HelpOpened::noFile:
+        showWarning("Die Hilfedatei " + std::string(core::kHelpFileName) +
+                    " wurde weder im Programmverzeichnis noch beim Programm gefunden!");
+        break;
+    case HelpOpened::noBrowser:
+        showWarning("Es lässt sich kein Browser starten. Die Hilfe steht in der Datei " + file.string() +
+                    "; öffnen Sie sie bitte in einem Browser.");
+        break;
+    }
 }
 
 void showHelpOn(int topic) {
@@ -124,7 +140,8 @@ void showHelpOn(int topic) {
 }
 
 void showHelpQuietly(int topic) {
-    openHelp(topic);
+    std::filesystem::path file;
+    openHelp(topic, file);
 }
 
 void showWarning(std::string_view text) {

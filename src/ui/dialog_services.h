@@ -44,7 +44,8 @@ void paintTemplateRules(const platform::Dialog& dialog, platform::Surface& surfa
 // Moves the dialog so that its centre lies at the centre of the main window, then down by `offset`.
 void centreDialog(platform::Dialog& dialog, int offset);
 
-// Opens the help file at the program's help context; message 8001 when that is impossible.
+// Opens the help file at the program's help context; when the file is missing or no browser starts, a warning
+// says so and, for a missing browser, where the help file lies.
 void showHelp();
 // Sets the help context to `topic`, then showHelp: what a dialog's help button does.
 void showHelpOn(int topic);

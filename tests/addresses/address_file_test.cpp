@@ -152,7 +152,7 @@ TEST(AddressLines, ColumnsFollowTheSortKey) {
                                                  "1");
 }
 
-TEST(AddressSearch, OnlyTheLettersAToZAreFolded) {
+TEST(AddressSearch, TheLettersAToZAndTheUmlautsAreFolded) {
     AddressRecord record = address("MÜLLER GmbH", "80331", "München", "Marienplatz 1");
     record.setText(Field::zusatz2, "Hinterhaus");
     record.setText(Field::land, "Deutschland");
@@ -165,7 +165,9 @@ TEST(AddressSearch, OnlyTheLettersAToZAreFolded) {
         {"gmbh", true},
         {"GMBH", true},
         {"ller", true},
-        {"m\xFCller", false}, // ü is not Ü
+        {"m\xFCller", true}, // ü folds with Ü
+        {"M\xDCLLER", true},
+        {"M\xD6LLER", false}, // Ö is another letter
         {"m\xFC"
          "nchen",
          true},
@@ -180,7 +182,8 @@ TEST(AddressSearch, OnlyTheLettersAToZAreFolded) {
         EXPECT_EQ(containsText(raw, searchTextOf(c.typed)), c.found) << c.typed;
 
     EXPECT_EQ(searchTextOf("ABCDEFGHIJKLMNOPQRSTUVWXY"), "abcdefghijklmnopqrs"); // 19 characters
-    EXPECT_EQ(searchTextOf("\xC4RGER"), "\xC4rger");
+    EXPECT_EQ(searchTextOf("\xC4RGER \xD6L \xDC"), "\xE4rger \xF6l \xFC");
+    EXPECT_EQ(searchTextOf("\xC9\xDF\xC5"), "\xC9\xDF\xC5"); // other letters stay as typed
 
     const AddressRecord upper = address("Meier", "1", "O", "S");
     const AddressRecord lower = address("mayer", "1", "O", "S");

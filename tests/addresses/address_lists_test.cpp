@@ -96,7 +96,10 @@ TEST(AddressPickList, ByInitialLetterAndByText) {
     int notFound = 0;
     for (const std::string& line : result.lines())
         notFound += line == warningLine(911);
-    EXPECT_EQ(notFound, 3) << result.transcript; // Zusatz 2, the 19 letters, Q
+    EXPECT_EQ(notFound, 2) << result.transcript; // Zusatz 2, the 19 letters
+    // Addresses exist; only none begins with Q.
+    EXPECT_EQ(result.lines().back(), warningLine("Es gibt keine Adresse, deren Name mit <Q> beginnt!"))
+        << result.transcript;
 }
 
 TEST(SerialLetterCommand, TellsWhetherThereWereAddresses) {

@@ -21,7 +21,9 @@ TEST(SettingsDateFields, ReadsThroughTheCenturyWindow) {
         std::optional<CalendarDay> expected;
     };
     const Case cases[] = {
-        {"29", "2", "93", CalendarDay{29, 2, 1993}}, // 29 February passes in every year
+        {"29", "2", "93", std::nullopt}, // 29 February only in leap years
+        {"29", "2", "96", CalendarDay{29, 2, 1996}},
+        {"29", "2", "00", CalendarDay{29, 2, 2000}},
         {"30", "2", "93", std::nullopt},
         {"17", "12", "26", CalendarDay{17, 12, 2026}},
         {"1", "1", "80", CalendarDay{1, 1, 1980}},

@@ -20,7 +20,10 @@ TEST(AmountInput, TypedTextsAreReadOrRefused) {
         {"12.345", 0, 1234}, // the third decimal is cut, not rounded
         {"99999.99", 0, 9'999'999},
         {"0", 0, 0},
-        {"1.2.3", 0, 120}, // read up to the second point
+        {"1.2.3", 605, 0}, // one separator at most
+        {"1..5", 605, 0},
+        {"1.2,5", 605, 0},
+        {"0,05", 0, 5},
         {"", 608, 0},
         {"1e3", 605, 0},
         {"-5", 605, 0},

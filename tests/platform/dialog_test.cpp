@@ -453,6 +453,8 @@ TEST(DialogTemplate, ProblemsAreFound) {
         {2, ControlKind::DefPushButton, "", 60, 0, 10, 10},
         {7, ControlKind::ListBox, "", 0, 45, 10, 10, {}, 25},
         {8, ControlKind::Edit, "", 95, 0, 10, 10},
+        {9, ControlKind::PushButton, "&Er&ster Tag", 0, 30, 10, 10},
+        {10, ControlKind::PushButton, "&Drag && Drop", 20, 30, 10, 10},
     };
     EXPECT_EQ(templateProblems(t), (std::vector<std::string>{
                                        "BAD control 5: the id is used twice",
@@ -460,6 +462,7 @@ TEST(DialogTemplate, ProblemsAreFound) {
                                        "BAD control 7: a text limit on a control that takes no typing",
                                        "BAD control 7: outside the dialog",
                                        "BAD control 8: outside the dialog",
+                                       "BAD control 9: more than one mnemonic",
                                    }));
 }
 

@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{".", Kind::unchanged, 0}, InputCase{"99999.99", Kind::price, 99999.99},
                       InputCase{"99999.999", Kind::price, 99999.99}, InputCase{"100000", Kind::tooLarge, 0},
                       InputCase{"123456.5", Kind::tooLarge, 0}, InputCase{".5", Kind::price, 0.5},
-                      InputCase{"1.2.3", Kind::price, 1.2}));
+                      InputCase{"1.2.3", Kind::badFormat, 0}, InputCase{"1..5", Kind::badFormat, 0},
+                      InputCase{"1,2,3", Kind::badFormat, 0}, InputCase{"1.2,5", Kind::badFormat, 0},
+                      InputCase{"12345.6.", Kind::badFormat, 0}, InputCase{",5", Kind::price, 0.5}));
 
 struct EditCase {
     const char* line;

@@ -35,7 +35,8 @@ TEST(DeletionByDate, DatesAnswersAndCounts) {
         std::string alphaAfter;
     } cases[] = {
         {"31 2 93", "", {warningLine(9503)}, alpha},
-        {"29 2 93",
+        {"29 2 93", "", {warningLine(9503)}, alpha}, // no such day in 1993
+        {"1 3 93",
          "answer ok\n",
          {questionLine(true), informationLine("1  Einträge wurden gelöscht"), "end LOESCHEN 1"},
          entry("060393") + entry("050393") + entry("010100")},

@@ -74,7 +74,8 @@ TEST(SettingsCurrentDay, AcceptsValidDaysOnly) {
     const std::string accepted = kInformation + R"("Der Aktuelle Tag wurde neu eingestellt!" -> ok)";
     const Case cases[] = {
         {"30", "2", "93", refused, today},
-        {"29", "2", "93", accepted, {29, 2, 1993}},
+        {"29", "2", "93", refused, today},
+        {"29", "2", "96", accepted, {29, 2, 1996}},
         {"17", "12", "26", accepted, {17, 12, 2026}},
         {"6", "3", "93", accepted, {6, 3, 1993}},
         {"1", "1", "79", accepted, {1, 1, 2079}},

@@ -45,7 +45,7 @@ TEST(MainWindowCommands, PreconditionsShowTheirMessages) {
         {"key F4\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
         {"key Ctrl+F1\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
         {"menu 3050\n", kWarning + R"("Es ist kein Eintrag vorhanden!" -> ok)"},
-        {"menu 5150\n", kWarning + R"("Standard-WINDOWS-Applikation WINHELP kann nicht gestartet werden!" -> ok)"},
+        {"menu 5150\n", kWarning + R"("Die Hilfedatei tickorax.html wurde weder im Programmverzeichnis noch beim Programm gefunden!" -> ok)"},
     };
     for (const Case& c : cases) {
         ProgramDirectory dir;

@@ -4,7 +4,8 @@ tickora_test(tickora_shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/odd_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/failed_append_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dialog_services_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_services_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/typed_input_test.cpp)
 target_link_libraries(tickora_shell_tests PRIVATE tickora_test_support)
 tickora_qt_host_run(tickora_shell_tests)
 

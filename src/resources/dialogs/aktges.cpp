@@ -42,13 +42,13 @@ const platform::DialogTemplate& aktgesTemplate() {
                      114,
                      37,
                      {.sorted = true, .tabStop = true, .verticalScroll = true}});
-        addButton(t, 110, "&Geamtübersicht", 238, 107, 114);
+        addButton(t, 110, "&Gesamtübersicht", 238, 107, 114);
         addButton(t, 112, "&Monatsanzeige", 238, 122, 56);
         addButton(t, 113, "&Jahresanzeige", 296, 122, 56);
         addButton(t, 114, "A&kt. Anzeige", 238, 137, 56);
         addButton(t, 115, "Zei&chenstatistik", 296, 137, 56);
         addButton(t, 116, "Höch&ststände", 238, 152, 56);
-        addButton(t, 117, "&Tiefstststände", 296, 152, 56);
+        addButton(t, 117, "&Tiefststände", 296, 152, 56);
         addButton(t, 118, ">> Ge&winne", 238, 167, 56);
         addButton(t, 119, ">> &Verluste", 296, 167, 56);
         addButton(t, 120, "H&öchste GuV.", 238, 182, 114);
@@ -76,7 +76,7 @@ const platform::DialogTemplate& aktges1Template() {
         field(103, "Zugänge:", 10, 33, 36);
         field(104, "Abgänge:", 10, 46, 36);
         field(105, "Gleich:", 10, 59, 36);
-        field(112, "Ester Eintrag:", 96, 20, 56);
+        field(112, "Erster Eintrag:", 96, 20, 56);
         field(113, "Letzter Eintrag:", 96, 33, 56);
         const platform::ControlStyle list{.tabStop = true, .verticalScroll = true};
         const auto table = [&](int id, const char* label, int x, int y) {

@@ -39,7 +39,7 @@ const platform::DialogTemplate& aktuebTemplate() {
                   {107, "<", 22},
                   {106, ">", 22},
                   {108, ">>", 52},
-                  {112, "&Er&ster Tag", 46},
+                  {112, "&Erster Tag", 46},
                   {118, "Let&zter Tag", 46},
                   {120, "Tag &wählen", 46},
                   {103, "&Gehezu Typ", 46}});
