@@ -30,7 +30,7 @@ struct ChartData {
     std::array<char, kDirectionCount> directions{};
     // The names of the lines shown (quick info, price overview), UTF-8.
     std::array<std::string, kLabelCount> labels;
-    // The date of each value, "YY/MM/DD", or empty.
+    // The date of each value, "DD.MM.YY", or empty.
     std::array<std::string, kValueCount> dayTexts;
     // The position of the detail information's charts.
     std::string positionName;

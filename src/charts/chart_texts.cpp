@@ -41,8 +41,8 @@ std::string_view quickInfoTitle(int display) {
 std::string monthTitle(const ChartData& data) {
     const std::string_view day = firstDayText(data, 1, 31);
     std::string text = "Angezeigter Monat: ";
-    if (day.size() >= 6)
-        text.append(day.substr(3, 3)).append(day.substr(0, 2));
+    if (day.size() >= 8)
+        text.append(day.substr(3, 2)).append("/").append(day.substr(6, 2));
     return text;
 }
 
@@ -50,8 +50,8 @@ std::string monthTitle(const ChartData& data) {
 std::string yearTitle(const ChartData& data) {
     const std::string_view day = firstDayText(data, 1, kValueCount - 1);
     std::string text = "Angezeigtes Jahr: ";
-    if (day.size() >= 2 && day[0] >= '0' && day[0] <= '9' && day[1] >= '0' && day[1] <= '9')
-        text += std::to_string(core::fullYear((day[0] - '0') * 10 + (day[1] - '0')));
+    if (day.size() >= 8 && day[6] >= '0' && day[6] <= '9' && day[7] >= '0' && day[7] <= '9')
+        text += std::to_string(core::fullYear((day[6] - '0') * 10 + (day[7] - '0')));
     return text;
 }
 

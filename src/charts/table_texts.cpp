@@ -47,7 +47,7 @@ std::string lastHeading(int display) {
     if (display == 400)
         return "Vortag";
     if (display >= 410 && display <= 415)
-        return "JJ/MM/TT";
+        return "TT.MM.JJ";
     return " ";
 }
 
@@ -170,7 +170,8 @@ ValueTableText valueTableText(const ChartTraits& traits, const ChartData& data) 
 }
 
 std::string yearSuffix(const ChartData& data) {
-    return "/" + std::string(firstDayText(data, 1, kValueCount - 1).substr(0, 2));
+    const std::string_view day = firstDayText(data, 1, kValueCount - 1);
+    return "/" + std::string(day.size() >= 8 ? day.substr(6, 2) : std::string_view{});
 }
 
 std::vector<YearCell> yearCells(const ChartData& data) {
@@ -178,8 +179,8 @@ std::vector<YearCell> yearCells(const ChartData& data) {
     for (std::size_t p = 1; p < kValueCount; ++p) {
         if (data.values[p] == 0)
             continue;
+        const int day = twoDigits(data.dayTexts[p], 0);
         const int month = twoDigits(data.dayTexts[p], 3);
-        const int day = twoDigits(data.dayTexts[p], 6);
         if (month >= 1 && month <= 12 && day >= 1 && day <= 31)
             cells.push_back({month, day, price(data.values[p], core::Padding::none)});
     }

@@ -96,7 +96,7 @@ core::FileStatus readDetailList(const core::DataDir& dir, std::string_view fileN
 }
 
 std::string detailDate(const std::array<char, 6>& date) {
-    const std::array<char, 8> text{date[4], date[5], '/', date[2], date[3], '/', date[0], date[1]};
+    const std::array<char, 8> text{date[0], date[1], '.', date[2], date[3], '.', date[4], date[5]};
     std::string out;
     appendCp1252(out, {text.data(), text.size()});
     return out;

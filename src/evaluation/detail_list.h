@@ -43,7 +43,7 @@ struct DetailList {
 core::FileStatus readDetailList(const core::DataDir& dir, std::string_view fileName, const PeriodKeys& period,
                                 DetailList& out);
 
-// "YY/MM/DD" (UTF-8), the date as the list and the charts show it.
+// "DD.MM.YY" (UTF-8), the date as the list and the charts show it.
 std::string detailDate(const std::array<char, 6>& date);
 
 // The list line: place, date, "_" and the price with the sign, then from the second line on the difference with

@@ -31,7 +31,7 @@ std::string positionTitle() {
 void printDetailRow(std::string_view line) {
     beginListRow(kDetailReserve,
                  {positionTitle(),
-                  {{0, "Nr."}, {0.5, "JJ/MM/TT"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
+                  {{0, "Nr."}, {0.5, "TT.MM.JJ"}, {1.5, "Kurswert"}, {3.5, "Differenz"}, {5.5, "in Prozent"}},
                   true},
                  {{core::periodText(ui::program().settings.period)}});
     placeListRow(kDetailReserve);

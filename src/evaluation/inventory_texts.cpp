@@ -1,6 +1,5 @@
 #include "evaluation/inventory_texts.h"
 
-#include "core/century.h"
 #include "core/number_format.h"
 
 namespace evaluation {
@@ -28,8 +27,8 @@ std::string average(std::int32_t count, std::int32_t per) {
 
 std::string inventoryDateText(const std::optional<core::CalendarDay>& day) {
     if (!day)
-        return "00.00.00";
-    return twoDigits(core::twoDigitYear(day->year)) + "." + twoDigits(day->month) + "." + twoDigits(day->day);
+        return {};
+    return twoDigits(day->day) + "." + twoDigits(day->month) + "." + std::to_string(day->year);
 }
 
 std::int64_t memoryEstimate(const core::InventoryCounts& counts) {

@@ -26,7 +26,7 @@ struct InventoryTexts {
 
 InventoryTexts inventoryTexts(const core::InventoryCounts& counts);
 
-// Two-digit year, month, day: "93.01.04"; "00.00.00" when there is no date.
+// Day, month and full year: "04.01.1993"; empty when there is no date.
 std::string inventoryDateText(const std::optional<core::CalendarDay>& day);
 
 // The bytes all records take in their files, plus 1050; wide enough for the largest inventory.

@@ -48,11 +48,11 @@ std::string depotSelectionLine(std::string_view name, std::string_view depotNumb
 std::string historyLine(const PriceEntry& entry, int number) {
     std::string line = std::to_string(number);
     line += kColumnSeparator;
-    line.append(entry.year.data(), entry.year.size());
-    line += '/';
-    line.append(entry.month.data(), entry.month.size());
-    line += '/';
     line.append(entry.day.data(), entry.day.size());
+    line += '.';
+    line.append(entry.month.data(), entry.month.size());
+    line += '.';
+    line.append(entry.year.data(), entry.year.size());
     line += kColumnSeparator;
     formatPrice(priceOf(entry), line, Padding::underscores);
     return line;

@@ -472,24 +472,24 @@ TEST_F(ChartEngine, ValueTableLiesOverTheChartWhereItWasAskedFor) {
 
 TEST_F(ChartEngine, MonthTableRowsFollowEachOtherInsideTheBox) {
     chartData().values[5] = 10;
-    chartData().dayTexts[5] = "95/03/05";
+    chartData().dayTexts[5] = "05.03.95";
     chartData().values[9] = 11;
-    chartData().dayTexts[9] = "95/03/09";
+    chartData().dayTexts[9] = "09.03.95";
     for (TablePlacement placement : {TablePlacement::justShown, TablePlacement::repainted}) {
         draw(417, kBars, true, Target::window, placement);
         const int offset = placement == TablePlacement::repainted ? kHeight / 5 : 0;
-        ASSERT_TRUE(text("95/03/05"));
-        EXPECT_EQ(text("95/03/05")->y, offset + 10);
-        EXPECT_EQ(text("95/03/09")->y, offset + 20);
+        ASSERT_TRUE(text("05.03.95"));
+        EXPECT_EQ(text("05.03.95")->y, offset + 10);
+        EXPECT_EQ(text("09.03.95")->y, offset + 20);
         EXPECT_FALSE(text("Nr."));
     }
 }
 
 TEST_F(ChartEngine, YearChartHasNoValueTableButAYearTable) {
     chartData().values[59] = 1.5F;
-    chartData().dayTexts[59] = "95/02/28";
+    chartData().dayTexts[59] = "28.02.95";
     chartData().values[61] = 2.25F;
-    chartData().dayTexts[61] = "95/03/01";
+    chartData().dayTexts[61] = "01.03.95";
     draw(418, kBars, true, Target::window, TablePlacement::repainted);
     EXPECT_FALSE(text("1.50"));
 

@@ -13,7 +13,7 @@ const core::EvaluationPeriod kPeriod{{1, 1, 1995}, {31, 12, 2005}};
 TEST(ChartTitles, NameTheChartAndItsPeriod) {
     ChartData data;
     data.positionName = "Alpha AG";
-    data.dayTexts[0] = "95/03/06";
+    data.dayTexts[0] = "06.03.95";
     struct Case {
         int display;
         const char* first;
@@ -24,7 +24,7 @@ TEST(ChartTitles, NameTheChartAndItsPeriod) {
         {402, "Differenz in Prozent", " "},
         {411, "Alpha AG", "Zeitraum:  01.01.1995 -  31.12.2005 - Tiefstwerte"},
         {414, "Alpha AG", "Zeitraum:  01.01.1995 -  31.12.2005 - Höchste G.u.V."},
-        {415, "Alpha AG", "Aktuelle Anzeige: 95/03/06"},
+        {415, "Alpha AG", "Aktuelle Anzeige: 06.03.95"},
         {416, "Alpha AG", "Zeitraum:  01.01.1995 -  31.12.2005 - Zeichenstatistik"},
         {425, "Kursdifferenz prozentual", "Zeitraum:  01.01.1995 -  31.12.2005"},
         {429, "Anzahl ohne Änderung", "Zeitraum:  01.01.1995 -  31.12.2005"},
@@ -38,14 +38,14 @@ TEST(ChartTitles, NameTheChartAndItsPeriod) {
 
 TEST(ChartTitles, MonthAndYearComeFromTheFirstPricedDay) {
     ChartData month;
-    month.dayTexts[31] = "05/01/31"; // priced only on the 31st
+    month.dayTexts[31] = "31.01.05"; // priced only on the 31st
     EXPECT_EQ(chartTitle(*chartTraits(417), month, kPeriod).second, "Angezeigter Monat: 01/05");
 
     struct Case {
         const char* dayText;
         const char* title;
     };
-    for (const Case& c : {Case{"95/02/28", "Angezeigtes Jahr: 1995"}, Case{"07/12/31", "Angezeigtes Jahr: 2007"}}) {
+    for (const Case& c : {Case{"28.02.95", "Angezeigtes Jahr: 1995"}, Case{"31.12.07", "Angezeigtes Jahr: 2007"}}) {
         ChartData year;
         year.dayTexts[366] = c.dayText; // 31 December, the last slot
         EXPECT_EQ(chartTitle(*chartTraits(418), year, kPeriod).second, c.title);
@@ -105,11 +105,11 @@ TEST(ValueTableTexts, DetailRowsCarryNameDateAndDirection) {
     data.positionName = "Beta Holding AG";
     data.values[0] = 4.25F;
     data.directions[0] = '-';
-    data.dayTexts[0] = "95/03/06";
+    data.dayTexts[0] = "06.03.95";
     const ValueTableText gains = valueTableText(*chartTraits(414), data);
     EXPECT_EQ(gains.headings[2].text, "G/V");
     EXPECT_EQ(cellsOf(gains, 0),
-              (std::vector<TableCell>{{3, "1"}, {8, "Beta Holding"}, {24, "____4.25 -"}, {36, "95/03/06"}}));
+              (std::vector<TableCell>{{3, "1"}, {8, "Beta Holding"}, {24, "____4.25 -"}, {36, "06.03.95"}}));
 
     data.values[14] = 3;
     const ValueTableText signs = valueTableText(*chartTraits(416), data);
@@ -122,15 +122,15 @@ TEST(ValueTableTexts, MonthListsOnlyPricedDaysWithoutGaps) {
     ChartData data;
     data.positionName = "Gamma";
     data.values[3] = 12;
-    data.dayTexts[3] = "95/03/03";
+    data.dayTexts[3] = "03.03.95";
     data.values[17] = 0; // a stored price of 0 is listed too
-    data.dayTexts[17] = "95/03/17";
+    data.dayTexts[17] = "17.03.95";
     data.values[31] = 14;
-    data.dayTexts[31] = "95/03/31";
+    data.dayTexts[31] = "31.03.95";
     const ValueTableText table = valueTableText(*chartTraits(417), data);
     EXPECT_TRUE(table.headings.empty());
     ASSERT_EQ(table.rows.size(), 3u);
-    EXPECT_EQ(cellsOf(table, 1), (std::vector<TableCell>{{3, "3"}, {8, "Gamma"}, {24, "___12.00"}, {36, "95/03/03"}}));
+    EXPECT_EQ(cellsOf(table, 1), (std::vector<TableCell>{{3, "3"}, {8, "Gamma"}, {24, "___12.00"}, {36, "03.03.95"}}));
     EXPECT_EQ(cellsOf(table, 2)[0].text, "17");
     EXPECT_EQ(cellsOf(table, 3)[0].text, "31");
 }
@@ -138,9 +138,9 @@ TEST(ValueTableTexts, MonthListsOnlyPricedDaysWithoutGaps) {
 TEST(YearTableTexts, PricesGoToTheirMonthAndDay) {
     ChartData data;
     data.values[59] = 1.5F; // 28 February
-    data.dayTexts[59] = "95/02/28";
+    data.dayTexts[59] = "28.02.95";
     data.values[61] = 2.25F; // 1 March; slot 60, 29 February, stays empty in 1995
-    data.dayTexts[61] = "95/03/01";
+    data.dayTexts[61] = "01.03.95";
     data.values[100] = 9; // a value without a readable date is left out
     data.dayTexts[100] = "";
     EXPECT_EQ(yearSuffix(data), "/95");

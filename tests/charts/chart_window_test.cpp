@@ -182,7 +182,7 @@ protected:
         ui::program().settings = core::shippedSettings();
         chartData() = ChartData{};
         chartData().values[59] = 1.5F;
-        chartData().dayTexts[59] = "95/02/28";
+        chartData().dayTexts[59] = "28.02.95";
     }
     void TearDown() override {
         ui::program() = ui::Program{};

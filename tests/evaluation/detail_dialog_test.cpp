@@ -72,8 +72,8 @@ TEST_F(DetailDialog, OpensOnTheFirstPositionWithHeaderListAndAllPositions) {
     openFromMenu();
     EXPECT_EQ(header, (std::vector<std::string>{"AKT Aktie", "ZINC", "Zeitraum:  01.01.1980 -  31.12.2079",
                                                 "Anzahl Einträge: 2"}));
-    EXPECT_EQ(lines, (std::vector<std::string>{"1\t| 95/01/15\t| ____10.00    \t| ",
-                                               "2\t| 95/01/16\t| ____11.00    \t| ____1.00 +\t| ___10.00"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1\t| 15.01.95\t| ____10.00    \t| ",
+                                               "2\t| 16.01.95\t| ____11.00    \t| ____1.00 +\t| ___10.00"}));
     EXPECT_EQ(positionsList, (std::vector<std::string>{"ALPHA\t\x05"
                                                        "2",
                                                        "MIDAS\t\x05"
@@ -162,7 +162,7 @@ TEST_F(DetailDialog, ChangingAPriceOnTheEntrysOwnDay) {
     openFromMenu();
     EXPECT_EQ(entryDay, (core::CalendarDay{17, 3, 2001}));
     EXPECT_EQ(entryLine, 2);
-    EXPECT_EQ(changedLine, "2\t| 01/03/17\t| ___102.50  \t| ____2.50 +\t| ____2.50");
+    EXPECT_EQ(changedLine, "2\t| 17.03.01\t| ___102.50  \t| ____2.50 +\t| ____2.50");
     EXPECT_EQ(selectedAfter, 1);
     EXPECT_EQ(dir.read("MIDASFFF.AKT"), entry("150301", "00010000", "G ") + std::string("17030100010250\0\0", 16) +
                                             entry("010100", "00005000") + entry("311200", "00006000"));
@@ -207,15 +207,15 @@ TEST_F(DetailDialog, TheNineChartViews) {
         std::string dayText;
         char direction;
     } expected[] = {
-        {410, 0, 101, "01/03/17", 0},
-        {411, 0, 50, "00/01/01", 0},
-        {412, 0, 10, "00/12/31", '+'},
-        {413, 0, 51, "00/01/01", '-'},
-        {414, 0, 51, "00/01/01", '-'},
-        {415, 0, 100, "01/03/15", 0},
+        {410, 0, 101, "17.03.01", 0},
+        {411, 0, 50, "01.01.00", 0},
+        {412, 0, 10, "31.12.00", '+'},
+        {413, 0, 51, "01.01.00", '-'},
+        {414, 0, 51, "01.01.00", '-'},
+        {415, 0, 100, "15.03.01", 0},
         {416, 0, 3, "", 0},
-        {417, 17, 101, "01/03/17", 0},
-        {418, 366, 60, "00/12/31", 0},
+        {417, 17, 101, "17.03.01", 0},
+        {418, 366, 60, "31.12.00", 0},
     };
     for (std::size_t i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(expected[i].display);
@@ -277,13 +277,13 @@ TEST_F(DetailDialog, OverallOverview) {
     EXPECT_EQ(helpInside, 211);
     EXPECT_EQ(header, "MIDAS");
     EXPECT_EQ(fields, (std::vector<std::pair<int, std::string>>{
-                          {102, "3"}, {103, "2"}, {104, "1"}, {105, "0"}, {112, "01/03/15"}, {113, "00/12/31"}}));
+                          {102, "3"}, {103, "2"}, {104, "1"}, {105, "0"}, {112, "15.03.01"}, {113, "31.12.00"}}));
     EXPECT_EQ(tables,
               (std::vector<std::vector<std::string>>{
-                  {"__101.00\t| 01/03/17", "__100.00\t| 01/03/15", "___60.00\t| 00/12/31", "___50.00\t| 00/01/01"},
-                  {"___50.00\t| 00/01/01", "___60.00\t| 00/12/31", "__100.00\t| 01/03/15", "__101.00\t| 01/03/17"},
-                  {"___10.00\t| 00/12/31", "____1.00\t| 01/03/17"},
-                  {"___51.00\t| 00/01/01"}}));
+                  {"__101.00\t| 17.03.01", "__100.00\t| 15.03.01", "___60.00\t| 31.12.00", "___50.00\t| 01.01.00"},
+                  {"___50.00\t| 01.01.00", "___60.00\t| 31.12.00", "__100.00\t| 15.03.01", "__101.00\t| 17.03.01"},
+                  {"___10.00\t| 31.12.00", "____1.00\t| 17.03.01"},
+                  {"___51.00\t| 01.01.00"}}));
 }
 
 // The price overview opens the detail information on its selected line and gets its DialogMode back.
@@ -344,12 +344,12 @@ TEST_F(DetailPrint, DetailLinesWithPageBreaks) {
         ASSERT_EQ(job.pages.size(), pages);
         for (const auto& page : job.pages) {
             const auto texts = pageTexts(page);
-            for (const char* text : {"AKT Aktie, ZINC", "Zeitraum:  01.01.1980 -  31.12.2079", "Nr.", "JJ/MM/TT",
+            for (const char* text : {"AKT Aktie, ZINC", "Zeitraum:  01.01.1980 -  31.12.2079", "Nr.", "TT.MM.JJ",
                                      "Kurswert", "Differenz", "in Prozent"})
                 EXPECT_TRUE(has(texts, text)) << text;
         }
         const auto first = pageTexts(job.pages.front());
-        for (const char* text : {"1", "95/01/15", "   125.00  G ", "   25.00 -", "   25.00"})
+        for (const char* text : {"1", "15.01.95", "   125.00  G ", "   25.00 -", "   25.00"})
             EXPECT_TRUE(has(first, text)) << text;
         EXPECT_TRUE(has(pageTexts(job.pages.back()), std::to_string(lines)));
     }
@@ -376,11 +376,11 @@ TEST_F(DetailPrint, OverallOverviewOnOnePage) {
                              "Zugänge: ",         "2",
                              "Abgänge: ",         "1",
                              "Gleich: ",          "0",
-                             "Erster Eintrag: ",  "01/03/15",
-                             "Letzter Eintrag: ", "00/12/31",
+                             "Erster Eintrag: ",  "15.03.01",
+                             "Letzter Eintrag: ", "31.12.00",
                              "Höchstwerte",       "Tiefstwerte",
                              "Höchst-Gewinne",    "Höchst-Verluste",
-                             "  101.00",          "01/03/17",
+                             "  101.00",          "17.03.01",
                              "   51.00"})
         EXPECT_TRUE(has(texts, text)) << text;
 }

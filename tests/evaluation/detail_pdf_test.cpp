@@ -23,15 +23,15 @@ TEST_F(DetailPdf, DetailLinesAndOverallOverview) {
 
     const std::string lines = pageText(detail, 1);
     for (const char* expected :
-         {"AKT Aktie, ALPHA", "Zeitraum: 01.01.1980 - 31.12.2079", "Nr.", "JJ/MM/TT", "Kurswert", "Differenz",
-          "in Prozent", "99/12/31", "100.00 G", "25.00 +", "125.00 -", ">9999.99", "0.50 +"})
+         {"AKT Aktie, ALPHA", "Zeitraum: 01.01.1980 - 31.12.2079", "Nr.", "TT.MM.JJ", "Kurswert", "Differenz",
+          "in Prozent", "31.12.99", "100.00 G", "25.00 +", "125.00 -", ">9999.99", "0.50 +"})
         EXPECT_NE(lines.find(expected), std::string::npos) << expected << "\n" << lines;
     EXPECT_EQ(lines.find('_'), std::string::npos) << lines;
 
     const std::string summary = pageText(overview, 1);
     for (const char* expected : {"AKT Aktie, ALPHA", "Gesamtübersicht", "Gesamt:", "Zugänge:", "Abgänge:", "Gleich:",
-                                 "Erster Eintrag:", "99/12/31", "Letzter Eintrag:", "00/01/05", "Höchstwerte",
-                                 "Tiefstwerte", "Höchst-Gewinne", "Höchst-Verluste", "125.00", "00/01/03"})
+                                 "Erster Eintrag:", "31.12.99", "Letzter Eintrag:", "05.01.00", "Höchstwerte",
+                                 "Tiefstwerte", "Höchst-Gewinne", "Höchst-Verluste", "125.00", "03.01.00"})
         EXPECT_NE(summary.find(expected), std::string::npos) << expected << "\n" << summary;
     EXPECT_EQ(summary.find('_'), std::string::npos) << summary;
 }

@@ -31,9 +31,9 @@ TEST(DetailScript, SteppingAndCorrectingAPrice) {
                                                                    "click 122\n");
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains("control 102 static enabled visible \"3.1.2000\"")) << result.transcript;
-    EXPECT_TRUE(result.contains("  item 1 selected \"2\\t| 00/01/03\\t| __2050.00  \\t| ___50.00 +\\t| ____2.50\""))
+    EXPECT_TRUE(result.contains("  item 1 selected \"2\\t| 03.01.00\\t| __2050.00  \\t| ___50.00 +\\t| ____2.50\""))
         << result.transcript;
-    EXPECT_TRUE(result.contains("  item 0 selected \"1\\t| 95/01/15\\t| ____10.00    \\t| \"")) << result.transcript;
+    EXPECT_TRUE(result.contains("  item 0 selected \"1\\t| 15.01.95\\t| ____10.00    \\t| \"")) << result.transcript;
     EXPECT_EQ(dir.read("ALPHAFFF.AKI"), entry("311299", "00200000", "G ") + std::string("03010000205000\0\0", 16));
 }
 

@@ -63,14 +63,14 @@ TEST(DetailList, LinesOfTheEntriesInThePeriod) {
                               entry("010101", "00005000", "\0\0"sv) + // 2001: outside
                               entry("020100", "00001009", "s\0"sv);   // stored later for an earlier day
     const std::vector<std::string> expected{
-        "2\t| 99/12/30\t| ___100.00  \t| ",
-        "3\t| 99/12/31\t| ___101.00  G \t| ____1.00 +\t| ____1.00",
-        "4\t| 00/01/03\t| ___101.00  b \t| ____0.00 ±\t| ____0.00",
-        "5\t| 00/01/04\t| ____99.99  \t| ____1.01 -\t| ____1.01",
-        "6\t| 00/01/05\t| _____0.00  \t| ___99.99 -\t| >9999.99",
-        "7\t| 00/01/06\t| ____10.05    \t| ___10.05 +\t| >9999.99",
-        "8\t| 00/01/07\t| ____10.09  OS\t| ____0.04 +\t| ____0.40",
-        "10\t| 00/01/02\t| ____10.09  s\t| ____0.00 ±\t| ____0.00",
+        "2\t| 30.12.99\t| ___100.00  \t| ",
+        "3\t| 31.12.99\t| ___101.00  G \t| ____1.00 +\t| ____1.00",
+        "4\t| 03.01.00\t| ___101.00  b \t| ____0.00 ±\t| ____0.00",
+        "5\t| 04.01.00\t| ____99.99  \t| ____1.01 -\t| ____1.01",
+        "6\t| 05.01.00\t| _____0.00  \t| ___99.99 -\t| >9999.99",
+        "7\t| 06.01.00\t| ____10.05    \t| ___10.05 +\t| >9999.99",
+        "8\t| 07.01.00\t| ____10.09  OS\t| ____0.04 +\t| ____0.40",
+        "10\t| 02.01.00\t| ____10.09  s\t| ____0.00 ±\t| ____0.00",
     };
     EXPECT_EQ(textsOf(listOf(bytes, kTurnOfTheCentury)), expected);
 }
@@ -148,7 +148,7 @@ TEST(DetailViews, RankingsWithTiesAndZeroPrices) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         EXPECT_EQ(slotsOf(rankLines(list, c.kind)), c.slots);
     }
-    EXPECT_EQ(rankingLines(list, RankingKind::losses), std::vector<std::string>{"____7.00\t| 95/01/01"});
+    EXPECT_EQ(rankingLines(list, RankingKind::losses), std::vector<std::string>{"____7.00\t| 01.01.95"});
 }
 
 // The seventeenth value pushes the smallest out; an equal value behind the sixteenth does not get in.
@@ -224,12 +224,12 @@ TEST(CalendarPrices, MonthAndYearByDay) {
 
     charts::ChartData data2;
     data2.values[100] = 5;
-    data2.dayTexts[3] = "95/01/03";
+    data2.dayTexts[3] = "03.01.95";
     fillCalendarChart(year, data2);
     EXPECT_EQ(data2.values[100], 0);
     EXPECT_TRUE(data2.dayTexts[3].empty());
     EXPECT_FLOAT_EQ(data2.values[366], 31.12f);
-    EXPECT_EQ(data2.dayTexts[366], "95/12/31");
+    EXPECT_EQ(data2.dayTexts[366], "31.12.95");
 
     EXPECT_EQ(readCalendarPrices(data, "BETAFFFF.AKT", CalendarSpan::year, {'1', '0', '0', '2', '9', '5'}, year),
               core::FileStatus::notFound);
@@ -243,11 +243,11 @@ TEST(DetailCharts, ValuesDatesAndDirections) {
     charts::ChartData data;
     data.values[10] = 1;
     data.directions[10] = '-';
-    data.dayTexts[10] = "95/01/09";
+    data.dayTexts[10] = "09.01.95";
     fillRankingChart(list, RankingKind::gainsAndLosses, data);
     EXPECT_FLOAT_EQ(data.values[0], 3.5f);
     EXPECT_EQ(data.directions[0], '-');
-    EXPECT_EQ(data.dayTexts[0], "95/01/04");
+    EXPECT_EQ(data.dayTexts[0], "04.01.95");
     EXPECT_FLOAT_EQ(data.values[1], 2.5f);
     EXPECT_EQ(data.directions[1], '+');
     EXPECT_EQ(data.values[2], 0);
@@ -257,7 +257,7 @@ TEST(DetailCharts, ValuesDatesAndDirections) {
 
     fillVisibleChart(list, 2, data);
     EXPECT_FLOAT_EQ(data.values[0], 9.0f);
-    EXPECT_EQ(data.dayTexts[1], "95/01/05");
+    EXPECT_EQ(data.dayTexts[1], "05.01.95");
     EXPECT_EQ(data.values[2], 0);
     EXPECT_TRUE(data.dayTexts[2].empty());
 

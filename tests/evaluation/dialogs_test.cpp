@@ -138,7 +138,7 @@ TEST_F(QuickInfoDialog, ChartOfTheVisibleLines) {
         dir.write(name + "FFFF.AKT", entry("010395", "00010000") + entry("020395", i % 2 ? "00011000" : "00009000"));
     }
     writePositions(dir, many);
-    charts::chartData().dayTexts[3] = "95/03/01"; // left by an earlier chart
+    charts::chartData().dayTexts[3] = "01.03.95"; // left by an earlier chart
     std::string window;
     int shownChart = 0;
     charts::ChartData shown;
@@ -254,7 +254,7 @@ TEST_F(InventoryDialog, RecountsAndShowsTheFigures) {
     });
     shell::WNDPROC(*window, 2400);
     const std::vector<std::pair<int, std::string>> expected{
-        {104, "3"}, {103, "10"},   {105, "3.33"}, {106, "93.01.04"}, {107, "26.12.17"}, {114, "0"},
+        {104, "3"}, {103, "10"},   {105, "3.33"}, {106, "04.01.1993"}, {107, "17.12.2026"}, {114, "0"},
         {110, "0"}, {115, "0.00"}, {112, "2"},    {116, "0"},        {108, "2730 Byte"}};
     EXPECT_EQ(fields, expected);
     EXPECT_FALSE(directoryEditable);

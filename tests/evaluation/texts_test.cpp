@@ -75,8 +75,8 @@ TEST(InventoryTexts, NoDataAtAll) {
     for (const std::string* count : {&texts.positions, &texts.priceEntries, &texts.depots, &texts.depotEntries,
                                      &texts.addresses, &texts.bankConnections})
         EXPECT_EQ(*count, "0");
-    EXPECT_EQ(texts.earliest, "00.00.00");
-    EXPECT_EQ(texts.latest, "00.00.00");
+    EXPECT_EQ(texts.earliest, "");
+    EXPECT_EQ(texts.latest, "");
     EXPECT_EQ(texts.entriesPerPosition, "0.00");
     EXPECT_EQ(texts.entriesPerDepot, "0.00");
     EXPECT_EQ(texts.memory, "1050 Byte");
@@ -96,8 +96,8 @@ TEST(InventoryTexts, CountsDatesAveragesAndMemory) {
     EXPECT_EQ(texts.positions, "3");
     EXPECT_EQ(texts.priceEntries, "10");
     EXPECT_EQ(texts.entriesPerPosition, "3.33");
-    EXPECT_EQ(texts.earliest, "93.01.04");
-    EXPECT_EQ(texts.latest, "26.12.17");
+    EXPECT_EQ(texts.earliest, "04.01.1993");
+    EXPECT_EQ(texts.latest, "17.12.2026");
     EXPECT_EQ(texts.entriesPerDepot, "3.50");
     EXPECT_EQ(texts.bankConnections, "3");
     // 3 x 190 + 10 x 16 + 2 x 226 + 7 x 298 + 4 x 475 + 1050; bank connections take nothing

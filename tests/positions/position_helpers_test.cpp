@@ -103,7 +103,7 @@ TEST(ListLines, LinesOfTheThreeLists) {
                                         "1");
     EXPECT_EQ(depotSelectionLine("Depot Süd", "4711", "50010060", 2), "DEP\t| Depot Süd\t| 4711\t| 50010060\t\x05"
                                                                       "2");
-    EXPECT_EQ(historyLine(entry, 4), "4\t| 93/03/05\t| __123.45");
+    EXPECT_EQ(historyLine(entry, 4), "4\t| 05.03.93\t| __123.45");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(PriceHistory, ListsEntriesInFileOrderUnderTheHeader) {
         std::vector<std::string> header;
     } cases[] = {
         {1,
-         {"1\t| 93/03/06\t| __123.45", "2\t| 00/01/01\t| ____0.05", "3\t| 93/03/05\t| ___10.00"},
+         {"1\t| 06.03.93\t| __123.45", "2\t| 01.01.00\t| ____0.05", "3\t| 05.03.93\t| ___10.00"},
          {"BETA", "WGS Währungsschein", "Anzahl Einträge: 3"}},
         {0, {}, {"ALPHA", "AKT Aktie", "Anzahl Einträge: 0"}},
     };

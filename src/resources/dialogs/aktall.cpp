@@ -18,7 +18,7 @@ const platform::DialogTemplate& aktallTemplate() {
         {},
         {
             {-1, ControlKind::StaticLeft, " Nr.", 10, 44, 28, 10},
-            {-1, ControlKind::StaticLeft, " JJ/MM/TT", 41, 44, 44, 10},
+            {-1, ControlKind::StaticLeft, " TT.MM.JJ", 41, 44, 44, 10},
             {-1, ControlKind::StaticLeft, " Kurswert", 86, 44, 60, 10},
             {105, ControlKind::ListBox, "", 8, 54, 154, 128, {.tabStop = true, .verticalScroll = true}},
             {107, ControlKind::PushButton, "&Hilfe", 8, 188, 50, 14, {.tabStop = true}},

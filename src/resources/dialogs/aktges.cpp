@@ -24,7 +24,7 @@ const platform::DialogTemplate& aktgesTemplate() {
         c.push_back({102, ControlKind::Frame, "", 4, 40, 228, 14});
         c.push_back({103, ControlKind::Frame, "", 235, 40, 120, 205});
         c.push_back({-1, ControlKind::StaticLeft, " Nr.", 7, 43, 26, 9});
-        c.push_back({-1, ControlKind::StaticLeft, " JJ/MM/TT", 35, 43, 40, 9});
+        c.push_back({-1, ControlKind::StaticLeft, " TT.MM.JJ", 35, 43, 40, 9});
         c.push_back({-1, ControlKind::StaticLeft, " Kurs", 77, 43, 49, 9});
         c.push_back({-1, ControlKind::StaticCenter, "Differenz", 128, 43, 50, 9});
         c.push_back({-1, ControlKind::StaticCenter, "%", 182, 43, 48, 9});
