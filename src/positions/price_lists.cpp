@@ -167,13 +167,13 @@ PriceChange priceChange(const DayPriceRow& row) {
     const long now = hundredths(*row.day);
     const long before = hundredths(*row.previous);
     if (now == before) {
-        return {};
+        return {.compared = true};
     }
     const double high = static_cast<double>(std::max(now, before));
     const double low = static_cast<double>(std::min(now, before));
     // A stored price of 0.00 rises beyond every percentage.
     const double percent = low > 0 ? 100.0 * high / low - 100.0 : std::numeric_limits<double>::infinity();
-    return {now > before ? '+' : '-', static_cast<double>(std::labs(now - before)) / 100.0, percent};
+    return {now > before ? '+' : '-', static_cast<double>(std::labs(now - before)) / 100.0, percent, true};
 }
 
 std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
@@ -189,7 +189,9 @@ std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
     line += core::kColumnSeparator;
     line += priceColumn(row.previous, 6);
     line += core::kColumnSeparator;
-    if (change.direction == 0) {
+    if (!change.compared) {
+        line += "\t ";
+    } else if (change.direction == 0) {
         line += kNoDifference;
         line += "\t 0.00";
     } else {

@@ -51,11 +51,13 @@ struct PriceChange {
     char direction = 0;
     double difference = 0;
     double percent = 0;
+    bool compared = false; // both days have a price
 };
 PriceChange priceChange(const DayPriceRow& row);
 
 // The price overview's line: number, type code, name, dividend, both prices, difference with direction,
-// percentage (">9999" above 9999.99), hidden record number.
+// percentage (">9999" above 9999.99), hidden record number. Without two prices to compare, difference and
+// percentage stay empty.
 std::string overviewLine(const DayPriceRow& row, const PriceChange& change);
 
 // Whether an overview line belongs to a position of type `code`.

@@ -75,14 +75,13 @@ void printPriceOverviewRow(std::string_view line) {
     cell(2.5, blanked(columnOfLine(4, line)));
     cell(4, blanked(columnOfLine(5, line)));
     cell(5.5, " ");
-    std::string difference = columnOfLine(6, line).substr(0, kDifferenceLength);
-    if (difference.size() > 8 && difference[8] == '\t') {
-        difference.resize(kDifferenceLength, ' ');
-        difference.replace(8, 2, " +");
+    // The difference with its direction; an unchanged price has none, a missing one no difference at all.
+    const std::string difference(cutAtTab(columnOfLine(6, line)).substr(0, kDifferenceLength));
+    if (!difference.empty()) {
+        setRightAligned(true);
+        printText(atInches(6.5), printState().currentY, blanked(difference), Role::normal, false);
+        setRightAligned(false);
     }
-    setRightAligned(true);
-    printText(atInches(6.5), printState().currentY, blanked(difference), Role::normal, false);
-    setRightAligned(false);
     cell(kClosingColumn, " ");
 }
 

@@ -229,10 +229,32 @@ TEST(PriceOverview, ShowsBothDaysWithDifferenceAndPercentage) {
         0, "1\\t| AKT\\t| ALPHA\\t| \\t| ___100.00  G \\t| ____80.00  \\t| ___20.00 +\\t 25.00\\t\\x051", true)))
         << result.transcript;
     EXPECT_TRUE(result.contains(
-        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052")));
+        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| \\t \\t\\x052")));
     EXPECT_TRUE(result.contains(
         listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| ___100.00    \\t| ______.01  b \\t| ___99.99 +\\t >9999\\t\\x053")));
     EXPECT_TRUE(result.contains("end AKTUEB 0"));
+}
+
+TEST(PriceOverview, AnUnchangedPriceShowsNoRiseAndAMissingOneNoDifference) {
+    const struct {
+        const char* alpha;      // ALPHA's price file
+        const char* difference; // difference and percentage columns as the list shows them
+    } cases[] = {
+        {"17122600005000~~16122600005000~~", "____0.00\\t 0.00"},
+        {"17122600005500~~16122600005000~~", "____5.00 +\\t 10.00"},
+        {"17122600004500~~16122600005000~~", "____5.00 -\\t 11.11"},
+        {"17122600005000~~", "\\t "}, // nothing the trading day before
+        {"16122600005000~~", "\\t "}, // nothing on the displayed day
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        ProgramDirectory dir;
+        writePositions(dir);
+        dir.write("ALPHAFFF.AKT", bytes(c.alpha));
+        const ScriptResult result = run(dir, "menu 1100\ndump 404\nclick 117\n");
+        const std::string line = "\\t| " + std::string(c.difference) + "\\t\\x051\"";
+        EXPECT_NE(result.transcript.find(line), std::string::npos) << line << "\n" << result.transcript;
+    }
 }
 
 struct OverviewPagingCase {
@@ -304,7 +326,7 @@ TEST(PriceOverview, GoToTypeSelectsTheFirstLineOfTheType) {
     writePositions(dir);
     const ScriptResult found = run(dir, "menu 1100\nclick 103\ncheck 108 on\nclick 115\ndump 404\nclick 117\n");
     EXPECT_TRUE(found.contains(
-        listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x053", true)))
+        listItem(2, "3\\t| FON\\t| ZINC\\t| \\t| _____0.00\\t| _____0.00\\t| \\t \\t\\x053", true)))
         << found.transcript;
     ProgramDirectory other;
     writePositions(other);
@@ -313,7 +335,7 @@ TEST(PriceOverview, GoToTypeSelectsTheFirstLineOfTheType) {
                                  "\"Typ <OPT> konnte nicht gefunden werden!\" -> ok"))
         << missing.transcript;
     EXPECT_TRUE(missing.contains(
-        listItem(0, "1\\t| AKT\\t| ALPHA\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x051", true)));
+        listItem(0, "1\\t| AKT\\t| ALPHA\\t| \\t| _____0.00\\t| _____0.00\\t| \\t \\t\\x051", true)));
 }
 
 // The legend is painted over the controls: the list stays, and the type search and the detail information
@@ -328,7 +350,7 @@ TEST(PriceOverview, TheSignLegendLocksTheOtherFunctionsUntilSwitchedOff) {
     EXPECT_TRUE(on.contains("control 103 button enabled visible \"&Gehezu Typ\""));
     EXPECT_TRUE(on.contains("control 404 listbox enabled visible \"\""));
     EXPECT_TRUE(on.contains(
-        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052", true)));
+        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| _____0.00\\t| _____0.00\\t| \\t \\t\\x052", true)));
     EXPECT_NE(on.exitStatus, 0); // "&Zurück" is out of reach
     ProgramDirectory other;
     writePositions(other);
@@ -353,7 +375,7 @@ TEST(PriceOverview, EnteringPricesFromTheOverviewRebuildsIt) {
     EXPECT_EQ(result.exitStatus, 0) << result.transcript;
     EXPECT_TRUE(result.contains(listItem(1, "2\\t| BETA ST\\t| _____0.00\\t\\x052", true))) << result.transcript;
     EXPECT_TRUE(result.contains(
-        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| ____42.00  \\t| _____0.00\\t| ____0.00\\t 0.00\\t\\x052", true)));
+        listItem(1, "2\\t| AKT\\t| BETA ST\\t| \\t| ____42.00  \\t| _____0.00\\t| \\t \\t\\x052", true)));
     EXPECT_EQ(dir.read("BETAFSTF.AKT"), bytes("17122600004200~~"));
 }
 

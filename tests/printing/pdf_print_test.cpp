@@ -48,7 +48,7 @@ TEST_F(PdfPrint, PriceOverviewComesOutAsPdf) {
     ASSERT_FALSE(file.empty()) << result.transcript;
     const std::string text = commandOutput("pdftotext -layout '" + file.string() + "' -");
     for (const char* expected : {"Kursübersicht", "17.12.2026", "16.12.2026", "Differenz", "Alpha", "100.00", "80.00",
-                                 "20.00 +", "Beta, 2,50", "0.00 +"})
+                                 "20.00 +", "Beta, 2,50"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find('_'), std::string::npos) << text;
 }

@@ -108,9 +108,14 @@ TEST_F(PrintRun, PositionsOverviewRows) {
 TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
     const NewPosition rising{"Alpha"};
     const NewPosition none{"Beta", "FON Fonds", "2,50"};
-    writePositions(dir_, {rising, none});
+    const NewPosition unchanged{"Gamma"};
+    const NewPosition onlyToday{"Delta"};
+    writePositions(dir_, {rising, none, unchanged, onlyToday});
     writePrice(dir_, rising, {16, 12, 2026}, 80);
     writePrice(dir_, rising, {17, 12, 2026}, 100);
+    writePrice(dir_, unchanged, {16, 12, 2026}, 50);
+    writePrice(dir_, unchanged, {17, 12, 2026}, 50);
+    writePrice(dir_, onlyToday, {17, 12, 2026}, 70);
 
     const auto result = run("menu 1120\n");
     EXPECT_TRUE(result.contains(R"(print 301 "Übersicht Kurse" pages=1 file="")")) << result.transcript;
@@ -141,7 +146,8 @@ TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
             EXPECT_EQ(t.x, xAt(6.5));
             differences.push_back(t.text.substr(t.text.find_first_not_of(' ')));
         }
-    EXPECT_EQ(differences, (std::vector<std::string>{"20.00 +", "0.00 +"}));
+    // An unchanged price shows no rise; without two prices there is no difference to print.
+    EXPECT_EQ(differences, (std::vector<std::string>{"20.00 +", "0.00"}));
 }
 
 TEST_F(PrintRun, PriceEntryListFromTheDialogAndTheOwnerIsUsableAgain) {
