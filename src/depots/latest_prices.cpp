@@ -44,7 +44,7 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
             keep(entry, positions::dateOrder(day.year, day.month, day.day));
         }
     };
-    const core::FileStatus read = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
+    const core::FileStatus read = core::readRecordBlocks(*path, positions::kPriceEntrySize, positions::kEveryEntry,
                                                          [&](const char* entries, std::size_t count) {
                                                              positions::readInRuns(entries, count, takeRun, takeEach);
                                                              return true;

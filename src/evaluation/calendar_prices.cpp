@@ -27,7 +27,7 @@ core::FileStatus readCalendarPrices(const core::DataDir& dir, std::string_view f
     if (!path)
         return core::FileStatus::notFound;
     const core::FileStatus status = core::readRecordBlocks(
-        *path, positions::kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        *path, positions::kPriceEntrySize, positions::kEveryEntry, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const char* entry = block + i * positions::kPriceEntrySize;
                 if (!sameField(entry, date, kYearAt) ||

@@ -300,7 +300,7 @@ core::FileStatus readPositionStatistics(const core::DataDir& dir, std::string_vi
     if (!path)
         return core::FileStatus::notFound;
     PositionStatistics statistics;
-    const core::FileStatus status = core::readRecordBlocks(*path, positions::kPriceEntrySize, core::kMaxLoopRecords,
+    const core::FileStatus status = core::readRecordBlocks(*path, positions::kPriceEntrySize, positions::kEveryEntry,
                                                            [&](const char* block, std::size_t count) {
                                                                statistics.add(block, count, period);
                                                                return true;

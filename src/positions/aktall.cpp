@@ -1,6 +1,7 @@
 #include "positions/aktall.h"
 
 #include "core/cp1252.h"
+#include "core/file_status.h"
 #include "core/fixed_text.h"
 #include "positions/list_lines.h"
 #include "positions/position_file.h"
@@ -37,8 +38,12 @@ void start(Dialog& dialog) {
     const std::string fileName = priceFileName(history.position);
     if (readPriceEntries(ui::program().dir, fileName, entries) == core::FileStatus::ioError)
         ui::reportUnreadable({fileName});
-    for (const PriceEntry& entry : entries)
+    // The list shows one line per entry, and a list stops at the loop limit.
+    for (const PriceEntry& entry : entries) {
+        if (history.count == core::kMaxLoopRecords)
+            break;
         dialog.addItem(kList, historyLine(entry, ++history.count));
+    }
 }
 
 void paint(const Message& message) {

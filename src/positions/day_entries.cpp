@@ -78,10 +78,6 @@ core::FileStatus removeDayEntries(const core::DataDir& dir, std::string_view fil
     if (size < 0) {
         return core::FileStatus::notFound;
     }
-    // Entries a loop cannot see would be lost by the rewrite.
-    if (size / static_cast<long>(kPriceEntrySize) > core::kMaxLoopRecords) {
-        return core::FileStatus::tooManyRecords;
-    }
     const auto key = entryDateKey(day);
     if (!key) {
         return core::FileStatus::ok;
@@ -89,7 +85,7 @@ core::FileStatus removeDayEntries(const core::DataDir& dir, std::string_view fil
     std::vector<char> kept;
     bool removed = false;
     const core::FileStatus read = core::readRecordBlocks(
-        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        *path, kPriceEntrySize, kEveryEntry, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const char* entry = block + i * kPriceEntrySize;
                 if (std::memcmp(entry, key->data(), key->size()) != 0) {

@@ -13,13 +13,13 @@ namespace {
 // Entries kept in `kept`; returns how many went, or -1 when the file could not be handled.
 int filterFile(const std::filesystem::path& path, core::CalendarDay lastDay, std::vector<char>& kept) {
     const long size = core::fileSize(path);
-    if (size < 0 || static_cast<std::size_t>(size) / kPriceEntrySize > static_cast<std::size_t>(core::kMaxLoopRecords))
+    if (size < 0)
         return -1;
     kept.clear();
     kept.reserve(static_cast<std::size_t>(size));
     int removed = 0;
     const core::FileStatus read = core::readRecordBlocks(
-        path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* entries, std::size_t count) {
+        path, kPriceEntrySize, kEveryEntry, [&](const char* entries, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 const char* entry = entries + i * kPriceEntrySize;
                 if (rawEntryDate(entry) <= lastDay)

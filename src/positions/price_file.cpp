@@ -185,7 +185,7 @@ core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileNa
     long match = -1;
     long seen = 0;
     const core::FileStatus read = core::readRecordBlocks(
-        file.fd(), kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        file.fd(), kPriceEntrySize, kEveryEntry, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i, ++seen) {
                 if (entryDateWord(block + i * kPriceEntrySize) == date) {
                     match = seen;
@@ -206,9 +206,6 @@ core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileNa
     }
     if (zeroPrice) {
         return core::FileStatus::ok;
-    }
-    if (seen >= core::kMaxLoopRecords) {
-        return core::FileStatus::tooManyRecords;
     }
     const long end = ::lseek(file.fd(), 0, SEEK_END);
     // A partial entry at the end would shift every later entry: the new one starts at a whole-entry boundary.
@@ -236,7 +233,7 @@ core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fil
         return core::FileStatus::unsafeName;
     }
     return core::readRecordBlocks(
-        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        *path, kPriceEntrySize, kEveryEntry, [&](const char* block, std::size_t count) {
             for (std::size_t i = 0; i < count; ++i) {
                 out.push_back(decodePriceEntry(
                     std::span<const char, kPriceEntrySize>(block + i * kPriceEntrySize, kPriceEntrySize)));

@@ -32,6 +32,10 @@ static_assert(2 + 2 + 2 + 8 + 2 == kPriceEntrySize);
 void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out);
 PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in);
 
+// Price files have no length limit: storing, deleting and every reader take all their entries. Only a list
+// that shows one line per entry stops at core::kMaxLoopRecords.
+inline constexpr std::size_t kEveryEntry = static_cast<std::size_t>(-1);
+
 // The largest price a price field holds, in hundredths: 99999.99. Larger prices are refused, not cut.
 inline constexpr std::int32_t kLargestPriceHundredths = 9'999'999;
 
@@ -60,7 +64,7 @@ double priceOf(const PriceEntry& entry);
 std::string priceFileName(const PositionRecord& record);
 
 // Overwrites the entry of the same date in place, else appends; a new entry with price "00000000" is not
-// appended. tooManyRecords when the file already holds as many entries as a loop can see.
+// appended.
 core::FileStatus storeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry);
 
 // A price file storeDayPrice would have written, still open so that the caller can flush it with others.
@@ -72,7 +76,7 @@ struct WrittenPriceFile {
 core::FileStatus writeDayPrice(const core::DataDir& dir, std::string_view fileName, const PriceEntry& entry,
                                WrittenPriceFile& written);
 
-// The entries in file order, at most the loop limit; notFound when the file is missing.
+// Every entry in file order; notFound when the file is missing.
 core::FileStatus readPriceEntries(const core::DataDir& dir, std::string_view fileName, std::vector<PriceEntry>& out);
 
 } // namespace positions

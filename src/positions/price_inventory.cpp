@@ -33,7 +33,7 @@ FileInventory countFile(const core::DataDir& dir, const PositionRecord& record) 
         return file;
     ParsedEntries chunk;
     const core::FileStatus read = core::readRecordBlocks(
-        *path, kPriceEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t count) {
+        *path, kPriceEntrySize, kEveryEntry, [&](const char* block, std::size_t count) {
             // locals, so that the compiler need not reload them after every read through the char pointer
             std::int64_t low = file.earliest;
             std::int64_t high = file.latest;

@@ -68,7 +68,7 @@ void findDayEntries(const core::DataDir& dir, DayPriceRow& row, const DateKey& d
             }
         }
     };
-    const core::FileStatus read = core::readRecordBlocks(*path, kPriceEntrySize, core::kMaxLoopRecords,
+    const core::FileStatus read = core::readRecordBlocks(*path, kPriceEntrySize, kEveryEntry,
                                                          [&](const char* block, std::size_t count) {
                                                              readInRuns(block, count, takeRun, takeEach);
                                                              return !done();

@@ -90,15 +90,15 @@ TEST(QuickInfoLines, FiguresOfOnePriceFile) {
     }
 }
 
-TEST(QuickInfoLines, EntriesBeyondTheLoopLimitAreNotSeen) {
+TEST(QuickInfoLines, EntriesBeyondTheLoopLimitAreSeen) {
     ProgramDirectory dir;
     writePositions(dir, {{"ALPHA", "AKT Aktie"}});
     std::string prices;
     for (int i = 0; i < 32000; ++i)
         prices += entry("010395", "00000100");
     dir.write("ALPHAFFF.AKT", prices + entry("020395", "00050000"));
-    EXPECT_EQ(linesOf(dir, QuickInfoKind::highest), std::vector<std::string>{"ALPHA\t| 01.03.95\t| ____1.00"});
-    EXPECT_EQ(linesOf(dir, QuickInfoKind::entries), std::vector<std::string>{"ALPHA\t| 01.03.95 - 01.03.95\t| 32000"});
+    EXPECT_EQ(linesOf(dir, QuickInfoKind::highest), std::vector<std::string>{"ALPHA\t| 02.03.95\t| __500.00"});
+    EXPECT_EQ(linesOf(dir, QuickInfoKind::entries), std::vector<std::string>{"ALPHA\t| 01.03.95 - 02.03.95\t| 32001"});
 }
 
 TEST(QuickInfoLines, OneLinePerPositionWithAPriceFileThatPassesTheFilter) {

@@ -75,15 +75,15 @@ TEST_F(DayEntries, ADayNotInTheFileChangesNothing) {
     EXPECT_EQ(positions::removeDayEntries(dir(), "MISSINGF.AKT", day(6, 3, 1993)), core::FileStatus::notFound);
 }
 
-TEST_F(DayEntries, RefusesToDropEntriesBeyondTheLoopLimit) {
+TEST_F(DayEntries, FindsTheDayBeyondTheLoopLimitAndKeepsEveryOtherEntry) {
     const std::string one = "0503930000100000";
     std::string bytes;
     for (int i = 0; i <= core::kMaxLoopRecords; ++i) {
         bytes += one;
     }
-    writeBytes(kFile, bytes);
-    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(5, 3, 1993)), core::FileStatus::tooManyRecords);
-    EXPECT_EQ(readBytes(kFile).size(), bytes.size());
+    writeBytes(kFile, bytes + "0603930000200000");
+    EXPECT_EQ(positions::removeDayEntries(dir(), kFile, day(6, 3, 1993)), core::FileStatus::ok);
+    EXPECT_EQ(readBytes(kFile), bytes);
 }
 
 } // namespace

@@ -54,17 +54,17 @@ TEST_F(PriceDeletionTest, RemovesEntriesOnOrBeforeTheDayAndKeepsTheOrderOfTheRes
     }
 }
 
-TEST_F(PriceDeletionTest, AFileLongerThanALoopCanSeeIsLeftWholeAndNamed) {
+TEST_F(PriceDeletionTest, AFileLongerThanTheLoopLimitIsFilteredWhole) {
     std::string longFile;
     for (int i = 0; i < core::kMaxLoopRecords + 1; ++i)
         longFile += entry("010193");
-    dir.write("BETAFFFF.AKT", longFile);
+    dir.write("BETAFFFF.AKT", longFile + entry("010194"));
 
     const PriceDeletion deletion = deletePricesUpTo(core::DataDir(dir.path()), {31, 12, 1993});
 
-    EXPECT_EQ(deletion.failedFiles, std::vector<std::string>{"BETAFFFF.AKT"});
-    EXPECT_EQ(dir.read("BETAFFFF.AKT").size(), longFile.size());
-    EXPECT_EQ(deletion.removed, 4); // the other files were handled
+    EXPECT_TRUE(deletion.failedFiles.empty());
+    EXPECT_EQ(dir.read("BETAFFFF.AKT"), entry("010194"));
+    EXPECT_EQ(deletion.removed, core::kMaxLoopRecords + 1 + 4); // with the other files' entries
 }
 
 } // namespace

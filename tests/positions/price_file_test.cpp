@@ -191,7 +191,7 @@ TEST_F(PriceFileTest, AppendsAfterWholeEntriesOnly) {
     EXPECT_EQ(file(), bytesOf(entry(day(5, 3, 1993), 10)) + bytesOf(next));
 }
 
-TEST_F(PriceFileTest, ReadingStopsAtTheLoopLimitAndAppendingBeyondItIsRefused) {
+TEST_F(PriceFileTest, ReadingAndStoringTakeEntriesBeyondTheLoopLimit) {
     const std::string one = bytesOf(entry(day(5, 3, 1993), 10));
     std::string full;
     for (int i = 0; i < core::kMaxLoopRecords + 1; ++i) {
@@ -200,9 +200,12 @@ TEST_F(PriceFileTest, ReadingStopsAtTheLoopLimitAndAppendingBeyondItIsRefused) {
     writeBytes("ALPHAFFF.AKT", full);
     std::vector<PriceEntry> read;
     ASSERT_EQ(positions::readPriceEntries(dir(), "ALPHAFFF.AKT", read), FileStatus::ok);
-    EXPECT_EQ(read.size(), static_cast<std::size_t>(core::kMaxLoopRecords));
-    EXPECT_EQ(store(entry(day(6, 3, 1993), 1)), FileStatus::tooManyRecords);
-    EXPECT_EQ(file().size(), full.size());
+    EXPECT_EQ(read.size(), static_cast<std::size_t>(core::kMaxLoopRecords) + 1);
+    // A new day is appended, and storing it again overwrites it where it stands.
+    ASSERT_EQ(store(entry(day(6, 3, 1993), 1)), FileStatus::ok);
+    EXPECT_EQ(file(), full + bytesOf(entry(day(6, 3, 1993), 1)));
+    ASSERT_EQ(store(entry(day(6, 3, 1993), 2)), FileStatus::ok);
+    EXPECT_EQ(file(), full + bytesOf(entry(day(6, 3, 1993), 2)));
 }
 
 TEST_F(PriceFileTest, MissingAndUnsafeFiles) {

@@ -1,4 +1,5 @@
 #include "dialog_fixture.h"
+#include "core/dates.h"
 #include "positions/aktall.h"
 #include "positions/aktdef.h"
 #include "positions/aktein.h"
@@ -61,6 +62,32 @@ TEST(DeletionByDate, DatesAnswersAndCounts) {
             EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
         EXPECT_EQ(dir.read("ALPHAFFF.AKT"), c.alphaAfter);
     }
+}
+
+// A price file far beyond the loop limit: deletion by date counts what it removed, the overview and the price
+// entry find the displayed day's entry at the end of it.
+TEST(LongPriceFiles, DeletionOverviewAndPriceEntryTakeEveryEntry) {
+    std::string later;
+    for (int i = 0; i < core::kMaxLoopRecords; ++i)
+        later += entry("010195");
+    std::string of1993;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            if (core::isCalendarDay(day, month, 1993))
+                of1993 += entry((std::string(day < 10 ? "0" : "") + std::to_string(day) + (month < 10 ? "0" : "") +
+                                 std::to_string(month) + "93")
+                                    .c_str());
+    ProgramDirectory dir;
+    dir.write(kPositionFileName, positionBytes({position("ALPHA", "AKT Aktie")}));
+    dir.write("ALPHAFFF.AKT", later + of1993 + entry("171226", "00012345"));
+
+    const auto result = runScript(dir, std::string(testing_support::kFreshStart) +
+                                           "menu 1170\ntype 111 31\ntype 112 12\ntype 113 93\nclick 1\nanswer ok\n"
+                                           "menu 1100\ndump 404\nclick 117\n"
+                                           "menu 1110\ntype 113 99,5\nclick 110\nclick 112\n");
+    EXPECT_TRUE(result.contains(informationLine("365  Einträge wurden gelöscht"))) << result.transcript;
+    EXPECT_NE(result.transcript.find("| ___123.45  \\t| "), std::string::npos) << result.transcript;
+    EXPECT_EQ(dir.read("ALPHAFFF.AKT"), later + "17122600009950" + std::string(2, '\0')); // a typed price has no sign
 }
 
 class PriceHistory : public test::DialogTest {};
