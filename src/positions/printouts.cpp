@@ -75,8 +75,11 @@ void printPriceOverviewRow(std::string_view line) {
     cell(2.5, blanked(columnOfLine(4, line)));
     cell(4, blanked(columnOfLine(5, line)));
     cell(5.5, " ");
-    // The difference with its direction; an unchanged price has none, a missing one no difference at all.
-    const std::string difference(cutAtTab(columnOfLine(6, line)).substr(0, kDifferenceLength));
+    // The difference with its direction; an unchanged price has none (two blanks keep the decimals in line), a
+    // missing one no difference at all.
+    std::string difference(cutAtTab(columnOfLine(6, line)).substr(0, kDifferenceLength));
+    if (!difference.empty() && !difference.ends_with(" +") && !difference.ends_with(" -"))
+        difference += "  ";
     if (!difference.empty()) {
         setRightAligned(true);
         printText(atInches(6.5), printState().currentY, blanked(difference), Role::normal, false);

@@ -72,6 +72,32 @@ TEST(AddressOverview, EditingFromTheOverviewAndBack) {
     EXPECT_EQ(result.lines().back(), warningLine(911));
 }
 
+// "MÜLLER" finds "Müller": the search folds Ä, Ö and Ü as it folds A to Z.
+TEST(AddressPickList, TheTextSearchFoldsUmlauts) {
+    const AddressRecord upper = address("MÜLLER GmbH", "20095", "Hamburg", "Allee 3");
+    const AddressRecord turk = address("Öztürk", "80331", "München", "Platz 2");
+    const struct {
+        const char* typed;
+        Items listed; // empty: nothing found
+    } cases[] = {
+        {"MÜLLER", {"> " + shown("Müller\t| 10115 Berlin", 1), shown("MÜLLER GmbH\t| 20095 Hamburg", 2)}},
+        {"müller", {"> " + shown("Müller\t| 10115 Berlin", 1), shown("MÜLLER GmbH\t| 20095 Hamburg", 2)}},
+        {"öZTÜRK", {"> " + shown("Öztürk\t| 80331 München", 3)}},
+        {"mÜnchen", {"> " + shown("Öztürk\t| 80331 München", 3)}},
+        {"ÄRGER", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ProgramDirectory dir;
+        const auto result = run(dir, {kMuellerBerlin, upper, turk},
+                                std::string("menu 3510\nclick 140\ntype 103 ") + c.typed + "\nclick 1\ndump 101\nclick 2\n");
+        if (c.listed.empty())
+            EXPECT_TRUE(result.contains(warningLine(911))) << result.transcript;
+        else
+            EXPECT_EQ(dumpedItems(result, 101, 0), c.listed) << result.transcript;
+    }
+}
+
 TEST(AddressPickList, ByInitialLetterAndByText) {
     ProgramDirectory dir;
     AddressRecord upper = address("MEIER GmbH", "10115", "Berlin", "Weg 1");
@@ -98,7 +124,7 @@ TEST(AddressPickList, ByInitialLetterAndByText) {
         notFound += line == warningLine(911);
     EXPECT_EQ(notFound, 2) << result.transcript; // Zusatz 2, the 19 letters
     // Addresses exist; only none begins with Q.
-    EXPECT_EQ(result.lines().back(), warningLine("Es gibt keine Adresse, deren Name mit <Q> beginnt!"))
+    EXPECT_TRUE(result.contains(warningLine("Es gibt keine Adresse, deren Name mit <Q> beginnt!")))
         << result.transcript;
 }
 

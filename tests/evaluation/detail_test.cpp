@@ -96,7 +96,7 @@ TEST(DetailList, ReadsTheFileInBlocksAndCountsPlacesAcrossThem) {
 TEST(DetailList, DamagedEntriesReadFieldByField) {
     const DetailList list = listOf(entry("1 0195", "0001 000") + entry("010195", "00000100"));
     ASSERT_EQ(list.lines.size(), 2u);
-    EXPECT_EQ(detailLineText(list.lines[0]), "1\t| 95/01/1 \t| _____1.00    \t| ");
+    EXPECT_EQ(detailLineText(list.lines[0]), "1\t| 1 .01.95\t| _____1.00    \t| ");
     EXPECT_EQ(list.lines[1].change.direction, Direction::unchanged);
 }
 

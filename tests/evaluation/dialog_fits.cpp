@@ -3,6 +3,7 @@
 #include "price_files.h"
 #include "script_fixture.h"
 
+#include "evaluation/inventory_texts.h"
 #include "resources/dialogs/gesueb.h"
 
 #include <string>
@@ -39,8 +40,8 @@ const bool registered = testing_support::registerFitCases({
              box.setText(id, "16000000");
          for (const int id : {105, 115})
              box.setText(id, "32000.00");
-         box.setText(106, "80.01.02");
-         box.setText(107, "79.12.31");
+         box.setText(106, evaluation::inventoryDateText(core::CalendarDay{28, 2, 1980}));
+         box.setText(107, evaluation::inventoryDateText(core::CalendarDay{31, 12, 2079}));
          box.setText(112, "32767");
          box.setText(116, "10");
          box.setText(108, "5039773375 Byte");

@@ -86,7 +86,7 @@ TEST(LongPriceFiles, DeletionOverviewAndPriceEntryTakeEveryEntry) {
                                            "menu 1100\ndump 404\nclick 117\n"
                                            "menu 1110\ntype 113 99,5\nclick 110\nclick 112\n");
     EXPECT_TRUE(result.contains(informationLine("365  Einträge wurden gelöscht"))) << result.transcript;
-    EXPECT_NE(result.transcript.find("| ___123.45  \\t| "), std::string::npos) << result.transcript;
+    EXPECT_NE(result.transcript.find("\\t| ALPHA\\t| \\t| ___123.45 "), std::string::npos) << result.transcript;
     EXPECT_EQ(dir.read("ALPHAFFF.AKT"), later + "17122600009950" + std::string(2, '\0')); // a typed price has no sign
 }
 

@@ -100,11 +100,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverviewLine,
                                            ChangeCase{"00010000", "00010000",
                                                       "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05"
                                                       "7"},
+                                           // Without a price on one of the days there is nothing to compare.
                                            ChangeCase{"00010000", nullptr,
-                                                      "\t| _____0.00\t| ____0.00\t 0.00\t\x05"
+                                                      "\t| _____0.00\t| \t \t\x05"
                                                       "7"},
                                            ChangeCase{nullptr, "00010000",
-                                                      "\t| ___100.00  G \t| ____0.00\t 0.00\t\x05"
+                                                      "\t| ___100.00  G \t| \t \t\x05"
                                                       "7"},
                                            // Differences are exact: single-precision arithmetic would show 65432.10.
                                            ChangeCase{"06543311", "00000100",

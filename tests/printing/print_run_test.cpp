@@ -147,7 +147,7 @@ TEST_F(PrintRun, PriceOverviewFromTheMenuPrintsEveryPosition) {
             differences.push_back(t.text.substr(t.text.find_first_not_of(' ')));
         }
     // An unchanged price shows no rise; without two prices there is no difference to print.
-    EXPECT_EQ(differences, (std::vector<std::string>{"20.00 +", "0.00"}));
+    EXPECT_EQ(differences, (std::vector<std::string>{"20.00 +", "0.00  "}));
 }
 
 TEST_F(PrintRun, PriceEntryListFromTheDialogAndTheOwnerIsUsableAgain) {

@@ -114,24 +114,30 @@ TEST(TypedNumbers, ACommaOrAPointSeparatesTheDecimalsAndOnlyOneIsTaken) {
 
 struct DateField {
     const char* dialog;
-    std::function<std::string(const std::string& day)> script;
+    // The script types `day` into the field; a day that exists goes on to what the dialog does next.
+    std::function<std::string(const std::string& day, bool exists)> script;
     std::string refusal;  // the field's date message, a whole transcript line
     std::string accepted; // a transcript line that shows the date was taken
 };
 
 const std::vector<DateField>& dateFields() {
     static const std::vector<DateField> fields{
-        {"current day", [](const std::string& day) { return "menu 4060\n" + typeDate(101, day) + "click 1\n"; },
+        {"current day",
+         [](const std::string& day, bool) { return "menu 4060\n" + typeDate(101, day) + "click 1\n"; },
          kWarning + R"(Das eingegebene Datum ist nicht korrekt!" -> ok)",
          kInformation + R"(Der Aktuelle Tag wurde neu eingestellt!" -> ok)"},
-        {"evaluation period",
-         [](const std::string& day) { return "menu 4050\n" + typeDate(101, day) + typeDate(104, "31 12 79") + "click 1\n"; },
-         kWarning + R"(Der Auswertungszeitraum <VON> ist fehlerhaft!" -> ok)", "end ZEITRAUM 1"},
+        {"evaluation period end",
+         [](const std::string& day, bool) {
+             return "menu 4050\n" + typeDate(101, "1 1 80") + typeDate(104, day) + "click 1\n";
+         },
+         kWarning + R"(Der Auswertungszeitraum <BIS> ist fehlerhaft!" -> ok)", "end ZEITRAUM 1"},
         {"deletion by date",
-         [](const std::string& day) { return "menu 1170\n" + typeDate(111, day) + "click 1\nanswer cancel\n"; },
+         [](const std::string& day, bool exists) {
+             return "menu 1170\n" + typeDate(111, day) + "click 1\n" + (exists ? "answer cancel\n" : "");
+         },
          kWarning + R"(Der Auswertungszeitraum <BIS> ist fehlerhaft!" -> ok)",
          R"(box question "Abfrage an den Benutzer von TICKORA..." "Wollen Sie den Löschvorgang wirklich ausführen?" -> cancel)"},
-        {"depot entry purchase day", [](const std::string& day) { return purchase(day, "100", "50"); },
+        {"depot entry purchase day", [](const std::string& day, bool) { return purchase(day, "100", "50"); },
          kWarning + R"(Das eingegebene Datum ist nicht korrekt!" -> ok)",
          kInformation + R"(Die Position wurde gesichert!" -> ok)"},
     };
@@ -151,7 +157,7 @@ TEST(TypedDates, OnlyDaysThatExistAreTaken) {
             SCOPED_TRACE(std::string(field.dialog) + ": " + c.day);
             ProgramDirectory dir;
             writeData(dir);
-            const ScriptResult result = runScript(dir, std::string(kFreshStart) + field.script(c.day));
+            const ScriptResult result = runScript(dir, std::string(kFreshStart) + field.script(c.day, c.exists));
             EXPECT_EQ(result.exitStatus, 0) << result.transcript;
             EXPECT_EQ(result.contains(field.refusal), !c.exists) << result.transcript;
             EXPECT_EQ(result.contains(field.accepted), c.exists) << result.transcript;
