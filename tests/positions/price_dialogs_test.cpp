@@ -2,12 +2,18 @@
 #include "records.h"
 #include "script_fixture.h"
 
+#include "platform/dialog_template.h"
 #include "positions/position_file.h"
+#include "resources/dialogs/aktall.h"
+#include "resources/dialogs/aktein.h"
+#include "resources/dialogs/aktueb.h"
+#include "resources/dialogs/loeschen.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,6 +52,13 @@ ScriptResult run(const ProgramDirectory& dir, const std::string& script, const c
 
 std::string listItem(int index, const std::string& text, bool selected = false) {
     return "  item " + std::to_string(index) + (selected ? " selected " : " ") + "\"" + text + "\"";
+}
+
+// One id per control, one mnemonic per text ("&Er&ster Tag" had two), every control inside its dialog.
+TEST(PriceDialogs, TemplatesAreSound) {
+    for (const platform::DialogTemplate* templ : {&resources::akteinTemplate(), &resources::aktuebTemplate(),
+                                                  &resources::aktallTemplate(), &resources::loeschenTemplate()})
+        EXPECT_EQ(platform::templateProblems(*templ), std::vector<std::string>{}) << templ->name;
 }
 
 // --- price entry ---

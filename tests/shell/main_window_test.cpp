@@ -2,6 +2,7 @@
 
 #include "core/persisted_settings.h"
 #include "core/settings_store.h"
+#include "platform/dialog_template.h"
 #include "platform/keys.h"
 #include "positions/position_file.h"
 #include "resources/menu.h"
@@ -158,6 +159,7 @@ TEST(MainWindowMenu, ShownKeysAreTheAcceleratorsAndAltF4EndsTheProgram) {
             EXPECT_TRUE(ids.insert(item.id).second) << item.id;
             if (item.checked)
                 checked.insert(item.id);
+            EXPECT_LE(platform::mnemonicCount(item.text), 1) << item.text;
             const auto tab = item.text.find('\t');
             if (tab == std::string::npos)
                 continue;
