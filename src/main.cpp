@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
     case shell::ParsedArguments::Request::run:
         break;
     }
+    // Without a display nobody could answer the program's first question, and it would hold the directory lock.
+    if (!parsed.arguments.prices && !parsed.arguments.script && !shell::displayAvailable()) {
+        std::cerr << "tickorax: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt); das Programm braucht "
+                     "eine grafische Oberfläche.\n";
+        return 1;
+    }
     int exitCode = 0;
     const auto start = shell::settleStart(parsed.arguments, std::cerr, exitCode);
     if (!start)

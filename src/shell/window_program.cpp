@@ -10,6 +10,11 @@
 
 namespace shell {
 
+bool displayAvailable() {
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 std::optional<std::filesystem::path> findWindowProgram(const std::filesystem::path& executableDir,
                                                        const std::filesystem::path& installedDir) {
     for (const std::filesystem::path& dir : {executableDir, executableDir / installedDir}) {

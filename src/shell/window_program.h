@@ -14,6 +14,9 @@ inline constexpr char kWindowProgramName[] = "tickorax-qt";
 // own place (the program directory beside it, the help file).
 inline constexpr char kLauncherDirVariable[] = "TICKORA_LAUNCHER_DIR";
 
+// Whether windows can be shown: a display is set, or a Qt platform was asked for by name.
+bool displayAvailable();
+
 // The window program for a tickorax in `executableDir`: beside it, else in the install's libexec directory
 // (`installedDir`, relative to `executableDir`).
 std::optional<std::filesystem::path> findWindowProgram(const std::filesystem::path& executableDir,

@@ -409,3 +409,30 @@ TEST_F(QtDialogTest, NoControlOffersQtsEnglishContextMenu) {
         }
     }
 }
+
+// A name of wide capitals too long for its cell ends in an ellipsis at the next column's stop; the price after
+// it stays at its own stop, exactly as beside a short name, and the whole line shows as the tooltip.
+TEST_F(QtDialogTest, AWideColumnIsCutAtTheNextStopAndLeavesTheOthersInPlace) {
+    open();
+    dialog->setTabStops(103, {50, 100});
+    const int stop = 1 + 2 + unitsToPixelsX(50); // frame, indent, stop
+    auto* list = static_cast<qt::ListBoxView*>(widget->controlWidget(103));
+    const QRect priceCell(stop, 1, unitsToPixelsX(100) - unitsToPixelsX(50), kListItemHeight);
+    dialog->addItem(103, "AB\t| 12,50\t| 3");
+    const QImage shortName = listImage();
+    EXPECT_TRUE(list->toolTipAt(QPoint(5, kListItemHeight / 2)).isEmpty());
+    EXPECT_FALSE(list->lineOverflows(0));
+    for (const char* wide : {"MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(wide);
+        dialog->resetItems(103);
+        dialog->addItem(103, std::string(wide) + "\t| 12,50\t| 3\t\x05" + "17");
+        const QImage wideName = listImage();
+        EXPECT_EQ(wideName.copy(priceCell), shortName.copy(priceCell)) << "the price moved";
+        EXPECT_EQ(wideName.copy(priceCell.translated(priceCell.width(), 0)),
+                  shortName.copy(priceCell.translated(priceCell.width(), 0)));
+        EXPECT_TRUE(list->lineOverflows(0));
+        // The ellipsis: the name's cell is written up to its end but for the gap before the bar.
+        EXPECT_GT(test::darkPixels(wideName, QRect(stop - 12, 1, 10, kListItemHeight)), 0);
+        EXPECT_EQ(list->toolTipAt(QPoint(5, kListItemHeight / 2)), QString(wide) + " | 12,50 | 3");
+    }
+}

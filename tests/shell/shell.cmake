@@ -13,3 +13,8 @@ tickora_qt_host_run(tickora_shell_tests)
 tickora_test(tickora_program_call_tests ${CMAKE_CURRENT_LIST_DIR}/program_call_test.cpp)
 target_compile_definitions(tickora_program_call_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
 add_dependencies(tickora_program_call_tests tickorax)
+
+# The program itself, started without a display.
+tickora_test(tickora_no_display_tests ${CMAKE_CURRENT_LIST_DIR}/no_display_test.cpp)
+target_compile_definitions(tickora_no_display_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
+add_dependencies(tickora_no_display_tests tickorax)

@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 
 namespace platform::qt {
 namespace {
@@ -54,21 +56,24 @@ const ControlState& ListBoxView::state() const {
     return *dialog_.control(id_);
 }
 
+int ListBoxView::count() const {
+    return std::max(0, dialog_.itemCount(id_));
+}
+
 void ListBoxView::sync() {
     syncing_ = true;
-    const ControlState& s = state();
     const int visible = std::max(1, viewport()->height() / kListItemHeight);
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, std::max(0, static_cast<int>(s.items.size()) - visible));
+    bar->setRange(0, std::max(0, count() - visible));
     bar->setPageStep(visible);
-    bar->setValue(s.top);
+    bar->setValue(dialog_.topIndex(id_));
     syncing_ = false;
     viewport()->update();
 }
 
 int ListBoxView::lineAt(QPoint point) const {
-    const int line = state().top + point.y() / kListItemHeight;
-    return point.y() >= 0 && line < static_cast<int>(state().items.size()) ? line : -1;
+    const int line = dialog_.topIndex(id_) + point.y() / kListItemHeight;
+    return point.y() >= 0 && line < count() ? line : -1;
 }
 
 std::vector<int> ListBoxView::stops() const {
@@ -78,48 +83,97 @@ std::vector<int> ListBoxView::stops() const {
     return pixels;
 }
 
-std::vector<TabPiece> ListBoxView::pieces(int index, const std::vector<int>& tabStops,
-                                          const QFontMetrics& metrics) const {
+std::vector<TabCell> ListBoxView::cells(const std::string& line, const std::vector<int>& tabStops,
+                                        const QFontMetrics& metrics) const {
     const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
-    return layoutTabs(state().items.at(static_cast<std::size_t>(index)).text, tabStops,
-                      unitsToPixelsX(kDefaultTabUnits), measure);
+    return layoutCells(line, tabStops, unitsToPixelsX(kDefaultTabUnits), measure);
+}
+
+std::vector<TabCell> ListBoxView::shownCells(int index, const QFontMetrics& metrics, bool* cut) const {
+    std::vector<TabCell> shown = cells(dialog_.itemText(id_, index).value_or(""), stops(), metrics);
+    const int edge = viewport()->width() - kTextIndent;
+    for (TabCell& cell : shown) {
+        // A column ends before the next one's stop, so that its text never touches the next column's bar.
+        const int right = cell.right == INT_MAX ? edge : std::min(edge, cell.right - 1);
+        std::vector<TabPiece> fitting;
+        for (TabPiece& piece : cell.pieces) {
+            const QString text = toQString(printable(piece.text));
+            const int room = right - piece.x;
+            if (metrics.horizontalAdvance(text) <= room) {
+                fitting.push_back(std::move(piece));
+                continue;
+            }
+            if (cut)
+                *cut = true;
+            if (room > 0)
+                fitting.push_back({toUtf8(metrics.elidedText(text, Qt::ElideRight, room)), piece.x, piece.tabs});
+            break; // the rest of the column is behind the ellipsis
+        }
+        cell.pieces = std::move(fitting);
+    }
+    return shown;
 }
 
 bool ListBoxView::lineOverflows(int index) const {
-    const std::vector<int> pixels = stops();
-    return columnsOverflow(pieces(index, pixels, QFontMetrics(font())), pixels);
+    const QFontMetrics metrics(font());
+    const auto measure = [&](std::string_view text) { return metrics.horizontalAdvance(toQString(printable(text))); };
+    return cellsCut(cells(dialog_.itemText(id_, index).value_or(""), stops(), metrics), measure);
+}
+
+QString ListBoxView::toolTipAt(QPoint point) const {
+    const int line = lineAt(point);
+    if (line < 0)
+        return {};
+    bool cut = false;
+    shownCells(line, QFontMetrics(font()), &cut);
+    if (!cut)
+        return {};
+    std::string text = dialog_.itemText(id_, line).value_or("");
+    text = text.substr(0, text.find("\t\x05")); // without the hidden record number
+    return toQString(printable(text));
+}
+
+bool ListBoxView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 void ListBoxView::paintEvent(QPaintEvent*) {
-    const ControlState& s = state();
     QPainter painter(viewport());
     painter.setClipRect(viewport()->rect());
     const QFontMetrics metrics(font());
-    const std::vector<int> tabStops = stops();
-    const bool multiple = s.templ.style.multipleSelection;
+    const bool multiple = state().templ.style.multipleSelection;
+    const int current = dialog_.currentSelection(id_);
     const QPalette& pal = palette();
-    for (int i = s.top, y = 0; i < static_cast<int>(s.items.size()) && y < viewport()->height();
-         ++i, y += kListItemHeight) {
+    for (int i = dialog_.topIndex(id_), y = 0; i < count() && y < viewport()->height(); ++i, y += kListItemHeight) {
         const QRect line(0, y, viewport()->width(), kListItemHeight);
-        const bool marked = multiple ? s.items[i].selected : i == s.current;
+        const bool marked = dialog_.isSelected(id_, i);
         if (marked)
             painter.fillRect(line, pal.color(QPalette::Highlight));
         painter.setPen(!isEnabled() ? pal.color(QPalette::Disabled, QPalette::Text)
                        : marked     ? pal.color(QPalette::HighlightedText)
                                     : pal.color(QPalette::Text));
         const int baseline = y + (kListItemHeight - metrics.height()) / 2 + metrics.ascent();
-        for (const TabPiece& piece : pieces(i, tabStops, metrics))
-            painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
-        if (multiple && i == s.current && hasFocus())
+        for (const TabCell& cell : shownCells(i, metrics))
+            for (const TabPiece& piece : cell.pieces)
+                painter.drawText(kTextIndent + piece.x, baseline, toQString(printable(piece.text)));
+        if (multiple && i == current && hasFocus())
             painter.drawRect(line.adjusted(0, 0, -1, -1)); // the caret line of a multiple-selection list
     }
 }
 
 void ListBoxView::select(int index, bool mark) {
-    const int count = static_cast<int>(state().items.size());
-    if (count == 0)
+    const int lines = count();
+    if (lines == 0)
         return;
-    const int line = std::clamp(index, 0, count - 1);
+    const int line = std::clamp(index, 0, lines - 1);
     if (mark)
         dialog_.userSelect(id_, line);
     else
@@ -154,10 +208,8 @@ void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
-    const ControlState& s = state();
-    const int count = static_cast<int>(s.items.size());
     const int page = std::max(1, viewport()->height() / kListItemHeight);
-    const int current = s.current;
+    const int current = dialog_.currentSelection(id_);
     switch (event->key()) {
     case Qt::Key_Up:
         select(current - 1, false);
@@ -175,10 +227,10 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
         select(0, false);
         return;
     case Qt::Key_End:
-        select(count - 1, false);
+        select(count() - 1, false);
         return;
     case Qt::Key_Space:
-        if (s.templ.style.multipleSelection && current >= 0) {
+        if (state().templ.style.multipleSelection && current >= 0) {
             select(current);
             return;
         }
@@ -199,7 +251,7 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
 void ListBoxView::wheelEvent(QWheelEvent* event) {
     const int lines = -event->angleDelta().y() / 40;
     if (lines != 0)
-        scrollTo(std::clamp(state().top + lines, 0, verticalScrollBar()->maximum()));
+        scrollTo(std::clamp(dialog_.topIndex(id_) + lines, 0, verticalScrollBar()->maximum()));
 }
 
 } // namespace platform::qt

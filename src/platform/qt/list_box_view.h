@@ -1,6 +1,8 @@
 #pragma once
-// A list box drawn straight from the model's state: lines of kListItemHeight pixels from the top index on,
-// text pieces at the list's tab stops, clipped at the list's width. Input becomes the model's user actions.
+// A list box drawn straight from the model: lines of kListItemHeight pixels from the top index on, asking the
+// model only for the lines in sight. Each column of a line is drawn in its own cell from its tab stop to the
+// next; a column too wide for its cell ends in an ellipsis and the whole line shows as the tooltip. Input becomes
+// the model's user actions.
 
 #include "platform/qt/tab_layout.h"
 
@@ -27,6 +29,8 @@ public:
     int lineAt(QPoint viewportPoint) const;
     // Whether a line breaks its columns as shown: a column's text runs into the next column's tab stop.
     bool lineOverflows(int index) const;
+    // The tooltip at a point of the viewport: the whole line when a column of it is cut, else empty.
+    QString toolTipAt(QPoint viewportPoint) const;
 
 signals:
     // A user action failed or was refused: the owner puts the model's state back.
@@ -34,6 +38,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,8 +46,12 @@ protected:
 
 private:
     const ControlState& state() const;
+    int count() const;
     std::vector<int> stops() const; // the tab stops in pixels
-    std::vector<TabPiece> pieces(int index, const std::vector<int>& tabStops, const QFontMetrics& metrics) const;
+    std::vector<TabCell> cells(const std::string& line, const std::vector<int>& tabStops,
+                               const QFontMetrics& metrics) const;
+    // The cells of a line cut at the viewport's edge, with the pieces that do not fit their cell elided.
+    std::vector<TabCell> shownCells(int index, const QFontMetrics& metrics, bool* cut = nullptr) const;
     void select(int index, bool mark = true); // mark false: keys, which leave the marks of a marking list alone
     void scrollTo(int top);
 
