@@ -129,7 +129,7 @@ bool copyFiles(SetupRun& run, const std::vector<DiskFile>& files) {
 
 bool installFromDisks(SetupRun& run) {
     platform::Dialog& dialog = *run.dialog;
-    dialog.enable(kDirectoryField, false);
+    dialog.setReadOnly(kDirectoryField, true);
     dialog.show(platform::kIdOk, false);
     dialog.setFocus(platform::kIdCancel);
     if (run.temporarySource)

@@ -11,6 +11,7 @@
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/record_list.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +96,7 @@ void fillLists(Dialog& dialog) {
     for (auto [id, lines] : {std::pair{kNameList, &names}, std::pair{kTownList, &towns}}) {
         dialog.resetItems(id);
         dialog.addItems(id, std::move(*lines));
-        dialog.setCurrentSelection(id, 0);
+        ui::selectRecordLine(dialog, id, isNewEntry() ? 0 : state().currentAddressNumber);
     }
 }
 
@@ -130,6 +131,8 @@ void refresh(Dialog& dialog) {
         s.workingAddress =
             existing ? readAddress(ui::program().dir, s.currentAddressNumber).value_or(AddressRecord{}) : newEntry();
         showForm(dialog, s.workingAddress);
+        for (int id : {kNameList, kTownList})
+            ui::selectRecordLine(dialog, id, existing ? s.currentAddressNumber : 0);
         lastShown = s.currentAddressNumber;
     }
     dialog.invalidate();

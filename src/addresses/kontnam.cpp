@@ -101,7 +101,7 @@ void store(Dialog& dialog) {
 void applyMode(Dialog& dialog) {
     const bool edit = editing();
     for (int id : kEdits)
-        dialog.enable(id, edit);
+        dialog.setReadOnly(id, !edit); // in the pick mode the user reads the connections
     for (int id : kEditingButtons) {
         dialog.show(id, edit);
         dialog.enable(id, edit);

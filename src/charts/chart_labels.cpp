@@ -54,11 +54,11 @@ void drawScaleLabels(const ChartCanvas& canvas, const ChartArea& area, const Cha
             scaleLabel(canvas, area, area.plotTop + i * area.plotHeight / 10, top - i * (top / 10.0), halfHeight);
         return;
     }
-    // Magnitudes above and below the middle, which reads 0.
+    // Values above and below the middle, which reads 0; those below carry their minus sign.
     for (int i = 1; i <= 6; ++i) {
         const double value = top - (i - 1) * (top / 5.0);
         const int offset = (6 - i) * area.plotHeight / 10;
-        scaleLabel(canvas, area, area.middle() + offset, value, halfHeight);
+        scaleLabel(canvas, area, area.middle() + offset, offset > 0 ? -value : value, halfHeight);
         scaleLabel(canvas, area, area.middle() - offset, value, halfHeight);
     }
 }

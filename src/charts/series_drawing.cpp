@@ -71,12 +71,15 @@ void drawBars(const ChartCanvas& canvas, const Layout& layout, const Series& ser
     const int dx = area.plotWidth / 60;
     const int dy = area.plotHeight / 30;
     const int base = layout.base();
+    // A bar and its side face end inside the plot, also where a narrow plot widens the bars beyond their slots.
+    const int rightmost = area.plotRight() - (kind == kBars3d || kind == kCylinders ? dx : 0);
     for (int i = 0; i < series.count; ++i) {
         const double value = series.values[static_cast<std::size_t>(i)];
         if (value == 0)
             continue;
-        const int left = area.plotLeft + static_cast<int>((i + 0.2) * area.plotWidth / layout.slots);
-        const int right = area.plotLeft + width + i * area.plotWidth / layout.slots;
+        const int right = std::min(area.plotLeft + width + i * area.plotWidth / layout.slots, rightmost);
+        const int left =
+            std::min(area.plotLeft + static_cast<int>((i + 0.2) * area.plotWidth / layout.slots), right - 1);
         const int end = base - layout.height(value);
         canvas.brush(value > 0 ? ui::kBrushB : ui::kBrushC);
         canvas.surface().rectangle(box(left, base, right, end));

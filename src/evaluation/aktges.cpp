@@ -20,6 +20,7 @@
 #include "resources/dialogs/aktges.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/record_list.h"
 
 #include <algorithm>
 #include <string>
@@ -87,6 +88,7 @@ void fillDetailList(Dialog& dialog) {
 // After the position changed: its list from the top, and the header anew.
 void showPosition(Dialog& dialog, std::int32_t index) {
     program().currentPositionIndex = index;
+    ui::selectRecordLine(dialog, kPositions, index + 1);
     fillDetailList(dialog);
     dialog.setCurrentSelection(kList, dialog.itemCount(kList) > 0 ? 0 : -1);
     dialog.invalidate();
@@ -103,8 +105,7 @@ void fillPositions(Dialog& dialog) {
     }
     gPositionCount = static_cast<std::int32_t>(records.size());
     dialog.addItems(kPositions, std::move(lines));
-    if (gPositionCount > 0)
-        dialog.setCurrentSelection(kPositions, 0);
+    ui::selectRecordLine(dialog, kPositions, program().currentPositionIndex + 1);
 }
 
 void step(Dialog& dialog, int button) {

@@ -169,6 +169,14 @@ void Dialog::enable(int id, bool on) {
     notify(DialogChange::Enabled, id);
 }
 
+void Dialog::setReadOnly(int id, bool on) {
+    ControlState* state = find(id);
+    if (!state || state->kind() != ControlKind::Edit || state->templ.style.readOnly == on)
+        return;
+    state->templ.style.readOnly = on;
+    notify(DialogChange::Enabled, id);
+}
+
 bool Dialog::isEnabled(int id) const {
     const ControlState* state = control(id);
     return state && state->enabled;

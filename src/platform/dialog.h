@@ -90,6 +90,8 @@ public:
     void selectText(int id, int start = 0, int end = -1); // edits; end -1: to the end of the text
     void enable(int id, bool on);
     bool isEnabled(int id) const;
+    // Edits: a read-only field shows its text as plainly as any other but takes no typing.
+    void setReadOnly(int id, bool on);
     void show(int id, bool on);
     bool isVisible(int id) const;
     void moveControl(int id, const Rect& rect);

@@ -26,6 +26,24 @@ char mnemonicOf(std::string_view text) {
     return 0;
 }
 
+// Escape stands for the dialog's way back: the cancel command, or where no control has its id, the push button
+// "Zurück" or "Abbrechen", so that Escape asks what that button asks.
+int escapeTarget(const std::vector<ControlState>& controls) {
+    int back = kIdCancel;
+    for (const ControlState& c : controls) {
+        if (c.id() == kIdCancel)
+            return kIdCancel;
+        const bool push = c.kind() == ControlKind::PushButton || c.kind() == ControlKind::DefPushButton;
+        std::string caption;
+        for (char ch : c.text)
+            if (ch != '&')
+                caption += ch;
+        if (push && back == kIdCancel && (caption == "Zurück" || caption == "Abbrechen"))
+            back = c.id();
+    }
+    return back;
+}
+
 } // namespace
 
 ActionResult Dialog::takesInput() const {
@@ -296,7 +314,7 @@ ActionResult Dialog::userKey(const Key& key) {
     if (auto result = canKey(key); !result.ok())
         return result;
     if (plainKey(key, KeyCode::Enter) || plainKey(key, KeyCode::Escape)) {
-        int id = kIdCancel;
+        int id = escapeTarget(controls_);
         if (key.code == KeyCode::Enter) {
             // A push button that has the focus stands in for the default button, as in the old dialog manager.
             const ControlState* focused = control(focus_);

@@ -81,6 +81,8 @@ struct DialogTemplate {
     int fontPointSize = 8;
     DialogStyle style{};
     std::vector<ControlTemplate> controls;
+    // The title a window manager shows while the caption is empty: every window on the desktop is named.
+    std::string windowTitle = {};
 };
 
 // Faults in a template that would make a dialog misbehave: two controls with one id (statics with id -1 may

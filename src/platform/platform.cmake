@@ -1,5 +1,6 @@
 target_sources(tickora_platform PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/contrast.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_input.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialog_lists.cpp

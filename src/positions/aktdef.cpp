@@ -17,6 +17,7 @@
 #include "resources/string_table.h"
 #include "ui/dialog_services.h"
 #include "ui/program.h"
+#include "ui/record_list.h"
 
 #include <optional>
 
@@ -74,6 +75,7 @@ void showPosition(Dialog& dialog, int index) {
     if (!record)
         return;
     shownPosition = *record;
+    ui::selectRecordLine(dialog, kList, index + 1);
     dialog.setText(kName, fieldUtf8(record->name));
     dialog.setCurrentSelection(kType, dialog.findExact(kType, -1, fieldUtf8(record->type)));
     dialog.setText(kDividend, fieldUtf8(record->dividend));
@@ -86,14 +88,13 @@ void clearFields(Dialog& dialog) {
 }
 
 void fillList(Dialog& dialog) {
-    const int selected = std::max(dialog.currentSelection(kList), 0);
     dialog.resetItems(kList);
     std::vector<PositionRecord> records;
     if (readPositions(ui::program().dir, records) == core::FileStatus::ioError)
         ui::reportUnreadable({kPositionFileName});
     for (std::size_t i = 0; i < records.size() && static_cast<std::int32_t>(i) < count(); ++i)
         dialog.addItem(kList, nameLine(records[i], static_cast<int>(i) + 1));
-    dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
+    ui::selectRecordLine(dialog, kList, current());
 }
 
 void refuse(Dialog& dialog, int messageId, int field) {
@@ -245,6 +246,7 @@ void choose(Dialog& dialog) {
 
 void startNew(Dialog& dialog) {
     current() = count() + 1;
+    ui::selectRecordLine(dialog, kList, current());
     clearFields(dialog);
     dialog.invalidate();
 }

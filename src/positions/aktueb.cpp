@@ -71,6 +71,8 @@ struct OverviewState {
 
 // Where the legend lies on the client area, its shadow included.
 constexpr platform::Rect kLegendArea{20, 10, 280, 370};
+constexpr platform::Color kLegendGround{127, 255, 255};
+constexpr platform::Color kLegendText{0, 0, 255};
 
 OverviewState state;
 
@@ -249,17 +251,18 @@ void print(Dialog& dialog) {
     printing::printRun(&dialog);
 }
 
-// The legend of the price signs over the dialog, in blue on the header colour with a dark shadow.
+// The legend of the price signs over the dialog, in blue on a light teal with a dark shadow: blue on the header
+// band's darker teal could hardly be read.
 void paintLegend(platform::Surface& surface, const platform::Rect& client) {
     const int left = client.left;
     const int top = client.top;
     const platform::BrushSpec oldBrush = surface.selectBrush({false, ui::kBrushD});
     surface.rectangle({left + 30, top + 20, left + 280, top + 370});
-    surface.selectBrush({false, ui::kHeaderBrush});
+    surface.selectBrush({false, kLegendGround});
     surface.rectangle({left + 20, top + 10, left + 270, top + 360});
     surface.selectBrush(oldBrush);
     const platform::FontSpec oldFont = surface.selectFont(ui::kStatusFont);
-    surface.setTextColor({0, 0, 255});
+    surface.setTextColor(kLegendText);
     surface.setBackgroundMode(platform::BackgroundMode::Transparent);
     surface.setTextAlign(platform::HAlign::Left, platform::VAlign::Top);
     for (std::size_t i = 0; i < kPriceSigns.size(); ++i) {

@@ -50,7 +50,8 @@ TEST(AddressOverview, ThreeSortOrdersKeepTheSelectedAddress) {
               (Items{shown("10115 Berlin\t| Müller\t| Weg 1\t| ", 1), shown("10115 Berlin\t| Mz\t| Zeile 9\t| ", 4),
                      shown("10115 Berlin\t| Mz\t| Zeile 9\t| ", 5), shown("20095 Hamburg\t| müller\t| Weg 1\t| ", 3),
                      "> " + shown("80331 München\t| Muller\t| Am Platz 2\t| ", 2)}));
-    EXPECT_TRUE(result.contains("control 109 edit disabled visible \"Name/ Fa.\"")) << result.transcript;
+    // The headings are read-only fields with normal text, not disabled ones.
+    EXPECT_TRUE(result.contains("control 109 edit enabled visible \"Name/ Fa.\"")) << result.transcript;
     EXPECT_EQ(dumpedItems(result, 106, 2),
               (Items{"> " + shown("Am Platz 2\t| 80331 München\t| Muller\t| ", 2),
                      shown("Weg 1\t| 10115 Berlin\t| Müller\t| ", 1), shown("Weg 1\t| 20095 Hamburg\t| müller\t| ", 3),

@@ -131,11 +131,11 @@ TEST_F(ChartEngine, DifferenceChartsMirrorTheirLabelsAroundTheMiddle) {
     };
     const Case cases[] = {
         // The price overview's differences: largest magnitude 12.
-        {401, {"25", "20", "15", "10", "5", "0", "5", "10", "15", "20", "25"}, true},
+        {401, {"25", "20", "15", "10", "5", "0", "-5", "-10", "-15", "-20", "-25"}, true},
         // The quick info's differences: largest magnitude 10 on the count rule.
-        {424, {"40", "32", "24", "16", "8", "0", "8", "16", "24", "32", "40"}, false},
+        {424, {"40", "32", "24", "16", "8", "0", "-8", "-16", "-24", "-32", "-40"}, false},
         // The detail information's gains and losses, drawn from the middle too, read the same way.
-        {414, {"40", "32", "24", "16", "8", "0", "8", "16", "24", "32", "40"}, false},
+        {414, {"40", "32", "24", "16", "8", "0", "-8", "-16", "-24", "-32", "-40"}, false},
     };
     chartData().overviewRows = {{50, 38, '+', 12, 31.5F}, {40, 44, '-', 4, 10}};
     values({10, 4});
@@ -232,8 +232,11 @@ TEST_F(ChartEngine, BarsStandOnTheBaseLineAtTheirHeight) {
                     continue;
                 const int slot = static_cast<int>(i);
                 const int height = static_cast<int>(double{c.values[i]} * kHeight / c.top);
+                // The last bar's side face of the 3D kinds would reach past the plot: that bar ends earlier.
+                const int faces = kind == kBars ? 0 : kWidth / 60;
+                const int right = std::min(kLeft + kWidth / 20 + slot * kWidth / 16, kLeft + kWidth - faces);
                 EXPECT_EQ(front[bar].rect, (Rect{kLeft + static_cast<int>((slot + 0.2) * kWidth / 16), kBase - height,
-                                                 kLeft + kWidth / 20 + slot * kWidth / 16, kBase}))
+                                                 right, kBase}))
                     << c.name << " kind " << kind << " slot " << slot;
                 EXPECT_EQ(front[bar].brush.color, ui::kBrushB);
                 ++bar;
@@ -395,9 +398,37 @@ TEST_F(ChartEngine, MonthAndYearChartsDrawEveryDay) {
     EXPECT_EQ(bars()[1].rect.left, kLeft + static_cast<int>(365.2 * kWidth / 366));
     EXPECT_EQ(bars()[1].rect.right, kLeft + kWidth / 366 + 365 * kWidth / 366);
 
-    // Bars narrower than 2 pixels are drawn 3 pixels wide: a plot 510 wide leaves 1 pixel a day.
+    // Bars narrower than 2 pixels are drawn 3 pixels wide: a plot 510 wide leaves 1 pixel a day. The last one
+    // still ends at the plot's right edge.
     draw(418, kBars, true, Target::window, TablePlacement::none, {600, 600});
-    EXPECT_EQ(bars()[1].rect.right, 60 + 3 + 365 * 510 / 366);
+    EXPECT_EQ(bars()[0].rect.right, 60 + 3 + 59 * 510 / 366);
+    EXPECT_EQ(bars()[1].rect.right, 60 + 510);
+}
+
+// Every bar, face and point of every kind lies inside the plot, left to right, on any window size.
+TEST_F(ChartEngine, EveryChartStaysInsideItsPlot) {
+    for (int i = 1; i <= 366; ++i)
+        chartData().values[static_cast<std::size_t>(i)] = static_cast<float>(i % 7 + 1);
+    for (const platform::Size size : {platform::Size{300, 200}, platform::Size{600, 600}, kSurface,
+                                      platform::Size{1917, 1000}}) {
+        for (int display : {417, 418, 420}) {
+            for (int kind : {kBars, kBars3d, kCylinders, kLine, kArea}) {
+                draw(display, kind, false, Target::window, TablePlacement::none, size);
+                const int left = static_cast<int>(size.width * 0.1);
+                const int right = left + static_cast<int>(size.width * 0.85);
+                const auto inside = [&](int x) { return x >= left && x <= right; };
+                const std::string what = std::to_string(size.width) + " display " + std::to_string(display) +
+                                         " kind " + std::to_string(kind);
+                for (const ShapeRecord& shape : shapes(ShapeKind::Rectangle, {ui::kBrushB, ui::kBrushC}))
+                    EXPECT_TRUE(inside(shape.rect.left) && inside(shape.rect.right)) << what;
+                for (const ShapeRecord& shape : shapes(ShapeKind::Ellipse, {ui::kBrushB, ui::kBrushC}))
+                    EXPECT_TRUE(inside(shape.rect.left) && inside(shape.rect.right)) << what;
+                for (const PolygonRecord& polygon : only<PolygonRecord>())
+                    for (const Point& p : polygon.points)
+                        EXPECT_TRUE(inside(p.x)) << what << " x " << p.x;
+            }
+        }
+    }
 }
 
 TEST_F(ChartEngine, TitleOnTheWindowAndOnThePrinter) {

@@ -65,7 +65,7 @@ TEST_F(DetailDialog, OpensOnTheFirstPositionWithHeaderListAndAllPositions) {
         mode = ui::program().dialogMode;
         EXPECT_EQ(dialog.control(105)->tabStops, (std::vector<int>{28, 69, 123, 172}));
         EXPECT_EQ(dialog.currentSelection(105), 0);
-        EXPECT_EQ(dialog.currentSelection(127), 0);
+        EXPECT_EQ(dialog.currentSelection(127), 2); // ZINC, the position shown
         dialog.userClick(121);
         dialog.userClick(122);
     });

@@ -333,6 +333,35 @@ TEST_F(DialogTest, EnterEscapeAndClose) {
     EXPECT_FALSE(dialog->userKey(*parseKey("F5")).ok());
 }
 
+// Where no control has the cancel id, Escape clicks the dialog's way back: "Zurück" or "Abbrechen".
+TEST_F(DialogTest, EscapeClicksTheBackButtonWhereNoControlHasTheCancelId) {
+    struct Case {
+        const char* backText; // nullptr: no such button
+        bool backEnabled;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"&Zurück", true, {"clicked 150"}},
+        {"Abbrechen", true, {"clicked 150"}},
+        {"&Zurück", false, {}}, // a disabled way back swallows the key
+        {"&Sichern", true, {"clicked 2"}},
+        {nullptr, true, {"clicked 2"}},
+    };
+    for (const Case& c : cases) {
+        DialogTemplate templ = testTemplate();
+        std::erase_if(templ.controls, [](const ControlTemplate& t) { return t.id == kIdCancel; });
+        if (c.backText)
+            templ.controls.push_back({150, ControlKind::PushButton, c.backText, 5, 5, 80, 12, {.tabStop = true}});
+        dialog = std::make_unique<Dialog>(model.host, templ, log.proc());
+        dialog->start();
+        if (c.backText)
+            dialog->enable(150, c.backEnabled);
+        log.entries.clear();
+        ASSERT_TRUE(dialog->userKey(*parseKey("Escape")).ok());
+        EXPECT_EQ(log.entries, c.expected) << (c.backText ? c.backText : "none");
+    }
+}
+
 TEST_F(DialogTest, ActionsOnUnusableControlsFail) {
     open();
     fill(116, {"only"});

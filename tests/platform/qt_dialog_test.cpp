@@ -436,3 +436,48 @@ TEST_F(QtDialogTest, AWideColumnIsCutAtTheNextStopAndLeavesTheOthersInPlace) {
         EXPECT_EQ(list->toolTipAt(QPoint(5, kListItemHeight / 2)), QString(wide) + " | 12,50 | 3");
     }
 }
+
+// Every window has a title (the caption, or where it is empty the template's window title) and no maximise
+// button, which a dialog of fixed size could not follow; a dialog without a system menu has no close button.
+TEST_F(QtDialogTest, DialogsHaveATitleAndNoMaximiseButton) {
+    struct Case {
+        const char* caption;
+        const char* windowTitle;
+        bool systemMenu;
+        const char* shown;
+    };
+    for (const Case c : {Case{"Muster", "", true, "Muster"}, Case{"", "Grafik", true, "Grafik"},
+                         Case{"", "Adresse auswählen", false, "Adresse auswählen"}}) {
+        DialogTemplate templ = test::sampleTemplate();
+        templ.caption = c.caption;
+        templ.windowTitle = c.windowTitle;
+        templ.style.systemMenu = c.systemMenu;
+        open(templ);
+        EXPECT_EQ(widget->windowTitle(), QString::fromUtf8(c.shown));
+        const Qt::WindowFlags flags = widget->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << c.shown;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << c.shown;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << c.shown;
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.systemMenu) << c.shown;
+    }
+}
+
+// A dialog opens centred over the dialog that owns it, and wholly on the screen when the owner stands at its edge.
+TEST_F(QtDialogTest, ADialogOpensCentredOverItsOwnerAndOnTheScreen) {
+    open();
+    const QRect screen = widget->screen()->availableGeometry();
+    widget->move(screen.center() - QPoint(widget->width() / 2, widget->height() / 2));
+    DialogTemplate small = test::sampleTemplate();
+    small.cx = 100;
+    small.cy = 60;
+    small.controls.clear();
+    Dialog child(host, small, nullptr);
+    DialogWidget childWidget(child, widget.get(), [] { return Rect{0, 0, 1024, 768}; });
+    EXPECT_LE((childWidget.geometry().center() - widget->geometry().center()).manhattanLength(), 2);
+
+    widget->move(screen.right() - 30, screen.bottom() - 30); // the owner mostly off the screen
+    Dialog late(host, small, nullptr);
+    DialogWidget lateWidget(late, widget.get(), [] { return Rect{0, 0, 1024, 768}; });
+    EXPECT_TRUE(screen.contains(lateWidget.geometry())) << lateWidget.geometry().x() << "," << lateWidget.geometry().y();
+}
+

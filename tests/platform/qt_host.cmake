@@ -6,13 +6,13 @@ tickora_test(tickora_qt_tests
     ${CMAKE_CURRENT_LIST_DIR}/qt_host_test.cpp)
 target_link_libraries(tickora_qt_tests PRIVATE tickora_qt Qt6::Test)
 
-# The main window's place on a real X server without a window manager: where one is at hand.
+# The main window's place and the keyboard focus on a real X server without a window manager.
 find_program(TICKORA_XVFB_RUN xvfb-run)
 if(TICKORA_XVFB_RUN)
     add_executable(tickora_qt_screen_tests ${CMAKE_CURRENT_LIST_DIR}/qt_screen_test.cpp)
-    target_link_libraries(tickora_qt_screen_tests PRIVATE tickora_qt GTest::gtest)
-    add_test(NAME QtScreen.TheMainWindowFillsTheScreenBeforeADialogIsCentredOnIt
+    target_link_libraries(tickora_qt_screen_tests PRIVATE tickora_qt GTest::gtest Qt6::Test)
+    add_test(NAME QtScreen.OnAnXServerWithoutAWindowManager
              COMMAND ${TICKORA_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:tickora_qt_screen_tests>)
-    set_tests_properties(QtScreen.TheMainWindowFillsTheScreenBeforeADialogIsCentredOnIt
+    set_tests_properties(QtScreen.OnAnXServerWithoutAWindowManager
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
 endif()

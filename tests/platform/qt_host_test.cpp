@@ -5,6 +5,7 @@
 #include "platform/qt/font_mapping.h"
 #include "platform/qt/main_window_widget.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_run.h"
 
 #include <QAbstractButton>
@@ -157,7 +158,7 @@ TEST(QtHost, MainWindowShowsTheMenuAndKeysReachTheFirstAccelerator) {
     const auto menus = widget->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), "&Kursverwaltung ");
-    EXPECT_EQ(widget->action(1200)->text(), "Programm&ende\tALT+F4");
+    EXPECT_EQ(widget->action(1200)->text(), "Programm&ende\tAlt+F4"); // as Qt shows German shortcuts
     EXPECT_TRUE(widget->action(4250)->isChecked());
     EXPECT_FALSE(widget->action(1050)->isChecked());
 
@@ -373,3 +374,18 @@ TEST(QtFonts, FamiliesAreListedOnceWithoutTheirFoundry) {
     EXPECT_EQ(qt::familyNames(families),
               (std::vector<std::string>{"Nimbus Sans", "DejaVu Sans", "Courier", "Foo [bar] Baz"}));
 }
+
+// The key column of a menu text as Qt shows German shortcuts; the command's own text stays.
+TEST(QtHost, MenuKeysShowAsGermanShortcuts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Höchsten Stand für Positionen\tCTRL+F1", "&Höchsten Stand für Positionen\tStrg+F1"},
+        {"Adressen &verwalten\tSHIFT+F6", "Adressen &verwalten\tUmschalt+F6"},
+        {"Programm&ende\tALT+F4", "Programm&ende\tAlt+F4"},
+        {"Bestands-&Information anzeigen\tCTRL+I", "Bestands-&Information anzeigen\tStrg+I"},
+        {"&Position definieren\tF2", "&Position definieren\tF2"},
+        {"CTRL+ALT-Liste", "CTRL+ALT-Liste"}, // no key column: nothing changes
+    };
+    for (const auto& [model, shown] : cases)
+        EXPECT_EQ(qt::shownMenuText(model), QString::fromUtf8(shown)) << model;
+}
+

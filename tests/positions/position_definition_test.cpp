@@ -53,13 +53,39 @@ const PositionRecord kAlpha = position("ALPHA", "AKT Aktie");
 const PositionRecord kBeta = position("BETA", "AKT Aktie");
 const std::string kPrices = entry("050393", "00012345", "G ") + entry("040393");
 
+// Beside the shown position the list highlights that position, however it was reached; a new one highlights none.
+TEST(PositionDefinition, TheListHighlightsThePositionShown) {
+    const std::vector<std::pair<std::string, std::string>> three = {
+        {"aktdef.000", positionBytes({kAlpha, kBeta, position("GAMMA", "AKT Aktie")})}};
+    runCases({
+        {"at the start", three, "dump 107\n", {"  item 0 selected \"ALPHA\\t\\x051\""}, {}},
+        {"next",
+         three,
+         "click 146\ndump 107\n",
+         {"  item 0 \"ALPHA\\t\\x051\"", "  item 1 selected \"BETA\\t\\x052\""},
+         {}},
+        {"last, then previous", three, "click 148\nclick 147\ndump 107\n", {"  item 1 selected \"BETA\\t\\x052\""}, {}},
+        {"first after last",
+         three,
+         "click 148\nclick 149\ndump 107\n",
+         {"  item 0 selected \"ALPHA\\t\\x051\"", "  item 2 \"GAMMA\\t\\x053\""},
+         {}},
+        {"a new position",
+         three,
+         "click 148\nclick 116\ndump 107\n",
+         {"  item 0 \"ALPHA\\t\\x051\"", "  item 1 \"BETA\\t\\x052\"", "  item 2 \"GAMMA\\t\\x053\""},
+         {}},
+    });
+}
+
 TEST(PositionDefinition, StoringNewPositions) {
     runCases({
         {"types sort before names",
          {},
          "type 106 ALPHA\nselect 102 AKT Aktie\nclick 143\nclick 116\n"
          "type 106 ZINC\nselect 102 AKI Aktienindex\nclick 143\ndump 107\n",
-         {informationLine(1001), "  item 0 selected \"ALPHA\\t\\x052\"", "  item 1 \"ZINC\\t\\x051\""},
+         // ZINC, just stored, is shown and highlighted
+         {informationLine(1001), "  item 0 \"ALPHA\\t\\x052\"", "  item 1 selected \"ZINC\\t\\x051\""},
          {{"aktdef.000", positionBytes({position("ZINC", "AKI Aktienindex"), kAlpha})}}},
         {"umlauts: plain vowel as typed for the first position, upper case once the file exists",
          {},
@@ -103,7 +129,7 @@ TEST(PositionDefinition, ChangingAndDeleting) {
         {"a new type moves the position and renames its price file",
          {{"aktdef.000", positionBytes({kAlpha, kBeta})}, {"BETAFFFF.AKT", kPrices}},
          "click 146\nselect 102 AKI Aktienindex\nclick 143\ndump 107\n",
-         {"  item 1 \"BETA\\t\\x051\""},
+         {"  item 1 selected \"BETA\\t\\x051\""},
          {{"aktdef.000", positionBytes({position("BETA", "AKI Aktienindex"), kAlpha})},
           {"BETAFFFF.AKI", kPrices},
           {"BETAFFFF.AKT", std::nullopt}}},

@@ -1,3 +1,4 @@
+#include "platform/contrast.h"
 #include "platform/headless/recording_surface.h"
 #include "setup/setup_template.h"
 #include "setup/setup_window.h"
@@ -58,6 +59,9 @@ TEST(SetupWindow, PercentageBar) {
     EXPECT_EQ(texts[0].y, 103);
     EXPECT_EQ(texts[0].hAlign, HAlign::Center);
     EXPECT_EQ(texts[0].textColor, setup::kBarRed);
+    // The percentage stands on the bar and on the white beside it: readable on both.
+    for (const platform::Color ground : {shapes[0].brush.color, shapes[1].brush.color})
+        EXPECT_GE(platform::contrastRatio(texts[0].textColor, ground), platform::kLeastContrast);
 }
 
 } // namespace

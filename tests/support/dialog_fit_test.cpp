@@ -1,5 +1,6 @@
 // Every dialog of the program on the Qt host, filled with the widest texts it takes: no text may overflow its
-// control or list column, no control may reach beyond its dialog. The cases come from the subsystems' tables
+// control or list column, none may be too faint to read against its background (4.5:1), no control may reach
+// beyond its dialog. The cases come from the subsystems' tables
 // (tests/<subsystem>/dialog_fits.cpp); dialog_fit.h tells how to add one.
 #include "dialog_fit.h"
 #include "script_fixture.h"
@@ -90,6 +91,7 @@ TEST_P(DialogFit, EveryTextFitsAndEveryControlLiesInsideTheDialog) {
     ASSERT_FALSE(lines.empty()) << "nothing was dumped";
     for (const std::string& line : lines) {
         EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" overflow")));
+        EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" faint")));
         EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" outside")));
     }
 }

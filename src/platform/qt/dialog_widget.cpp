@@ -9,6 +9,7 @@
 #include "platform/qt/qpainter_surface.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/text_contrast.h"
 #include "platform/text_utf8.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -94,11 +97,12 @@ QString withoutMnemonics(const QString& text) {
 DialogWidget::DialogWidget(Dialog& dialog, QWidget* parent, std::function<Rect()> mainClient)
     : QDialog(parent), dialog_(dialog), mainClient_(std::move(mainClient)) {
     setFont(dialogFont());
-    // Without a system menu the window manager offers no menu and no close button either: only a title.
+    // A title and no maximise button, which a dialog of fixed size could not follow; without a system menu the
+    // window manager offers no menu and no close button either.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (dialog.templ().style.systemMenu)
-        setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    else
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
     build();
     overControls_ = new QWidget(this);
     overControls_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -261,7 +265,7 @@ QWidget* DialogWidget::createControl(const ControlState& state, View& view) {
 
 void DialogWidget::syncAll() {
     syncing_ = true;
-    setWindowTitle(toQString(dialog_.caption()));
+    syncTitle();
     syncGeometry();
     for (std::size_t i = 0; i < views_.size(); ++i)
         syncControl(i);
@@ -269,6 +273,11 @@ void DialogWidget::syncAll() {
     syncFocus();
     syncing_ = false;
     update();
+}
+
+void DialogWidget::syncTitle() {
+    const std::string& caption = dialog_.caption();
+    setWindowTitle(toQString(caption.empty() ? dialog_.templ().windowTitle : caption));
 }
 
 void DialogWidget::syncOverControls() {
@@ -283,12 +292,34 @@ void DialogWidget::syncOverControls() {
     overControls_->update();
 }
 
+// Every dialog opens centred over its owner (a dialog, else the main window's client area), wholly on the screen;
+// after that the user may move it.
 void DialogWidget::syncGeometry() {
     const Rect r = dialog_.rect();
-    const Rect client = mainClient_ ? mainClient_() : Rect{};
     setFixedSize(r.width(), r.height());
+    if (placed_)
+        return;
+    const auto* ownerDialog = qobject_cast<const DialogWidget*>(parentWidget());
+    const Rect client = mainClient_ ? mainClient_() : Rect{};
     // A top-level widget's geometry is its client area; the frame lies around it.
-    setGeometry(client.left + r.left, client.top + r.top, r.width(), r.height());
+    const QRect owner = ownerDialog ? ownerDialog->geometry() : toQRect(client);
+    QRect place(0, 0, r.width(), r.height());
+    place.moveCenter(owner.center());
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        const QWidget* framed = parentWidget() ? parentWidget()->window() : nullptr;
+        const QMargins frame = framed ? QMargins(framed->geometry().left() - framed->frameGeometry().left(),
+                                                 framed->geometry().top() - framed->frameGeometry().top(),
+                                                 framed->frameGeometry().right() - framed->geometry().right(),
+                                                 framed->frameGeometry().bottom() - framed->geometry().bottom())
+                                          : QMargins();
+        const QRect inside = area.marginsRemoved(frame);
+        place.moveLeft(std::max(inside.left(), std::min(place.left(), inside.right() - place.width() + 1)));
+        place.moveTop(std::max(inside.top(), std::min(place.top(), inside.bottom() - place.height() + 1)));
+    }
+    setGeometry(place);
+    placed_ = true;
 }
 
 void DialogWidget::syncFocus() {
@@ -351,12 +382,14 @@ void DialogWidget::syncControl(std::size_t index) {
     }
     case ControlKind::Edit:
         if (auto* editor = qobject_cast<QPlainTextEdit*>(w)) {
+            editor->setReadOnly(s.templ.style.readOnly);
             if (editor->toPlainText() != editorText(s.text)) {
                 const int caret = editor->textCursor().position();
                 editor->setPlainText(editorText(s.text));
                 setCaret(*editor, caret);
             }
         } else if (auto* edit = static_cast<QLineEdit*>(w)) {
+            edit->setReadOnly(s.templ.style.readOnly);
             refuseKeysBeyondLimit(*edit, s);
             if (edit->text() != text) {
                 const int cursor = edit->cursorPosition();
@@ -406,7 +439,7 @@ void DialogWidget::dialogChanged(Dialog&, DialogChange change, int controlId) {
         syncFocus();
         break;
     case DialogChange::Caption:
-        setWindowTitle(toQString(dialog_.caption()));
+        syncTitle();
         break;
     case DialogChange::WindowEnabled:
         setEnabled(dialog_.windowEnabled());
@@ -447,6 +480,8 @@ std::string DialogWidget::shownState(std::size_t index) const {
                         std::to_string(place.width()) + " " + std::to_string(place.height());
     if (textOverflows(*widget, dialog_.controls()[index]))
         shown += " overflow";
+    if (textFaint(*widget, dialog_.controls()[index]))
+        shown += " faint";
     if (!rect().contains(place))
         shown += " outside";
     return shown;
@@ -480,6 +515,8 @@ void DialogWidget::paintEvent(QPaintEvent*) {
 }
 
 bool DialogWidget::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        activateWindow(); // a new dialog has the keyboard, with or without a window manager
     if (event->type() == QEvent::WindowBlocked)
         blocked_ = true;
     else if (event->type() == QEvent::WindowUnblocked)

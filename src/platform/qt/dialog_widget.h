@@ -29,8 +29,8 @@ public:
     QWidget* controlWidget(int id) const;
 
     // What the screen shows of a control, for dumps: " at <x> <y> <w> <h>" in client pixels, then " overflow"
-    // when its text does not fit the space it has and " outside" when it reaches beyond the dialog; " hidden"
-    // when it is not shown.
+    // when its text does not fit the space it has, " faint" when its text is too faint to read against its
+    // background and " outside" when it reaches beyond the dialog; " hidden" when it is not shown.
     std::string shownState(std::size_t index) const;
     // Whether a line of a list box breaks its columns as shown.
     bool lineOverflows(std::size_t index, int line) const;
@@ -63,6 +63,7 @@ private:
     void syncControl(std::size_t index);
     void syncControlsWithId(int id);
     void syncGeometry();
+    void syncTitle();
     void syncFocus();
     void afterUserAction();
     void syncOverControls();
@@ -73,6 +74,7 @@ private:
     std::vector<View> views_;
     QWidget* overControls_ = nullptr; // the dialog's painting over its controls
     bool syncing_ = false;
+    bool placed_ = false; // centred over its owner once; then where the user puts it
     bool blocked_ = false;
     int refusedFocus_ = 0; // a control whose focus the program just took back: the press that asked ends
     int typingInto_ = 0;   // the edit whose own keys are being handed to the model; its caret stays the widget's

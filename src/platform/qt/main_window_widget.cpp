@@ -65,7 +65,7 @@ void MainWindowWidget::buildMenu() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* entry = menu->addAction(toQString(item.text)); // "\t<key>" shows as the key column
+            QAction* entry = menu->addAction(shownMenuText(item.text)); // "\t<key>" shows as the key column
             const int id = item.id;
             actions_[id] = entry;
             connect(entry, &QAction::triggered, this, [this, id] {

@@ -13,4 +13,5 @@ target_sources(tickora_qt PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/qt_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_run.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_script_input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tab_layout.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/tab_layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_contrast.cpp)

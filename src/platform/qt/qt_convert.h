@@ -16,6 +16,9 @@ namespace platform::qt {
 inline QColor toQColor(Color c) {
     return QColor(c.r, c.g, c.b);
 }
+inline Color toColor(const QColor& c) {
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+}
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -115,6 +115,7 @@ int QtHost::runModal(const DialogTemplate& templ, DialogProc proc, Dialog* owner
         widget.exec();
     }
     modal_.pop_back();
+    giveKeyboardBack();
     if (!dialog.ended())
         return kResultAbandoned;
     if (driver_)
@@ -150,6 +151,21 @@ void QtHost::destroyModeless(Dialog* dialog) {
         driver_->ended(*dialog, dialog->result());
     (*it)->widget.reset();
     modeless_.erase(it);
+    giveKeyboardBack();
+}
+
+// Without a window manager nobody hands the keyboard on when a window closes: it would go to the root window
+// and every key would be lost until the mouse moved. The window now in front asks for it itself.
+void QtHost::giveKeyboardBack() {
+    QWidget* front = !modal_.empty()      ? modal_.back()
+                     : !modeless_.empty() ? static_cast<QWidget*>(modeless_.back()->widget.get())
+                                          : mainWidget_.get();
+    if (!front || !front->isVisible() || ending_)
+        return;
+    front->activateWindow();
+    front->raise();
+    if (auto* dialog = qobject_cast<DialogWidget*>(front))
+        dialog->syncAll();
 }
 
 void QtHost::pumpMessages() {
@@ -248,6 +264,7 @@ BoxResult QtHost::messageBox(BoxIcon icon, std::string_view caption, std::string
         QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
     }
     b.box.exec();
+    giveKeyboardBack();
     if (buttons == BoxButtons::Ok)
         return BoxResult::Ok;
     return b.box.clickedButton() == b.ok ? BoxResult::Ok : BoxResult::Cancel;

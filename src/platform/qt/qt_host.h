@@ -72,6 +72,7 @@ private:
     void endRun();
     void quitIfDone();
     QWidget* parentFor(Dialog* owner) const;
+    void giveKeyboardBack();
 
     const Clock& clock_;
     InputDriver* driver_;

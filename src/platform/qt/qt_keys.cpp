@@ -1,6 +1,11 @@
 #include "platform/qt/qt_keys.h"
 
+#include "platform/qt/qt_convert.h"
+
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <utility>
 
 namespace platform::qt {
 namespace {
@@ -71,6 +76,16 @@ Qt::KeyboardModifiers qtModifiersOf(const Key& key) {
     mods.setFlag(Qt::AltModifier, key.alt);
     mods.setFlag(Qt::ShiftModifier, key.shift);
     return mods;
+}
+
+QString shownMenuText(std::string_view text) {
+    const std::size_t tab = std::min(text.find('\t'), text.size());
+    static const std::pair<const char*, const char*> kModifiers[] = {
+        {"CTRL+", "Strg+"}, {"SHIFT+", "Umschalt+"}, {"ALT+", "Alt+"}};
+    QString keys = toQString(text.substr(tab));
+    for (const auto& [model, german] : kModifiers)
+        keys.replace(QLatin1String(model), QLatin1String(german));
+    return toQString(text.substr(0, tab)) + keys;
 }
 
 } // namespace platform::qt

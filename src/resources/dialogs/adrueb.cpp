@@ -14,7 +14,7 @@ const platform::DialogTemplate& adruebTemplate() {
               {{104, "Sortieren nach &Name ...", 112},
                {114, "Sortieren nach &Plz/Ort ...", 112},
                {115, "Sortieren nach S&traße ...", 114}});
-        const platform::ControlStyle heading{.readOnly = true, .disabled = true};
+        const platform::ControlStyle heading{.readOnly = true};
         b.add(108, ControlKind::Edit, "", 6, 36, 119, 12, heading);
         b.add(109, ControlKind::Edit, "", 125, 36, 121, 12, heading);
         b.add(110, ControlKind::Edit, "", 246, 36, 108, 12, heading);

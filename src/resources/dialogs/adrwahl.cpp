@@ -16,7 +16,9 @@ const platform::DialogTemplate& adrwahlTemplate() {
               {.sorted = true, .tabStop = true, .verticalScroll = true});
         b.row(6, 273, 14, {{102, "&Auswählen", 60, ControlKind::DefPushButton}});
         b.row(133, 273, 14, {{103, "&Hilfe", 58}, {2, "&Zurück", 58}}, 4);
-        return b.get();
+        platform::DialogTemplate t = b.get();
+        t.windowTitle = "Adresse auswählen";
+        return t;
     }();
     return templ;
 }

@@ -9,7 +9,7 @@ namespace {
 // A label with its field to the right, in rows of 14 units.
 void addRow(std::vector<platform::ControlTemplate>& controls, int id, const char* label, int x, int y) {
     controls.push_back({-1, ControlKind::StaticLeft, label, x + 6, y + 2, 62, 10});
-    controls.push_back({id, ControlKind::Edit, "", x + 70, y, 58, 12, {.disabled = true}});
+    controls.push_back({id, ControlKind::Edit, "", x + 70, y, 58, 12, {.readOnly = true}});
 }
 
 } // namespace

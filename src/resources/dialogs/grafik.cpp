@@ -22,7 +22,8 @@ const platform::DialogTemplate& grafikTemplate() {
             {104, ControlKind::PushButton, "&Textanzeige...", 228, 254, 51, 12, kButton},
             {102, ControlKind::PushButton, "&Hilfe", 284, 254, 28, 12, kButton},
             {103, ControlKind::PushButton, "&Zurück", 313, 254, 28, 12, kButton},
-        }};
+        },
+        "Grafik"};
     return templ;
 }
 
