@@ -89,7 +89,7 @@ const bool registered = testing_support::registerFitCases({
          box.setText(setup::kStatusText,
                      "Setup kopiert \r\nvon: A:\\TICKORAX.HLP \r\nnach: C:\\" + wideDirectory() + "\\TICKORAX.HLP");
          box.setText(setup::kDirectoryField, "C:\\" + wideDirectory());
-         box.enable(setup::kDirectoryField, false);
+         box.setReadOnly(setup::kDirectoryField, true);
          box.show(platform::kIdOk, false);
          box.show(setup::kPercentageBar, true);
      }},

@@ -186,7 +186,8 @@ TEST_F(InstallerTest, DirectoryChecksLetTheUserCorrectTheInput) {
                              "type 103 C:TICKORAX\nclick 1\ndump 103\nclick 1\n");
     EXPECT_TRUE(run.has("box warning \"Fehler\" \"Laufwerk-Angabe fehlt oder zu lang\" -> ok")) << run.text;
     EXPECT_TRUE(run.has("box warning \"Fehler\" \"Laufwerk-Angabe falsch\" -> ok"));
-    EXPECT_TRUE(run.has("control 103 edit disabled visible \"C:\\\\TICKORAX\""));
+    // While copying, the directory is read-only with normal text, not disabled.
+    EXPECT_TRUE(run.has("control 103 edit enabled visible \"C:\\\\TICKORAX\""));
     EXPECT_EQ(read(home / "TICKORAX/README.TXT"), "r");
 }
 
