@@ -50,6 +50,20 @@ static_assert(
     }(),
     "sign codes differ in their first character");
 
+// The decimals as hundredths, rounded half away from zero (prices are never negative): "109985" gives 11,
+// "995" gives 100 (the carry into the whole part). `rounded` tells whether digits beyond the second counted.
+std::int64_t roundedHundredths(std::string_view decimals, bool& rounded) {
+    std::int64_t cents = 0;
+    for (std::size_t i = 0; i < 2; ++i)
+        cents = cents * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
+    if (decimals.size() > 2) {
+        rounded = decimals.find_first_not_of('0', 2) != std::string_view::npos;
+        if (decimals[2] >= '5')
+            ++cents;
+    }
+    return cents;
+}
+
 core::CalendarDay calendarDay(int day, int month, int year) {
     return {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), static_cast<std::int16_t>(year)};
 }
@@ -166,15 +180,10 @@ ParsedNumber parseNumber(std::string_view text) {
         return result;
     std::int64_t cents = 0;
     if (decimalAt < text.size()) {
-        std::size_t decimals = 0;
-        for (at = decimalAt + 1; at < text.size(); ++at) {
+        for (at = decimalAt + 1; at < text.size(); ++at)
             if (!isDigit(text[at]))
                 return result;
-            if (decimals++ < 2)
-                cents = cents * 10 + (text[at] - '0');
-        }
-        if (decimals == 1)
-            cents *= 10;
+        cents = roundedHundredths(text.substr(decimalAt + 1), result.rounded);
     }
     result.kind = ambiguous ? ParsedNumber::Kind::ambiguous : ParsedNumber::Kind::plain;
     result.hundredths = integerDigits > kMaxIntegerDigits ? kTooLarge : integer * 100 + cents;
@@ -185,7 +194,7 @@ ParsedNumber parseNumber(std::string_view text) {
         for (std::size_t i = 0; i < mark; ++i)
             whole = whole * 10 + (text[i] - '0');
         result.thousandsHundredths = result.hundredths;
-        result.hundredths = whole * 100 + (text[mark + 1] - '0') * 10 + (text[mark + 2] - '0');
+        result.hundredths = whole * 100 + roundedHundredths(text.substr(mark + 1), result.rounded);
         result.form = decimal == '.' ? NumberForm::english : NumberForm::german;
         result.thousandsForm = decimal == '.' ? NumberForm::german : NumberForm::english;
         return result;

@@ -35,7 +35,8 @@ struct ParsedNumber {
         bad,       // not a number, or a negative one
     };
     Kind kind = Kind::bad;
-    std::int64_t hundredths = 0;    // decimals beyond the second are cut, as the price entry cuts them
+    std::int64_t hundredths = 0;    // rounded half away from zero to the two decimals a price file keeps
+    bool rounded = false;           // decimals beyond the second were not all zero
     std::optional<NumberForm> form; // the form a plain number with a mark shows
     // ambiguous only: the value with the mark read as thousands separator, and the form that reads it so
     std::int64_t thousandsHundredths = 0;

@@ -17,6 +17,8 @@ constexpr std::size_t kDateCharacters = 10;     // DD.MM.YYYY
 constexpr std::size_t kPositionCharacters = 25; // a position's name
 constexpr std::size_t kPriceCharacters = 9;
 constexpr std::size_t kSignCharacters = 2;
+// A value quoted in a message: a refused cell may hold megabytes.
+constexpr std::size_t kQuotedCharacters = 60;
 
 std::string count(std::size_t n) {
     return std::to_string(n);
@@ -96,6 +98,22 @@ std::string positionLabel(const CsvShape& shape) {
     return shape.fixedPosition ? "eine Zeile je Tag für eine Position" : "eine Zeile je Position und Tag";
 }
 
+// A text cut to `most` characters, the cut marked by an ellipsis: a cell of the preview to what its column
+// holds (a date, a name of 25 characters, a price, a sign), a value quoted in a message to a readable length.
+std::string previewCell(std::string_view text, std::size_t most) {
+    std::size_t characters = 0;
+    std::size_t kept = 0; // bytes of the first most - 1 characters
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue; // inside a character
+        if (characters == most - 1)
+            kept = i;
+        if (++characters > most)
+            return std::string(text.substr(0, kept)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 } // namespace
 
 std::vector<std::string> recognisedLines(const ImportReport& report) {
@@ -165,8 +183,9 @@ std::string reasonText(IssueReason reason) {
 }
 
 std::string issueText(const RowIssue& issue) {
-    std::string text =
-        issue.text.empty() ? reasonText(issue.reason) : inQuotes(issue.text) + ": " + reasonText(issue.reason);
+    std::string text = issue.text.empty()
+                           ? reasonText(issue.reason)
+                           : inQuotes(previewCell(issue.text, kQuotedCharacters)) + ": " + reasonText(issue.reason);
     if (issue.values > 1)
         text += " (" + count(issue.values) + " Kurse)";
     return text;
@@ -175,7 +194,7 @@ std::string issueText(const RowIssue& issue) {
 std::string issueLine(const RowIssue& issue) {
     std::string line = "Zeile " + count(static_cast<std::size_t>(issue.line));
     if (!issue.column.empty())
-        line += " (" + issue.column + ")";
+        line += " (" + previewCell(issue.column, kQuotedCharacters) + ")";
     return line + ": " + issueText(issue);
 }
 
@@ -204,23 +223,6 @@ std::string verdictText(const PreviewRow& row) {
         break;
     }
     return {};
-}
-
-// A cell of the preview cut to the most characters its column holds (a date, a name of 25 characters, a
-// price, a sign), the cut marked by an ellipsis: a text of a refused row may be longer, and its message below
-// the rows gives it whole.
-std::string previewCell(std::string_view text, std::size_t most) {
-    std::size_t characters = 0;
-    std::size_t kept = 0; // bytes of the first most - 1 characters
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            continue; // inside a character
-        if (characters == most - 1)
-            kept = i;
-        if (++characters > most)
-            return std::string(text.substr(0, kept)) + "\u2026";
-    }
-    return std::string(text);
 }
 
 std::string previewLine(const PreviewRow& row) {
@@ -259,6 +261,8 @@ std::vector<std::string> summaryLines(const ImportReport& report, ImportOutcome 
     std::vector<std::string> lines;
     if (outcome != ImportOutcome::notRead) {
         lines.push_back("Kurse gelesen: " + count(report.values));
+        if (report.rounded > 0)
+            lines.push_back("Auf zwei Nachkommastellen gerundet: " + count(report.rounded));
         const std::size_t good = report.added + report.replaced + report.unchanged;
         if (outcome == ImportOutcome::stored || outcome == ImportOutcome::nothingToStore) {
             lines.push_back("Neu gespeichert: " + count(report.added));

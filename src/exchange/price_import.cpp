@@ -25,6 +25,8 @@ using positions::kPriceEntrySize;
 using Entry = std::array<char, kPriceEntrySize>;
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// The most characters of a text the report keeps: the messages show fewer, and a cell may hold megabytes.
+constexpr std::size_t kKeptCharacters = 200;
 
 // How ambiguous numbers ("1.234") are read: by the form the file's other numbers show, as found while
 // reading; by a form settled beforehand; or not at all.
@@ -138,14 +140,17 @@ void Planner::issue(int line, IssueReason reason, std::string_view text, std::st
         ++report().unlistedIssues;
         return;
     }
-    report().issues.push_back({line, core::toUtf8(column), core::toUtf8(text), reason, values});
+    report().issues.push_back({line, core::toUtf8(column.substr(0, kKeptCharacters)),
+                               core::toUtf8(text.substr(0, kKeptCharacters)), reason, values});
 }
 
 void Planner::preview(int line, std::string_view date, std::string_view position, std::string_view price,
                       std::string_view sign, Verdict verdict, IssueReason reason) {
     if (report().preview.size() < kPreviewRows)
-        report().preview.push_back({line, core::toUtf8(date), core::toUtf8(position), core::toUtf8(price),
-                                    core::toUtf8(sign), verdict, reason});
+        report().preview.push_back({line, core::toUtf8(date.substr(0, kKeptCharacters)),
+                                    core::toUtf8(position.substr(0, kKeptCharacters)),
+                                    core::toUtf8(price.substr(0, kKeptCharacters)),
+                                    core::toUtf8(sign.substr(0, kKeptCharacters)), verdict, reason});
 }
 
 // A row per day: each price column names its position once, in the header.
@@ -223,6 +228,7 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     if (!sign)
         return drop(IssueReason::unknownSign, signText);
     std::int64_t hundredths = number.hundredths;
+    bool rounded = number.rounded;
     if (number.kind == ParsedNumber::Kind::ambiguous) {
         std::optional<NumberForm> form = evidence_;
         if (choice_.kind == FormChoice::Kind::given)
@@ -234,8 +240,10 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
             return;
         }
         ++ambiguousRead_;
-        if (*form != number.form)
+        if (*form != number.form) {
             hundredths = number.thousandsHundredths;
+            rounded = false;
+        }
     } else if (number.form) {
         if (!evidence_)
             evidence_ = number.form;
@@ -257,6 +265,8 @@ void Planner::takeValue(int line, int position, const core::CalendarDay& day, st
     }
     IssueReason refusal = IssueReason::noPrice;
     const Verdict verdict = apply(groupOf(position), day, entry, line, refusal);
+    if (rounded && verdict != Verdict::refused)
+        ++report().rounded;
     switch (verdict) {
     case Verdict::added:
         ++report().added;

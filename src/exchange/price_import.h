@@ -86,6 +86,7 @@ struct ImportReport {
     std::size_t unchanged = 0; // the entry held that price and sign already
     std::size_t skipped = 0;
     std::size_t refused = 0;
+    std::size_t rounded = 0; // good values whose price had decimals beyond the second
     std::vector<RowIssue> issues; // in line order; the first kListedIssues
     std::size_t unlistedIssues = 0;
     std::vector<PreviewRow> preview; // the first kPreviewRows values

@@ -119,13 +119,14 @@ TEST(CsvValues, DatesInTheirThreeFormsWithTheCenturyWindow) {
     }
 }
 
-TEST(CsvValues, NumbersInGermanAndEnglishFormsCutAfterTwoDecimals) {
+TEST(CsvValues, NumbersInGermanAndEnglishFormsRoundedHalfAwayFromZeroToTwoDecimals) {
     using Kind = ParsedNumber::Kind;
     const struct {
         const char* text;
         Kind kind;
         std::int64_t hundredths;
         std::optional<NumberForm> form;
+        bool rounded = false;
     } cases[] = {
         {"1234", Kind::plain, 123400, std::nullopt},
         {"12,5", Kind::plain, 1250, NumberForm::german},
@@ -133,13 +134,21 @@ TEST(CsvValues, NumbersInGermanAndEnglishFormsCutAfterTwoDecimals) {
         {"1.234,56", Kind::plain, 123456, NumberForm::german},
         {"1,234.56", Kind::plain, 123456, NumberForm::english},
         {"1.234.567", Kind::plain, 123456700, NumberForm::german},
-        {"12.345,678", Kind::plain, 1234567, NumberForm::german},
-        {"0.125", Kind::plain, 12, NumberForm::english}, // a leading 0 is never a thousands group
-        {"1234.567", Kind::plain, 123456, NumberForm::english},
+        {"12.345,678", Kind::plain, 1234568, NumberForm::german, true},
+        {"0.125", Kind::plain, 13, NumberForm::english, true}, // a leading 0 is never a thousands group
+        {"1234.567", Kind::plain, 123457, NumberForm::english, true},
+        {"735.109985", Kind::plain, 73511, NumberForm::english, true},
+        {"755.979980", Kind::plain, 75598, NumberForm::english, true},
+        {"12,3449", Kind::plain, 1234, NumberForm::german, true},
+        {"0,995", Kind::plain, 100, NumberForm::german, true},
+        {"99999.995", Kind::plain, 10000000, NumberForm::english, true},
+        {"12.500000", Kind::plain, 1250, NumberForm::english, false},
         {"99999,99", Kind::plain, 9999999, NumberForm::german},
         {"5.", Kind::plain, 500, NumberForm::english},
-        {"1.234", Kind::ambiguous, 123, NumberForm::english},
-        {"12,345", Kind::ambiguous, 1234, NumberForm::german},
+        {"1.234", Kind::ambiguous, 123, NumberForm::english, true},
+        {"12,345", Kind::ambiguous, 1235, NumberForm::german, true},
+        {"87,669", Kind::ambiguous, 8767, NumberForm::german, true},
+        {"1.230", Kind::ambiguous, 123, NumberForm::english},
         {"1.23.4", Kind::bad, 0, std::nullopt},
         {"1,2345.6", Kind::bad, 0, std::nullopt},
         {"12,50 EUR", Kind::bad, 0, std::nullopt},
@@ -154,6 +163,7 @@ TEST(CsvValues, NumbersInGermanAndEnglishFormsCutAfterTwoDecimals) {
             continue;
         EXPECT_EQ(number.hundredths, c.hundredths) << c.text;
         EXPECT_EQ(number.form, c.form) << c.text;
+        EXPECT_EQ(number.rounded, c.rounded) << c.text;
     }
     const ParsedNumber ambiguous = parseNumber("1.234");
     EXPECT_EQ(ambiguous.thousandsHundredths, 123400);

@@ -297,7 +297,7 @@ TEST_F(PriceImport, TheSummaryTellsWhatWasReadAndWhatHappened) {
               "4\t| 09.03.1993\t| ALPHA\t| 7\t| Q\t| abgewiesen: unbekanntes Kurszeichen");
 }
 
-TEST_F(PriceImport, ThePreviewCutsACellLongerThanItsColumnAndTheMessageGivesItWhole) {
+TEST_F(PriceImport, ThePreviewCutsACellLongerThanItsColumnAndAMessageQuotesAtMostSixtyCharacters) {
     import("Datum;Name;Kurs;Zeichen\n08.03.1993 abends;Aktiengesellschaft für Überseehandel;1.234.567,89;ex D\n");
     ASSERT_EQ(plan.report.preview.size(), 1u);
     EXPECT_EQ(previewLine(plan.report.preview[0]),
@@ -305,6 +305,31 @@ TEST_F(PriceImport, ThePreviewCutsACellLongerThanItsColumnAndTheMessageGivesItWh
               "definiert");
     ASSERT_FALSE(plan.report.issues.empty());
     EXPECT_THAT(issueLine(plan.report.issues[0]), ::testing::HasSubstr("„Aktiengesellschaft für Überseehandel“"));
+
+    // A cell of a megabyte is quoted with its first 59 characters and an ellipsis.
+    const std::string huge(1 << 20, 'x');
+    import("Datum;Name;Kurs\n08.03.1993;ALPHA;1" + huge + "\n");
+    ASSERT_EQ(plan.report.issues.size(), 1u);
+    EXPECT_EQ(issueLine(plan.report.issues[0]),
+              "Zeile 2: „1" + huge.substr(0, 58) + "…“: kein Kurs (erwartet z. B. 1234,56 oder 1234.56)");
+}
+
+// Prices with more decimals than a price file keeps are rounded half away from zero, and the report counts them.
+TEST_F(PriceImport, ExtraDecimalsAreRoundedAndCounted) {
+    EXPECT_EQ(import("Date,Name,Close\n1993-03-08,BETA ST,735.109985\n1993-03-09,BETA ST,755.979980\n"
+                     "1993-03-10,BETA ST,12.50\n1993-03-11,BETA ST,12.504\n"),
+              ImportOutcome::stored);
+    EXPECT_EQ(readBytes("BETAFSTF.AKT"), entry("080393", "00073511") + entry("090393", "00075598") +
+                                             entry("100393", "00001250") + entry("110393", "00001250"));
+    EXPECT_EQ(plan.report.rounded, 3u);
+    EXPECT_THAT(summaryLines(plan.report, ImportOutcome::stored),
+                ::testing::Contains("Auf zwei Nachkommastellen gerundet: 3"));
+    ASSERT_GE(plan.report.preview.size(), 1u);
+    EXPECT_EQ(plan.report.preview[0].price, "735.11");
+    // The German portal's "87,669" among numbers that show the decimal comma.
+    import("Datum;Name;Kurs\n08.03.1993;GAMMA;87,669\n09.03.1993;GAMMA;87,5\n");
+    EXPECT_EQ(readBytes("GAMMAFFF.AKI"), entry("080393", "00008767") + entry("090393", "00008750"));
+    EXPECT_EQ(plan.report.rounded, 1u);
 }
 
 } // namespace
