@@ -1,6 +1,7 @@
 #include "exchange/csv_shape.h"
 
 #include "exchange/csv_reader.h"
+#include "exchange/csv_values.h"
 #include "exchange/position_lookup.h"
 
 #include <algorithm>
@@ -10,11 +11,12 @@ namespace exchange {
 namespace {
 
 constexpr int kSampledRecords = 20;
+constexpr int kTitleLines = 20; // title lines looked through for the header
 constexpr std::array<char, 3> kSeparators{';', '\t', ','};
 
 struct Synonyms {
     ColumnRole role;
-    std::array<std::string_view, 10> names; // upper case, umlauts as plain vowels
+    std::array<std::string_view, 12> names; // upper case, umlauts as plain vowels
 };
 constexpr std::array<Synonyms, 4> kHeaderNames{{
     {ColumnRole::date, {"DATUM", "DATE", "TAG", "DAY", "HANDELSTAG", "KURSDATUM", "BORSENTAG", "BOERSENTAG"}},
@@ -22,7 +24,8 @@ constexpr std::array<Synonyms, 4> kHeaderNames{{
      {"POSITION", "NAME", "WERTPAPIER", "BEZEICHNUNG", "KURZEL", "KUERZEL", "ABKURZUNG", "ABKUERZUNG", "SYMBOL",
       "TICKER"}},
     {ColumnRole::price,
-     {"KURS", "PREIS", "PRICE", "SCHLUSS", "SCHLUSSKURS", "SCHLU\xDFKURS", "CLOSE", "KURSWERT", "LETZTER", "LAST"}},
+     {"KURS", "PREIS", "PRICE", "SCHLUSS", "SCHLUSSKURS", "SCHLU\xDFKURS", "CLOSE", "CLOSE/LAST", "KURSWERT",
+      "LETZTER", "LAST", "AMOUNT"}},
     {ColumnRole::sign, {"ZEICHEN", "KURSZEICHEN", "KURSZUSATZ", "ZUSATZ", "SIGN"}},
 }};
 
@@ -39,6 +42,57 @@ Split fieldCounts(std::string_view text, char separator) {
         split.counts.push_back(reader.fields().size());
     split.clean = reader.fault() == CsvReader::Fault::none;
     return split;
+}
+
+struct HeaderStart {
+    std::size_t offset = 0;
+    int skippedLines = 0;
+};
+
+// The first line that names a date column with one of the separators; the lines before it are titles.
+HeaderStart findHeader(std::string_view text) {
+    std::size_t at = 0;
+    for (int line = 0; line < kTitleLines && at < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view candidate = text.substr(at, end - at);
+        for (const char separator : kSeparators) {
+            CsvReader reader(candidate, separator);
+            if (reader.next() && std::ranges::any_of(reader.fields(), [](std::string_view field) {
+                    return headerRole(field) == ColumnRole::date;
+                }))
+                return {at, line};
+        }
+        at = end + 1;
+    }
+    return {};
+}
+
+// A one-position history without a column named for its price: the only column whose sampled values are
+// all numbers (a currency sign before them allowed).
+std::size_t onlyNumberColumn(std::string_view text, const CsvShape& shape) {
+    std::vector<bool> numbers(shape.columns.size(), true);
+    std::vector<bool> filled(shape.columns.size(), false);
+    CsvReader reader(text, shape.separator);
+    reader.next();
+    for (int record = 0; record < kSampledRecords && reader.next(); ++record) {
+        const auto fields = reader.fields();
+        for (std::size_t i = 0; i < std::min(fields.size(), numbers.size()); ++i) {
+            const std::string_view value = withoutCurrency(withoutBlanks(fields[i]));
+            if (value.empty())
+                continue;
+            filled[i] = true;
+            numbers[i] = numbers[i] && parseNumber(value).kind != ParsedNumber::Kind::bad;
+        }
+    }
+    std::size_t found = kNoColumn;
+    for (std::size_t i = 0; i < shape.columns.size(); ++i) {
+        if (shape.columns[i].role != ColumnRole::ignored || !numbers[i] || !filled[i])
+            continue;
+        if (found != kNoColumn)
+            return kNoColumn;
+        found = i;
+    }
+    return found;
 }
 
 } // namespace
@@ -82,6 +136,10 @@ ColumnRole headerRole(std::string_view header) {
 ShapeResult detectShape(std::string_view text, bool positionGiven) {
     ShapeResult result;
     CsvShape shape;
+    const HeaderStart start = findHeader(text);
+    text.remove_prefix(start.offset);
+    shape.headerOffset = start.offset;
+    shape.skippedLines = start.skippedLines;
     shape.separator = detectSeparator(text);
     CsvReader reader(text, shape.separator);
     if (!reader.next()) {
@@ -90,7 +148,7 @@ ShapeResult detectShape(std::string_view text, bool positionGiven) {
                                                                      : "Die Kopfzeile ist nicht zu lesen."};
         return result;
     }
-    shape.headerLine = reader.line();
+    shape.headerLine = start.skippedLines + reader.line();
     for (const std::string_view header : reader.fields())
         shape.columns.push_back({std::string(header), headerRole(header), -1});
 
@@ -108,6 +166,14 @@ ShapeResult detectShape(std::string_view text, bool positionGiven) {
     if (count(ColumnRole::position) > 1 || count(ColumnRole::price) > 1 || count(ColumnRole::sign) > 1)
         return fail("Die Kopfzeile nennt eine Spalte für Position, Kurs oder Zeichen mehrfach.");
 
+    if (positionGiven && count(ColumnRole::position) == 0 && count(ColumnRole::price) == 0) {
+        const std::size_t price = onlyNumberColumn(text, shape);
+        if (price == kNoColumn)
+            return fail("Die Datei hat keine Kursspalte: Keine Spalte heißt \"Kurs\", \"Schluss\", "
+                        "\"Schlusskurs\", \"Close\", \"Close/Last\", \"Last\", \"Price\" oder \"amount\", und nicht "
+                        "genau eine Spalte enthält nur Zahlen.");
+        shape.columns[price].role = ColumnRole::price;
+    }
     if (count(ColumnRole::position) == 1 || (positionGiven && count(ColumnRole::price) == 1)) {
         if (count(ColumnRole::price) == 0)
             return fail("Die Kopfzeile nennt keine Spalte \"Kurs\".");

@@ -36,6 +36,9 @@ struct CsvShape {
     Layout layout = Layout::perPositionAndDay;
     std::vector<Column> columns;
     int headerLine = 1;
+    // Title lines before the header (a download's name, a blank line): skipped, their bytes and count.
+    std::size_t headerOffset = 0;
+    int skippedLines = 0;
     // The position every row is for, when the file has no position column.
     bool fixedPosition = false;
 };
@@ -50,9 +53,10 @@ struct Malformed {
     std::string reason; // UTF-8
 };
 
-// Reads the header (the first record). With `positionGiven` a file with date and price but no position
-// column is read as the prices of that one position. A Malformed when no separator fits or the header lacks
-// a date, a price or a position column.
+// Reads the header: the first line that names a date column (lines before it are titles). With
+// `positionGiven` a file without a position column is the price history of that one position: its price
+// column is the one named so (Kurs, Schluss, Close, Close/Last, Price, amount ...), else the only column
+// of numbers. A Malformed when no separator fits or the header lacks a date, a price or a position column.
 struct ShapeResult {
     std::optional<CsvShape> shape;
     Malformed malformed;

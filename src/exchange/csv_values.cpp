@@ -111,6 +111,32 @@ std::optional<ParsedDate> parseDate(std::string_view text) {
     }
 }
 
+std::optional<SlashedDate> parseSlashedDate(std::string_view text) {
+    std::size_t at = 0;
+    const auto first = digitsAt(text, at, 1, 2);
+    if (!first || !expect(text, at, '/'))
+        return std::nullopt;
+    const auto second = digitsAt(text, at, 1, 2);
+    if (!second || !expect(text, at, '/'))
+        return std::nullopt;
+    const auto year = digitsAt(text, at, 4, 4);
+    if (!year || at != text.size())
+        return std::nullopt;
+    return SlashedDate{*first, *second, *year};
+}
+
+std::string_view withoutCurrency(std::string_view text) {
+    for (const std::string_view sign : {std::string_view("$"), std::string_view("\x80"), std::string_view("EUR")}) {
+        if (text.starts_with(sign)) {
+            text.remove_prefix(sign.size());
+            while (!text.empty() && text.front() == ' ')
+                text.remove_prefix(1);
+            break;
+        }
+    }
+    return text;
+}
+
 ParsedNumber parseNumber(std::string_view text) {
     constexpr std::size_t kMaxIntegerDigits = 12;
     ParsedNumber result;

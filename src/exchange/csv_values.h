@@ -12,7 +12,13 @@
 
 namespace exchange {
 
-enum class DateForm { dotted, dottedShortYear, iso };
+enum class DateForm {
+    dotted,
+    dottedShortYear,
+    iso,
+    monthFirst,      // MM/DD/YYYY
+    dayFirstSlashed, // DD/MM/YYYY
+};
 
 struct ParsedDate {
     core::CalendarDay day; // not yet checked against the calendar
@@ -21,6 +27,18 @@ struct ParsedDate {
 
 // DD.MM.YYYY, DD.MM.YY (the century window gives the year) or YYYY-MM-DD; day and month may have one digit.
 std::optional<ParsedDate> parseDate(std::string_view text);
+
+// A date with slashes, MM/DD/YYYY or DD/MM/YYYY: the two numbers as written (one or two digits), the file
+// tells their order.
+struct SlashedDate {
+    int first = 0;
+    int second = 0;
+    int year = 0;
+};
+std::optional<SlashedDate> parseSlashedDate(std::string_view text);
+
+// The price text without a leading currency sign ("$", "\x80" for the euro sign, "EUR") and the blanks after it.
+std::string_view withoutCurrency(std::string_view text);
 
 // How a number writes its decimal mark.
 enum class NumberForm {

@@ -121,6 +121,10 @@ std::vector<std::string> recognisedLines(const ImportReport& report) {
     if (!report.shape)
         return lines;
     const CsvShape& shape = *report.shape;
+    if (shape.skippedLines > 0)
+        lines.push_back(shape.skippedLines == 1 ? "Zeile 1 vor der Kopfzeile übersprungen"
+                                                : "Zeilen 1 bis " + count(static_cast<std::size_t>(shape.skippedLines)) +
+                                                      " vor der Kopfzeile übersprungen");
     lines.push_back("Aufbau: " + positionLabel(shape));
     lines.push_back("Zeichensatz: " + encodingName(report.encoding) +
                     ", Trennzeichen: " + separatorName(shape.separator));
@@ -131,6 +135,10 @@ std::vector<std::string> recognisedLines(const ImportReport& report) {
         dates.emplace_back("TT.MM.JJ");
     if (report.datesIso)
         dates.emplace_back("JJJJ-MM-TT");
+    if (report.datesMonthFirst)
+        dates.emplace_back("MM/TT/JJJJ");
+    if (report.datesDayFirstSlashed)
+        dates.emplace_back("TT/MM/JJJJ");
     std::string forms = "Zahlen: ";
     if (report.mixedNumberForms)
         forms += "1.234,56 und 1,234.56 gemischt";
@@ -159,13 +167,16 @@ std::string reasonText(IssueReason reason) {
     case IssueReason::ambiguousPosition:
         return "der Name passt zu mehreren Positionen";
     case IssueReason::badDate:
-        return "kein gültiges Datum (TT.MM.JJJJ, TT.MM.JJ oder JJJJ-MM-TT)";
+        return "kein gültiges Datum (TT.MM.JJJJ, TT.MM.JJ, JJJJ-MM-TT oder MM/TT/JJJJ)";
     case IssueReason::dateOutOfRange:
         return "das Datum liegt nicht zwischen 1980 und 2079";
     case IssueReason::badNumber:
         return "kein Kurs (erwartet z. B. 1234,56 oder 1234.56)";
     case IssueReason::ambiguousNumber:
-        return "mehrdeutig: Tausender- oder Dezimalzeichen? Bitte mit Nachkommastellen schreiben";
+        return "mehrdeutig: Tausender- oder Dezimalzeichen? Die Datei zeigt es nicht; --decimal-comma oder "
+               "--decimal-point legt es fest";
+    case IssueReason::ambiguousDate:
+        return "mehrdeutig: MM/TT/JJJJ oder TT/MM/JJJJ? Kein Datum der Datei zeigt es";
     case IssueReason::negativePrice:
         return "ein Kurs kann nicht negativ sein";
     case IssueReason::priceTooLarge:

@@ -43,6 +43,29 @@ struct Group {
     std::optional<IssueReason> refusal;
 };
 
+enum class SlashOrder { monthFirst, dayFirst, unknown };
+
+// The order of the slashed dates in the file's date column.
+SlashOrder scanSlashOrder(std::string_view text, const CsvShape& shape) {
+    const std::size_t dateColumn = columnOf(shape, ColumnRole::date);
+    CsvReader reader(text, shape.separator);
+    reader.next();
+    bool monthFirst = false;
+    bool dayFirst = false;
+    while (reader.next()) {
+        const auto fields = reader.fields();
+        if (dateColumn >= fields.size())
+            continue;
+        if (const auto date = parseSlashedDate(withoutBlanks(fields[dateColumn]))) {
+            monthFirst = monthFirst || date->second > 12;
+            dayFirst = dayFirst || date->first > 12;
+        }
+    }
+    if (monthFirst != dayFirst)
+        return monthFirst ? SlashOrder::monthFirst : SlashOrder::dayFirst;
+    return SlashOrder::unknown;
+}
+
 // Why a run is started again: an ambiguous number met before any number showed the file's form, or one
 // read in a file that turned out to mix both forms.
 enum class Restart { none, formNeeded, mixedForms };
@@ -69,6 +92,7 @@ private:
     // Replaces or appends the entry; the reason when the file refuses it.
     Verdict apply(std::size_t group, const core::CalendarDay& day, const Entry& entry, int line, IssueReason& refusal);
     std::optional<core::CalendarDay> readDate(std::string_view text, IssueReason& reason);
+    std::optional<ParsedDate> readSlashedDate(std::string_view text, IssueReason& reason);
     std::size_t groupOf(int position);
     std::string_view positionName(int position) const;
     void issue(int line, IssueReason reason, std::string_view text, std::string_view column, std::size_t values = 1);
@@ -98,6 +122,7 @@ private:
     std::unordered_map<std::string, std::size_t> groupOfFile_;
     std::vector<Group> groups_;
     std::optional<NumberForm> evidence_;
+    std::optional<SlashOrder> slashOrder_;
     bool mixedForms_ = false;
     std::size_t ambiguousRead_ = 0;
     // Issues that stand for many values (an undefined position, a price file that takes none): one line each.
@@ -170,9 +195,12 @@ void Planner::resolveColumns() {
 
 // The day of a date field with its full year; the calendar check is the price entry's (formPriceEntry).
 std::optional<core::CalendarDay> Planner::readDate(std::string_view text, IssueReason& reason) {
-    const auto parsed = parseDate(text);
+    auto parsed = parseDate(text);
+    if (!parsed && text.find('/') != std::string_view::npos)
+        parsed = readSlashedDate(text, reason);
     if (!parsed) {
-        reason = IssueReason::badDate;
+        if (reason != IssueReason::ambiguousDate)
+            reason = IssueReason::badDate;
         return std::nullopt;
     }
     const core::CalendarDay day = parsed->day;
@@ -190,8 +218,34 @@ std::optional<core::CalendarDay> Planner::readDate(std::string_view text, IssueR
     case DateForm::iso:
         report().datesIso = true;
         break;
+    case DateForm::monthFirst:
+        report().datesMonthFirst = true;
+        break;
+    case DateForm::dayFirstSlashed:
+        report().datesDayFirstSlashed = true;
+        break;
     }
     return day;
+}
+
+// MM/DD/YYYY or DD/MM/YYYY, as the file shows it: a number above 12 in the second place (a day) somewhere in
+// its date column gives the American order, one in the first place the other.
+std::optional<ParsedDate> Planner::readSlashedDate(std::string_view text, IssueReason& reason) {
+    const auto slashed = parseSlashedDate(text);
+    if (!slashed)
+        return std::nullopt;
+    if (!slashOrder_)
+        slashOrder_ = scanSlashOrder(text_, shape_);
+    if (*slashOrder_ == SlashOrder::unknown) {
+        reason = IssueReason::ambiguousDate;
+        return std::nullopt;
+    }
+    const bool monthFirst = *slashOrder_ == SlashOrder::monthFirst;
+    const int day = monthFirst ? slashed->second : slashed->first;
+    const int month = monthFirst ? slashed->first : slashed->second;
+    return ParsedDate{{static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+                       static_cast<std::int16_t>(slashed->year)},
+                      monthFirst ? DateForm::monthFirst : DateForm::dayFirstSlashed};
 }
 
 Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const Entry& entry, int line,
@@ -212,6 +266,7 @@ Verdict Planner::apply(std::size_t index, const core::CalendarDay& day, const En
 void Planner::takeValue(int line, int position, const core::CalendarDay& day, std::string_view dateText,
                         std::string_view priceText, std::string_view signText, std::string_view column) {
     ++report().values;
+    priceText = withoutCurrency(priceText);
     const auto drop = [&](IssueReason reason, std::string_view text) {
         issue(line, reason, text, column);
         preview(line, dateText, positionName(position), priceText, signText,
@@ -377,7 +432,7 @@ Restart Planner::run(ImportPlan& plan) {
     reader.next(); // the header
     while (reader.next()) {
         const auto fields = reader.fields();
-        const int line = reader.line();
+        const int line = shape_.skippedLines + reader.line();
         if (std::ranges::all_of(fields, [](std::string_view f) { return withoutBlanks(f).empty(); }))
             continue;
         if (fields.size() != shape_.columns.size()) {
@@ -395,7 +450,8 @@ Restart Planner::run(ImportPlan& plan) {
             return restart_;
     }
     if (reader.fault() != CsvReader::Fault::none) {
-        report().fault = Malformed{reader.line(), reader.fault() == CsvReader::Fault::unterminatedQuote
+        report().fault = Malformed{shape_.skippedLines + reader.line(),
+                                   reader.fault() == CsvReader::Fault::unterminatedQuote
                                                       ? "Ein Feld in Anführungszeichen wird nicht geschlossen."
                                                       : "Nach einem Feld in Anführungszeichen folgt weiterer Text."};
         plan = std::move(plan_);
@@ -415,6 +471,7 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
     reader.next();
     bool dottedDates = false;
     bool isoDates = false;
+    bool point = false;
     std::optional<NumberForm> found;
     while (reader.next()) {
         const auto fields = reader.fields();
@@ -427,8 +484,13 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
                     dottedDates = dottedDates || date->form != DateForm::iso;
                     isoDates = isoDates || date->form == DateForm::iso;
                 }
-            } else if (role == ColumnRole::price || role == ColumnRole::positionPrice) {
-                const ParsedNumber number = parseNumber(withoutBlanks(fields[i]));
+            } else if (role == ColumnRole::price || role == ColumnRole::positionPrice || role == ColumnRole::ignored) {
+                // every column of numbers counts, also those not read (the day's high, say)
+                const std::string_view value = withoutCurrency(withoutBlanks(fields[i]));
+                const ParsedNumber number = parseNumber(value);
+                if (number.kind == ParsedNumber::Kind::bad)
+                    continue;
+                point = point || value.find('.') != std::string_view::npos;
                 if (number.kind != ParsedNumber::Kind::plain || !number.form)
                     continue;
                 if (found && *found != *number.form)
@@ -439,6 +501,9 @@ FormChoice scanNumberForm(std::string_view text, const CsvShape& shape) {
     }
     if (found)
         return {FormChoice::Kind::given, *found};
+    // A semicolon separates fields where the comma is the decimal mark.
+    if (shape.separator == ';' && !point)
+        return {FormChoice::Kind::given, NumberForm::german};
     if (dottedDates && !isoDates)
         return {FormChoice::Kind::given, NumberForm::german};
     return {FormChoice::Kind::undecidable};
@@ -474,6 +539,7 @@ ImportPlan planImportRowByRow(const core::DataDir& dir, std::string_view csvByte
         return plan;
     }
     report.shape = shape.shape;
+    const std::string_view body = text.substr(shape.shape->headerOffset);
 
     std::vector<positions::PositionRecord> records;
     const core::FileStatus status = positions::readPositions(dir, records);
@@ -494,13 +560,15 @@ ImportPlan planImportRowByRow(const core::DataDir& dir, std::string_view csvByte
     }
 
     FormChoice choice;
+    if (options.numberForm)
+        choice = {FormChoice::Kind::given, *options.numberForm};
     for (;;) {
         ImportPlan attempt;
-        switch (Planner(dir, text, report, records, fixedPosition, choice).run(attempt)) {
+        switch (Planner(dir, body, report, records, fixedPosition, choice).run(attempt)) {
         case Restart::none:
             return attempt;
         case Restart::formNeeded:
-            choice = scanNumberForm(text, *shape.shape);
+            choice = scanNumberForm(body, *shape.shape);
             break;
         case Restart::mixedForms:
             choice = {FormChoice::Kind::undecidable};

@@ -22,6 +22,8 @@ struct ImportOptions {
     // The position (Windows-1252) every row is for, in a file without a position column; empty: the file
     // names the positions.
     std::string position;
+    // How numbers with one mark and three digits after it ("1.234") are read, when the user settled it.
+    std::optional<NumberForm> numberForm = std::nullopt;
 };
 
 // Why a value is not stored. noPrice skips it; every other reason refuses it.
@@ -31,6 +33,7 @@ enum class IssueReason : std::uint8_t {
     unknownPosition,
     ambiguousPosition,
     badDate,
+    ambiguousDate,
     dateOutOfRange,
     badNumber,
     ambiguousNumber,
@@ -79,6 +82,8 @@ struct ImportReport {
     bool datesDotted = false;
     bool datesShortYear = false;
     bool datesIso = false;
+    bool datesMonthFirst = false;
+    bool datesDayFirstSlashed = false;
 
     std::size_t values = 0; // price values read (empty cells of a file with a row per day are none)
     std::size_t added = 0;

@@ -391,7 +391,7 @@ bool RegularImport::readRow(const std::array<std::string_view, 64>& fields, int 
     if (price.empty() || price.front() == '-')
         return irregular();
     const ParsedNumber number = parseNumber(price);
-    if (number.kind != ParsedNumber::Kind::plain || number.hundredths == 0)
+    if (number.kind != ParsedNumber::Kind::plain || number.hundredths == 0 || number.rounded)
         return irregular();
     if (number.form) {
         if (!out.firstForm)
@@ -510,7 +510,9 @@ std::optional<ImportPlan> planRegularImport(const core::DataDir& dir, std::strin
         report.encoding = Encoding::utf8WithBom;
     }
     ShapeResult shape = detectShape(text, !options.position.empty());
-    if (!shape.shape || shape.shape->layout != Layout::perPositionAndDay)
+    // Title lines and a number form the user settled are the row-by-row reading's.
+    if (!shape.shape || shape.shape->layout != Layout::perPositionAndDay || shape.shape->skippedLines > 0 ||
+        options.numberForm)
         return std::nullopt;
     std::vector<positions::PositionRecord> records;
     const core::FileStatus status = positions::readPositions(dir, records);

@@ -332,5 +332,72 @@ TEST_F(PriceImport, ExtraDecimalsAreRoundedAndCounted) {
     EXPECT_EQ(plan.report.rounded, 1u);
 }
 
+
+// Downloads as providers write them, each the history of one position chosen for the file.
+TEST_F(PriceImport, OnePositionHistoriesAsProvidersWriteThem) {
+    const struct {
+        const char* what;
+        std::string csv;
+        std::string stored; // GAMMA's price file afterwards
+        const char* recognised; // a line of the report
+    } cases[] = {
+        {"Yahoo-style: Close among Open, High, Low, Adj Close and Volume",
+         "Date,Open,High,Low,Close,Adj Close,Volume\n2026-12-15,733.00,737.50,731.20,735.109985,735.109985,1234500\n"
+         "2026-12-16,750.10,757.00,749.00,755.979980,755.979980,998800\n",
+         entry("151226", "00073511") + entry("161226", "00075598"), "Spalten: 1 „Date“ = Datum, 2 „Open“ wird nicht "
+                                                                    "gelesen, 3 „High“ wird nicht gelesen"},
+        {"Nasdaq-style: Close/Last with dollar signs, American dates, blanks after the commas",
+         "Date, Close/Last, Volume, Open, High, Low\r\n12/16/2026, $323.34, 1200, $320.00, $324.10, $319.00\r\n"
+         "12/05/2026, $321.5, 1100, $320.00, $322.00, $318.50\r\n",
+         entry("161226", "00032334") + entry("051226", "00032150"), "Zahlen: 1,234.56, Datum: MM/TT/JJJJ"},
+        {"German portal: a title and a blank line, semicolons, decimal commas, the close with three decimals",
+         "ISHARES TECDAX (DE)(WKN: A0F5UE)\n\nDatum;Er\xC3\xB6\x66\x66nung;Hoch;Tief;Schlusskurs;Volumen\n"
+         "16.12.2026;13,20;13,2835;13,19;13,247;1.200\n15.12.2026;13,10;13,25;13,05;13,2;800\n",
+         entry("161226", "00001325") + entry("151226", "00001320"), "Zeilen 1 bis 2 vor der Kopfzeile übersprungen"},
+        {"semicolons and no point in any number: the comma is the decimal mark",
+         "Date;Close\n2026-12-16;13,247\n2026-12-17;13,5\n", entry("161226", "00001325") + entry("171226", "00001350"),
+         "Zahlen: 1.234,56, Datum: JJJJ-MM-TT"},
+        {"a price-history tool: the price is its amount",
+         "date,base,quote,amount,source,type\n2026-12-15,GAMMA,EUR,87.669012,ecb,close\n"
+         "2026-12-16,GAMMA,EUR,88.1,ecb,close\n",
+         entry("151226", "00008767") + entry("161226", "00008810"), "4 „amount“ = Kurs"},
+        {"the only column of numbers", "Tag;Wertpapier-Info;Wert\n16.12.2026;Index;EUR 1.234,50\n",
+         entry("161226", "00123450"), "3 „Wert“ = Kurs"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        EXPECT_EQ(import(c.csv, false, "GAMMA"), ImportOutcome::stored) << c.what;
+        EXPECT_EQ(readBytes("GAMMAFFF.AKI"), c.stored) << c.what;
+        EXPECT_EQ(plan.report.refused, 0u) << c.what;
+        const std::vector<std::string> lines = recognisedLines(plan.report);
+        EXPECT_THAT(lines, ::testing::Contains(::testing::HasSubstr(c.recognised))) << c.what;
+    }
+}
+
+// What stays unclear is refused with a message that says what settles it.
+TEST_F(PriceImport, WhatTheFileLeavesOpenIsRefusedWithWhatSettlesIt) {
+    EXPECT_EQ(import("Datum;Er\xC3\xB6\x66\x66nung;Hoch\n16.12.2026;13,2;13,3\n", false, "GAMMA"), ImportOutcome::notRead);
+    ASSERT_TRUE(plan.report.fault);
+    EXPECT_THAT(plan.report.fault->reason, ::testing::HasSubstr("Die Datei hat keine Kursspalte"));
+
+    const std::string oneThousand = "Date,Close\n2026-12-16,1.234\n";
+    EXPECT_EQ(import(oneThousand, false, "GAMMA"), ImportOutcome::refusedValues);
+    ASSERT_EQ(plan.report.issues.size(), 1u);
+    EXPECT_THAT(issueLine(plan.report.issues[0]), ::testing::HasSubstr("--decimal-comma oder --decimal-point"));
+    for (const auto& [form, stored] : {std::pair{NumberForm::german, "00123400"}, {NumberForm::english, "00000123"}}) {
+        SetUp();
+        plan = planImport(dir(), oneThousand, {"GAMMA", form});
+        EXPECT_EQ(commitImport(dir(), plan, false), ImportOutcome::stored);
+        EXPECT_EQ(readBytes("GAMMAFFF.AKI"), entry("161226", stored));
+    }
+
+    SetUp();
+    EXPECT_EQ(import("Date,Close\n01/02/2026,5\n03/04/2026,6\n", false, "GAMMA"), ImportOutcome::refusedValues);
+    ASSERT_FALSE(plan.report.issues.empty());
+    EXPECT_EQ(plan.report.issues[0].reason, IssueReason::ambiguousDate);
+    EXPECT_EQ(import("Date,Close\n01/02/2026,5\n13/04/2026,6\n", false, "GAMMA"), ImportOutcome::stored);
+    EXPECT_EQ(readBytes("GAMMAFFF.AKI"), entry("010226", "00000500") + entry("130426", "00000600"));
+}
+
 } // namespace
 } // namespace exchange
