@@ -71,7 +71,7 @@ int importPrices(const core::DataDir& dir, const PriceCommand& command, std::ost
     std::string_view bytes;
     if (!readCsv(command.file, mapped, piped, bytes, err))
         return kCommandFileFault;
-    const ImportPlan plan = planImport(dir, bytes, {core::toCp1252(command.position)});
+    const ImportPlan plan = planImport(dir, bytes, {core::toCp1252(command.position), command.numberForm});
     const ImportOutcome outcome = commitImport(dir, plan, command.keepGoodRows);
     out << "Datei: " << command.file.string() << '\n';
     for (const std::string& line : recognisedLines(plan.report))

@@ -7,6 +7,7 @@
 
 #include "core/data_dir.h"
 #include "core/directory_lock.h"
+#include "exchange/csv_values.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -23,6 +24,7 @@ struct PriceCommand {
     std::string position;           // UTF-8; empty: all positions, or the file names them
     std::optional<std::string> day; // DD.MM.YYYY
     bool wide = false;              // export a row per day with a column per position
+    std::optional<NumberForm> numberForm; // import: how "1.234" is read, when the file does not show it
 };
 
 // Exit statuses.

@@ -15,6 +15,8 @@ struct Collected {
     std::optional<std::string> day;
     bool keepGoodRows = false;
     bool wide = false;
+    std::optional<exchange::NumberForm> numberForm;
+    std::string_view numberFormOption;
     bool help = false;
     bool version = false;
 };
@@ -43,6 +45,18 @@ constexpr std::array kOptions{
            [](Collected& c, std::string_view v) { c.importFile = std::filesystem::path(v); }},
     Option{"--keep-good-rows", "", "speichert beim Einlesen die fehlerfreien Kurse und meldet die übrigen",
            [](Collected& c, std::string_view) { c.keepGoodRows = true; }},
+    Option{"--decimal-comma", "",
+           "beim Einlesen: Zahlen wie 1.234 sind 1234 (das Komma ist Dezimalzeichen), wo die Datei es nicht zeigt",
+           [](Collected& c, std::string_view) {
+               c.numberForm = exchange::NumberForm::german;
+               c.numberFormOption = "--decimal-comma";
+           }},
+    Option{"--decimal-point", "",
+           "beim Einlesen: Zahlen wie 1.234 sind 1,234 (der Punkt ist Dezimalzeichen), wo die Datei es nicht zeigt",
+           [](Collected& c, std::string_view) {
+               c.numberForm = exchange::NumberForm::english;
+               c.numberFormOption = "--decimal-point";
+           }},
     Option{"--export-prices", "DATEI",
            "schreibt Kurse in eine CSV-Datei, ohne Fenster (- ist die Standardausgabe)",
            [](Collected& c, std::string_view v) { c.exportFile = std::filesystem::path(v); }},
@@ -71,7 +85,7 @@ const Option* findOption(std::string_view name) {
 }
 
 // The first option of `names` that was given, for the messages about options that do not fit together.
-std::string_view firstGiven(const Collected& c, std::initializer_list<std::pair<bool, std::string_view>> names) {
+std::string_view firstGiven(std::initializer_list<std::pair<bool, std::string_view>> names) {
     for (const auto& [given, name] : names)
         if (given)
             return name;
@@ -84,17 +98,19 @@ std::string takePriceCommand(Collected& c) {
     const bool exporting = c.exportFile.has_value();
     if (!importing && !exporting) {
         const std::string_view stray = firstGiven(
-            c, {{c.position.has_value(), "--position"}, {c.day.has_value(), "--day"},
-                {c.keepGoodRows, "--keep-good-rows"}, {c.wide, "--wide"}});
+            {{c.position.has_value(), "--position"}, {c.day.has_value(), "--day"},
+                {c.keepGoodRows, "--keep-good-rows"}, {c.wide, "--wide"},
+                {c.numberForm.has_value(), c.numberFormOption}});
         if (stray.empty())
             return {};
         return "Die Option " + std::string(stray) + " gilt nur mit --import-prices oder --export-prices.";
     }
     const std::string_view action = importing ? "--import-prices" : "--export-prices";
     const std::string_view other = firstGiven(
-        c, {{importing && exporting, "--export-prices"}, {c.arguments.script.has_value(), "--script"},
+        {{importing && exporting, "--export-prices"}, {c.arguments.script.has_value(), "--script"},
             {c.arguments.qt, "--qt"}, {importing && c.day.has_value(), "--day"}, {importing && c.wide, "--wide"},
-            {exporting && c.keepGoodRows, "--keep-good-rows"}});
+            {exporting && c.keepGoodRows, "--keep-good-rows"},
+            {exporting && c.numberForm.has_value(), c.numberFormOption}});
     if (!other.empty())
         return "Die Optionen " + std::string(action) + " und " + std::string(other) + " passen nicht zusammen.";
     exchange::PriceCommand& command = c.arguments.prices.emplace();
@@ -105,6 +121,7 @@ std::string takePriceCommand(Collected& c) {
     command.day = c.day;
     command.keepGoodRows = c.keepGoodRows;
     command.wide = c.wide;
+    command.numberForm = c.numberForm;
     return {};
 }
 
@@ -114,7 +131,7 @@ std::string takeFetchCommand(const Collected& c) {
     if (a.replace && !a.fetchPrices)
         return "Die Option --replace gilt nur mit --fetch-prices.";
     const std::string_view other = firstGiven(
-        c, {{a.fetchPrices && a.prices.has_value(),
+        {{a.fetchPrices && a.prices.has_value(),
               a.prices && a.prices->action == exchange::PriceCommand::Action::importPrices ? "--import-prices"
                                                                                              : "--export-prices"},
              {a.fetchPrices && a.script.has_value(), "--script"}, {a.fetchPrices && a.qt, "--qt"}});
@@ -168,6 +185,7 @@ std::string usageText() {
     std::string text =
         "Aufruf: tickorax [OPTIONEN]\n"
         "       tickorax [--dir VERZEICHNIS] --import-prices DATEI [--keep-good-rows] [--position NAME]\n"
+        "                [--decimal-comma | --decimal-point]\n"
         "       tickorax [--dir VERZEICHNIS] --export-prices DATEI [--position NAME] [--day TT.MM.JJJJ] [--wide]\n"
         "       tickorax [--dir VERZEICHNIS] --fetch-prices [--replace]\n"
         "\n"

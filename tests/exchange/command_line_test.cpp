@@ -133,8 +133,16 @@ TEST_F(PriceCommandLine, TheProgramRunsWithoutAWindow) {
     EXPECT_EQ(readBytes("ALPHAFFF.AKT"), alpha);
     EXPECT_EQ(call("--import-prices " + csv + " --keep-good-rows"), kCommandRefusedValues);
     EXPECT_EQ(readBytes("ALPHAFFF.AKT"), alpha + "08039300001250" + kNoSign);
+    const std::string thousand = csvFile("Date,Name,Close\n1993-03-09,ALPHA,1.234\n").string();
+    EXPECT_EQ(call("--import-prices " + thousand), kCommandRefusedValues);
+    EXPECT_EQ(call("--import-prices " + thousand + " --decimal-comma"), kCommandDone);
+    EXPECT_EQ(readBytes("ALPHAFFF.AKT"), alpha + "08039300001250" + kNoSign + "09039300123400" + kNoSign);
+    EXPECT_EQ(call("--import-prices " + thousand + " --decimal-point"), kCommandDone);
+    EXPECT_EQ(readBytes("ALPHAFFF.AKT"), alpha + "08039300001250" + kNoSign + "09039300000123" + kNoSign);
+    csvFile("Datum;Name;Kurs\n08.03.1993;ALPHA;12,50\n");
     EXPECT_EQ(call("--export-prices " + (outside() / "all.csv").string() + " --wide"), kCommandDone);
-    EXPECT_EQ(csvDir.read("all.csv"), "Datum,ALPHA,ALPHA Zeichen\n1993-03-05,10.00,G\n1993-03-08,12.50,\n");
+    EXPECT_EQ(csvDir.read("all.csv"),
+              "Datum,ALPHA,ALPHA Zeichen\n1993-03-05,10.00,G\n1993-03-08,12.50,\n1993-03-09,1.23,\n");
     for (const std::string& wrong :
          std::vector<std::string>{"--export-prices x.csv --keep-good-rows", "--import-prices " + csv + " --wide",
                                   "--import-prices " + csv + " --export-prices x.csv", "--day 05.03.1993"})

@@ -42,8 +42,8 @@ TEST_F(ProgramCall, HelpAndVersionGoToStandardOutputWithStatusZero) {
         for (const std::string option :
              {"Aufruf: tickorax", "--dir VERZEICHNIS", "--today TT.MM.JJJJ", "--script DATEI", "--qt",
               "--import-prices DATEI", "--keep-good-rows", "--export-prices DATEI", "--position NAME",
-              "--day TT.MM.JJJJ", "--wide", "--fetch-prices", "--replace", "--version", "Rückgabewerte:",
-              "crontab"})
+              "--day TT.MM.JJJJ", "--wide", "--fetch-prices", "--replace", "--decimal-comma", "--decimal-point",
+              "--version", "Rückgabewerte:", "crontab"})
             EXPECT_NE(outcome.out.find(option), std::string::npos) << help << ": " << option;
     }
     const Outcome version = call("--version");
@@ -69,6 +69,7 @@ TEST_F(ProgramCall, AWrongCallNamesWhatIsWrongInGerman) {
         {"--replace", "Die Option --replace gilt nur mit --fetch-prices"},
         {"--fetch-prices --script x", "--fetch-prices und --script passen nicht zusammen"},
         {"--export-prices x.csv --fetch-prices", "--fetch-prices und --export-prices passen nicht zusammen"},
+        {"--export-prices x.csv --decimal-comma", "--export-prices und --decimal-comma passen nicht zusammen"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = call("--dir " + work_.path().string() + " " + c.arguments);
