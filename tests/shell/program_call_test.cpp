@@ -4,12 +4,23 @@
 #include "program_directory.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+namespace testing_support {
+inline std::string fileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace testing_support
 
 namespace {
 
@@ -50,6 +61,29 @@ TEST_F(ProgramCall, HelpAndVersionGoToStandardOutputWithStatusZero) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.substr(0, 12), "TICKORA 2.0\n");
     EXPECT_EQ(version.err, "");
+}
+
+// The manual page and docs/csv.md describe every option the usage lists.
+TEST_F(ProgramCall, TheManualPageAndTheDocsDescribeEveryOption) {
+    const std::string usage = call("--help").out;
+    const std::string manual = testing_support::fileText(TICKORA_MAN_PAGE);
+    const std::string docs = testing_support::fileText(TICKORA_CSV_DOCS);
+    ASSERT_FALSE(manual.empty());
+    std::size_t options = 0;
+    for (std::size_t at = usage.find("\n  -"); at != std::string::npos; at = usage.find("\n  -", at + 1)) {
+        const std::size_t start = usage.find("--", at);
+        const std::size_t end = usage.find_first_of(" \n", start);
+        const std::string option = usage.substr(start, end - start);
+        std::string escaped; // the manual page writes each "-" as "\-"
+        for (const char c : option)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(escaped), std::string::npos) << option;
+        EXPECT_NE(docs.find(option), std::string::npos) << option;
+        ++options;
+    }
+    EXPECT_GE(options, 12u) << usage;
+    for (const std::string status : {".B 0", ".B 1", ".B 2", ".B 3", ".B 4", "crontab"})
+        EXPECT_NE(manual.find(status), std::string::npos) << status;
 }
 
 TEST_F(ProgramCall, AWrongCallNamesWhatIsWrongInGerman) {

@@ -11,7 +11,9 @@ tickora_qt_host_run(tickora_shell_tests)
 
 # The program itself, called as a shell user calls it.
 tickora_test(tickora_program_call_tests ${CMAKE_CURRENT_LIST_DIR}/program_call_test.cpp)
-target_compile_definitions(tickora_program_call_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>")
+target_compile_definitions(tickora_program_call_tests PRIVATE TICKORAX="$<TARGET_FILE:tickorax>"
+                           TICKORA_MAN_PAGE="${PROJECT_SOURCE_DIR}/man/tickorax.1"
+                           TICKORA_CSV_DOCS="${PROJECT_SOURCE_DIR}/docs/csv.md")
 add_dependencies(tickora_program_call_tests tickorax)
 
 # The program itself, started without a display.
