@@ -48,11 +48,13 @@ void appendGermanPrice(std::string& out, std::int64_t hundredths) {
 std::string brokerCsv(const std::filesystem::path& dir, std::int64_t shift) {
     const core::DataDir data(dir);
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(data, records);
+    bench::require(positions::readPositions(data, records) == core::FileStatus::ok, "reading the positions");
     std::string csv = "Datum;Name;Schlusskurs;Zusatz\r\n";
     std::vector<positions::PriceEntry> entries;
     for (const positions::PositionRecord& record : records) {
-        positions::readPriceEntries(data, positions::priceFileName(record), entries);
+        bench::require(positions::readPriceEntries(data, positions::priceFileName(record), entries) ==
+                           core::FileStatus::ok,
+                       "reading a price file");
         const std::string_view name = core::fieldText(record.name);
         for (const positions::PriceEntry& entry : entries) {
             const core::CalendarDay day = positions::entryDate(entry);
@@ -86,7 +88,7 @@ struct Fixture {
 // The least any CSV import does beyond the plain read: the file mapped and every line cut into its fields.
 std::size_t plainSplit(const std::filesystem::path& csv) {
     exchange::MappedFile file;
-    file.open(csv);
+    bench::require(file.open(csv) == exchange::CsvFileStatus::ok, "opening the CSV file");
     const std::string_view text = file.bytes();
     std::vector<std::string_view> fields;
     std::size_t total = 0;
@@ -163,7 +165,7 @@ void layDirectory(const Fixture& f) {
 // Plans the import of a CSV file as the program does: the file mapped, not copied.
 exchange::ImportPlan planFile(const core::DataDir& dir, const std::filesystem::path& csv) {
     exchange::MappedFile file;
-    file.open(csv);
+    bench::require(file.open(csv) == exchange::CsvFileStatus::ok, "opening the CSV file");
     return exchange::planImport(dir, file.bytes(), {});
 }
 

@@ -56,7 +56,7 @@ std::filesystem::path ensureDepotSample() {
     if (depots::insertDepot(data, depot).status != core::FileStatus::ok)
         return {};
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(data, records);
+    bench::require(positions::readPositions(data, records) == core::FileStatus::ok, "reading the positions");
     std::mt19937 random(7);
     const auto cents = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     std::vector<depots::DepotEntry> entries;

@@ -38,8 +38,8 @@ double plainWriteSeconds(const std::filesystem::path& file, std::uintmax_t size)
         const auto start = Clock::now();
         core::FileHandle handle(file, O_WRONLY | O_CREAT | O_TRUNC);
         const bool written = core::writeFully(handle.fd(), bytes) && ::fsync(handle.fd()) == 0;
-        benchmark::DoNotOptimize(written);
-        handle.close();
+        const bool closed = handle.close();
+        benchmark::DoNotOptimize(written && closed);
         best = std::min(best, secondsOf(Clock::now() - start));
     }
     std::filesystem::remove(file);
@@ -86,7 +86,7 @@ void storeDayPrices(benchmark::State& state) {
     const core::DataDir data(dir);
     std::vector<positions::TypedPrice> items;
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(data, records);
+    bench::require(positions::readPositions(data, records) == core::FileStatus::ok, "reading the positions");
     for (const auto& record : records) {
         items.push_back({123.45, {'G', ' '}, positions::priceFileName(record)});
     }
@@ -118,7 +118,7 @@ void insertPosition(benchmark::State& state) {
     const core::DataDir data(dir);
     const auto file = *data.find(positions::kPositionFileName);
     std::vector<positions::PositionRecord> original;
-    positions::readPositions(data, original);
+    bench::require(positions::readPositions(data, original) == core::FileStatus::ok, "reading the positions");
     positions::PositionRecord added = original[original.size() / 2];
     added.name[7] = 'Z';
     const std::vector<std::filesystem::path> files = {file};
@@ -134,7 +134,8 @@ void insertPosition(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        positions::deletePosition(data, result.place, false);
+        bench::require(positions::deletePosition(data, result.place, false) == core::FileStatus::ok,
+                       "removing the added position");
         state.ResumeTiming();
     }
     state.counters["plain_read_ms"] = plain * 1e3;
@@ -153,7 +154,7 @@ void changePosition(benchmark::State& state) {
     }
     const core::DataDir data(dir);
     std::vector<positions::PositionRecord> original;
-    positions::readPositions(data, original);
+    bench::require(positions::readPositions(data, original) == core::FileStatus::ok, "reading the positions");
     const int number = static_cast<int>(original.size() / 2) + 1;
     const positions::PositionRecord before = original[static_cast<std::size_t>(number - 1)];
     positions::PositionRecord renamed = before;
@@ -167,7 +168,8 @@ void changePosition(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        positions::changePosition(data, result.place, before);
+        bench::require(positions::changePosition(data, result.place, before).status == core::FileStatus::ok,
+                       "changing the position back");
         state.ResumeTiming();
     }
     state.counters["plain_write_fsync_ms"] = plainWrite * 1e3;

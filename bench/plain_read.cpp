@@ -11,8 +11,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace bench {
+
+void require(bool done, std::string_view step) {
+    if (done)
+        return;
+    std::fprintf(stderr, "benchmark stopped: %.*s failed\n", static_cast<int>(step.size()), step.data());
+    std::exit(1);
+}
 
 double secondsOf(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -37,7 +46,7 @@ std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir,
     std::vector<std::filesystem::path> files = {*data.find(positions::kPositionFileName)};
     if (withPrices) {
         std::vector<positions::PositionRecord> records;
-        positions::readPositions(data, records);
+        require(positions::readPositions(data, records) == core::FileStatus::ok, "reading the positions");
         for (const auto& record : records)
             files.push_back(*data.find(positions::priceFileName(record)));
     }

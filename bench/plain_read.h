@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 double secondsOf(Clock::duration duration);
+
+// Ends the benchmark program when a step on the sample data failed: figures measured on a failed read or a
+// change that did not happen would mean nothing.
+void require(bool done, std::string_view step);
 
 // The position file and, with `withPrices`, every price file of a sample directory.
 std::vector<std::filesystem::path> sampleFiles(const std::filesystem::path& dir, bool withPrices = true);

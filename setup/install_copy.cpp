@@ -34,7 +34,7 @@ InstallCopy installFile(const std::filesystem::path& source, const std::filesyst
                           ::chmod(destination.c_str(), attributes.st_mode & 07777) == 0;
     if (finished)
         return InstallCopy::copied;
-    out.close();
+    (void)out.close(); // the copy has failed already and its file goes
     std::remove(destination.c_str());
     if (error == core::CopyError::read)
         return InstallCopy::unreadable;

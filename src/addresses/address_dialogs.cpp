@@ -34,11 +34,7 @@ std::optional<char> letterOfButton(int id) {
 }
 
 void printAs(platform::Dialog& owner, std::int16_t printKind) {
-    ui::Program& p = ui::program();
-    const std::int16_t saved = p.dialogMode;
-    p.dialogMode = printKind;
-    printing::printRun(&owner);
-    p.dialogMode = saved;
+    printing::printRun(&owner, printKind);
 }
 
 std::string textOf(const AddressRecord& record, Field field) {

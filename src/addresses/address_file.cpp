@@ -111,20 +111,20 @@ core::FileStatus scanAddresses(const core::DataDir& dir, const AddressVisitor& v
                                   });
 }
 
-std::vector<AddressRecord> readAddresses(const core::DataDir& dir) {
-    std::vector<AddressRecord> records;
+core::FileStatus readAddresses(const core::DataDir& dir, std::vector<AddressRecord>& records) {
+    records.clear();
     records.reserve(static_cast<std::size_t>(std::min(addressCount(dir), kMaxAddresses)));
-    scanAddresses(dir, [&](const char* record, int) {
+    return scanAddresses(dir, [&](const char* record, int) {
         records.push_back(
             AddressRecord::fromBytes(std::span<const char, kAddressRecordSize>(record, kAddressRecordSize)));
         return true;
     });
-    return records;
 }
 
 bool isStoredAlready(const core::DataDir& dir, const AddressRecord& record) {
     bool found = false;
-    scanAddresses(
+    // A file that cannot be read finds no twin: storing into it then fails, and that failure is told.
+    (void)scanAddresses(
         dir,
         [&](const char* stored, int) {
             found = sameIdentity(stored, record);

@@ -34,8 +34,8 @@ core::FileStatus deleteAddress(const core::DataDir& dir, int number);
 using AddressVisitor = std::function<bool(const char* record, int number)>;
 core::FileStatus scanAddresses(const core::DataDir& dir, const AddressVisitor& visit, int limit = kMaxAddresses);
 
-// Every address in file order, at most kMaxAddresses; address n is element n - 1.
-std::vector<AddressRecord> readAddresses(const core::DataDir& dir);
+// Every address in file order, at most kMaxAddresses; address n is element n - 1. notFound without a file.
+core::FileStatus readAddresses(const core::DataDir& dir, std::vector<AddressRecord>& records);
 
 // Whether a stored address has the same name, postal code, town and street as `record`, byte for byte over
 // the full field widths.

@@ -10,6 +10,7 @@
 #include "printing/page_model.h"
 #include "printing/print_primitives.h"
 #include "printing/print_run.h"
+#include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ bool goingOn() {
 // Calls `print` with each marked line of the print dialog and its address, in list order.
 void forMarkedAddresses(const Dialog& owner,
                         const std::function<void(const std::string& line, const AddressRecord& record)>& print) {
-    const std::vector<AddressRecord> records = readAddresses(ui::program().dir);
+    std::vector<AddressRecord> records;
+    ui::reportIfUnreadable(readAddresses(ui::program().dir, records), kAddressFileName);
     for (const int index : owner.selectedItems(kMarkedList)) {
         const std::string line = owner.itemText(kMarkedList, index).value_or("");
         const int number = core::recordNumberOfLine(line);

@@ -1,5 +1,7 @@
 #include "addresses/payment_form.h"
 
+#include "core/ascii_digit.h"
+
 namespace addresses {
 namespace {
 
@@ -22,10 +24,6 @@ constexpr std::array<Place, 7> kCommonPlaces{{
 constexpr Place kPayer{FormField::payer, 8, 62};
 constexpr Place kPayerAccount{FormField::payerAccount, 8, 70};
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::string offsetText(int tenths) {
@@ -33,7 +31,7 @@ std::string offsetText(int tenths) {
 }
 
 int offsetTenths(std::string_view text) {
-    if (text.size() < 3 || !isDigit(text[0]) || text[1] != '.' || !isDigit(text[2]))
+    if (text.size() < 3 || !core::isDigit(text[0]) || text[1] != '.' || !core::isDigit(text[2]))
         return 0;
     return (text[0] - '0') * 10 + (text[2] - '0');
 }

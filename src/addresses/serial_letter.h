@@ -21,7 +21,7 @@ struct SerialLetter {
 // The file's content for the address book as it is now.
 SerialLetter serialLetter(const core::DataDir& dir);
 
-struct SerialLetterResult {
+struct [[nodiscard]] SerialLetterResult {
     core::FileStatus status = core::FileStatus::ok;
     int addresses = 0;
     bool unreadable = false; // nothing was written

@@ -39,7 +39,7 @@ enum class BackupFailure {
     insideProgramDirectory, // the target is the program directory or lies in it: nothing was copied
 };
 
-struct BackupResult {
+struct [[nodiscard]] BackupResult {
     std::int16_t copied = 0; // files written
     BackupFailure failure = BackupFailure::none;
     std::string file{}; // the file the failure concerns

@@ -94,7 +94,7 @@ void changeLayout(Dialog& dialog) {
 void command(Dialog& dialog, int id) {
     switch (id) {
     case kPrint:
-        printing::printRun(&dialog);
+        printing::printRun(&dialog, ui::program().dialogMode);
         break;
     case kLayout:
         changeLayout(dialog);

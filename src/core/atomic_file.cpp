@@ -62,9 +62,11 @@ ScratchFile::ScratchFile(const DataDir& dir) {
 }
 
 ScratchFile::~ScratchFile() {
-    file_.close();
+    // A scratch file still open here is thrown away: a late write error no longer matters, and one that
+    // cannot be removed is cleared at the next start (removeStaleScratchFiles).
+    (void)file_.close();
     if (owned_)
-        removeFile(path_);
+        (void)removeFile(path_);
 }
 
 void ScratchFile::write(std::span<const char> bytes) {
@@ -95,7 +97,7 @@ FileStatus ScratchFile::commitOver(const std::filesystem::path& target) {
     owned_ = false;
     // The rename only lasts once the directory is flushed too. The new content is in place already, so a
     // failure here is not reported as a failed rewrite.
-    syncDirectory(path_.parent_path());
+    (void)syncDirectory(path_.parent_path());
     return FileStatus::ok;
 }
 
@@ -111,7 +113,7 @@ void removeStaleScratchFiles(const DataDir& dir) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(dir.root(), error), end; !error && it != end; it.increment(error)) {
         if (isScratchFileName(it->path().filename().native()))
-            removeFile(it->path());
+            (void)removeFile(it->path()); // tried again at the next start
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/fixed_text.h"
+
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,11 @@ std::string toCp1252(std::string_view utf8);
 // Nothing when a character cannot be held or the text is no well-formed UTF-8: for values that must be
 // stored as typed.
 std::optional<std::string> toCp1252Exactly(std::string_view utf8);
+
+// A NUL-padded text field of a record, as UTF-8.
+inline std::string fieldUtf8(std::span<const char> field) {
+    return toUtf8(fieldText(field));
+}
 
 char32_t cp1252ToUnicode(unsigned char byte);
 

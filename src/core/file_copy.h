@@ -7,7 +7,7 @@
 
 namespace core {
 
-enum class CopyError { none, read, write, stopped };
+enum class [[nodiscard]] CopyError { none, read, write, stopped };
 
 // Reads `from` to its end through `buffer` and writes every block to `to`; `afterBlock` (if given) learns the
 // size of each block written and returns false to stop the copy there. Stops at the first failing read or write.

@@ -60,14 +60,14 @@ FileHandle::FileHandle(const std::filesystem::path& path, int flags) {
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
-        close();
+        (void)close(); // only an explicit close() reports a late write error
         fd_ = std::exchange(other.fd_, -1);
     }
     return *this;
 }
 
 FileHandle::~FileHandle() {
-    close();
+    (void)close(); // only an explicit close() reports a late write error
 }
 
 bool FileHandle::close() {

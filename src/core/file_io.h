@@ -26,30 +26,30 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
     // Closing can report a late write error.
-    bool close();
+    [[nodiscard]] bool close();
 
 private:
     int fd_ = -1;
 };
 
 // Reads until `buffer` is full or the file ends; -1 on error, else the bytes read.
-long readFully(int fd, std::span<char> buffer);
-bool writeFully(int fd, std::span<const char> bytes);
-bool writeFullyAt(int fd, std::span<const char> bytes, long offset);
+[[nodiscard]] long readFully(int fd, std::span<char> buffer);
+[[nodiscard]] bool writeFully(int fd, std::span<const char> bytes);
+[[nodiscard]] bool writeFullyAt(int fd, std::span<const char> bytes, long offset);
 // Adds a record at `offset`, at or behind the end of the file. When the write fails (a full disk, the
 // file-size limit) the file is cut back to its old length: no part of the record remains.
-bool appendFullyAt(int fd, std::span<const char> bytes, long offset);
+[[nodiscard]] bool appendFullyAt(int fd, std::span<const char> bytes, long offset);
 // Flushes the file's content to the disk.
-bool syncFile(int fd);
+[[nodiscard]] bool syncFile(int fd);
 // Asks the kernel to start writing the file's changed pages without waiting for them, so that the flushes of
 // several files that follow overlap; only a hint, a later syncFile still reports the outcome.
 void startWriteBack(int fd);
 // Flushes a directory, so that the names created, renamed or removed in it last.
-bool syncDirectory(const std::filesystem::path& dir);
+[[nodiscard]] bool syncDirectory(const std::filesystem::path& dir);
 // Renames within the program directory, replacing `to`.
-bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes a file; a file that is not there counts as removed.
-bool removeFile(const std::filesystem::path& path);
+[[nodiscard]] bool removeFile(const std::filesystem::path& path);
 
 // Hands the whole records of a file to `visit` in blocks of about 64 KiB, in file order, at most `maxRecords`
 // records. A trailing part of a record is not seen. `visit` gets the first byte and the number of records

@@ -22,7 +22,7 @@ enum class SettingsSource {
     unreadable, // something is there that cannot be read: the shipped values hold for this run
 };
 
-struct LoadedSettings {
+struct [[nodiscard]] LoadedSettings {
     PersistedSettings settings;
     SettingsSource source = SettingsSource::file;
 };

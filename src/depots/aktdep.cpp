@@ -70,10 +70,6 @@ const core::DataDir& dir() {
     return ui::program().dir;
 }
 
-std::string fieldUtf8(std::span<const char> field) {
-    return core::toUtf8(core::fieldText(field));
-}
-
 void showFigures(Dialog& dialog, const DepotEntry& entry) {
     const EntryFigures figures = entryFigures(entry);
     dialog.setText(kPurchase.total, figures.purchaseTotal);
@@ -100,15 +96,15 @@ void showEntry(Dialog& dialog, int position) {
     if (!entry)
         return;
     // The item of exactly this name: another that merely begins with it would rename the entry when stored.
-    const std::string name = fieldUtf8(entry->position);
+    const std::string name = core::fieldUtf8(entry->position);
     const int item = dialog.findExact(kPosition, -1, name);
     if (item >= 0)
         dialog.setCurrentSelection(kPosition, item);
     else
         dialog.setText(kPosition, name);
-    dialog.setText(kOrderNumber, fieldUtf8(entry->orderNumber));
-    dialog.setText(kIdNumber, fieldUtf8(entry->idNumber));
-    dialog.setText(kRemark, fieldUtf8(entry->remark));
+    dialog.setText(kOrderNumber, core::fieldUtf8(entry->orderNumber));
+    dialog.setText(kIdNumber, core::fieldUtf8(entry->idNumber));
+    dialog.setText(kRemark, core::fieldUtf8(entry->remark));
     showSide(dialog, kPurchase, entry->purchase);
     showSide(dialog, kSale, entry->sale);
     showFigures(dialog, *entry);
@@ -141,13 +137,13 @@ void fillPositionList(Dialog& dialog) {
             dialog.addItem(kPosition, name);
     };
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(dir(), records);
+    ui::reportIfUnreadable(positions::readPositions(dir(), records), positions::kPositionFileName);
     for (const positions::PositionRecord& record : records)
-        add(fieldUtf8(record.name));
+        add(core::fieldUtf8(record.name));
     std::vector<DepotEntry> entries;
-    readEntries(dir(), state.depot.entryFile, entries);
+    ui::reportIfUnreadable(readEntries(dir(), state.depot.entryFile, entries), state.depot.entryFile);
     for (const DepotEntry& entry : entries)
-        add(fieldUtf8(entry.position));
+        add(core::fieldUtf8(entry.position));
     const int item = dialog.findExact(kPosition, -1, selected);
     if (item >= 0)
         dialog.setCurrentSelection(kPosition, item);
@@ -408,8 +404,7 @@ bool command(Dialog& dialog, int id) {
         openList(dialog, ui::mode::kStockList);
         return true;
     case kPrint:
-        ui::program().dialogMode = ui::mode::kDepotEntry;
-        printing::printRun(&dialog);
+        printing::printRun(&dialog, ui::mode::kDepotEntry);
         return true;
     case kHelp:
         ui::showHelpOn(kHelpTopic);

@@ -71,6 +71,7 @@ void start(Dialog& dialog) {
         ui::reportUnreadable({p.currentDepot.entryFile});
     showTotals(dialog, totalsArea(currentMode().kind, list->totals));
     dialog.addItems(kList, std::move(list->lines));
+    ui::reportUnreadable(list->unreadableFiles);
     if (dialog.itemCount(kList) > 0)
         dialog.setCurrentSelection(kList, 0);
     else
@@ -121,7 +122,7 @@ bool AKTDPLMSGPROC(Dialog& dialog, const Message& message) {
             goTo(dialog);
         return true;
     case kPrint:
-        printing::printRun(&dialog);
+        printing::printRun(&dialog, currentMode().mode);
         return true;
     case kHelp:
         ui::showHelpOn(kHelpTopics[static_cast<int>(currentMode().kind)]);

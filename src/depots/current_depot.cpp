@@ -8,7 +8,7 @@
 namespace depots {
 
 void makeDepotCurrent(const DepotRecord& record) {
-    ui::program().currentDepot = {core::toUtf8(depotNumber(record)), core::toUtf8(core::fieldText(record.designation)),
+    ui::program().currentDepot = {core::toUtf8(depotNumber(record)), core::fieldUtf8(record.designation),
                                   entryFileName(record)};
 }
 

@@ -66,10 +66,6 @@ const core::DataDir& dir() {
     return ui::program().dir;
 }
 
-std::string fieldUtf8(std::span<const char> field) {
-    return core::toUtf8(core::fieldText(field));
-}
-
 struct FieldControl {
     int id;
     std::array<char, 41> DepotRecord::*wide; // the four fields of 40 characters
@@ -84,17 +80,17 @@ void showDepot(Dialog& dialog, int position) {
     if (!record)
         return;
     makeDepotCurrent(*record);
-    dialog.setText(kNumber, fieldUtf8(record->number));
-    dialog.setText(kBankNumber, fieldUtf8(record->bankNumber));
+    dialog.setText(kNumber, core::fieldUtf8(record->number));
+    dialog.setText(kBankNumber, core::fieldUtf8(record->bankNumber));
     for (const FieldControl& field : kWideFields)
-        dialog.setText(field.id, fieldUtf8((*record).*field.wide));
+        dialog.setText(field.id, core::fieldUtf8((*record).*field.wide));
 }
 
 void fillGoToList(Dialog& dialog) {
     const int selected = std::max(dialog.currentSelection(kList), 0);
     dialog.resetItems(kList);
     std::vector<DepotRecord> records;
-    readDepots(dir(), records);
+    ui::reportIfUnreadable(readDepots(dir(), records), kDepotFileName);
     for (std::size_t i = 0; i < records.size(); ++i)
         dialog.addItem(kList, goToLine(records[i], static_cast<int>(i) + 1));
     dialog.setCurrentSelection(kList, std::min(selected, dialog.itemCount(kList) - 1));
@@ -119,8 +115,10 @@ std::optional<DepotRecord> readDepotForm(Dialog& dialog, bool isNew) {
         refuse(dialog, number.refusal);
         return std::nullopt;
     }
+    // Without every depot no owner of the entry file can be ruled out.
     std::vector<DepotRecord> records;
-    readDepots(dir(), records);
+    if (ui::reportIfUnreadable(readDepots(dir(), records), kDepotFileName))
+        return std::nullopt;
     if (entryFileOwner(records, number.number, isNew ? -1 : state.shown - 1) >= 0) {
         refuse(dialog, 1013);
         return std::nullopt;
@@ -232,11 +230,11 @@ void deleteShown(Dialog& dialog) {
 // The depots as the pick list shows them, in file order.
 std::vector<positions::DepotChoice> depotChoices() {
     std::vector<DepotRecord> records;
-    readDepots(dir(), records);
+    ui::reportIfUnreadable(readDepots(dir(), records), kDepotFileName);
     std::vector<positions::DepotChoice> choices;
     for (const DepotRecord& record : records)
-        choices.push_back({fieldUtf8(std::span(record.designation).first(kSelectionNameLength)),
-                           fieldUtf8(record.number), fieldUtf8(record.bankNumber)});
+        choices.push_back({core::fieldUtf8(std::span(record.designation).first(kSelectionNameLength)),
+                           core::fieldUtf8(record.number), core::fieldUtf8(record.bankNumber)});
     return choices;
 }
 
@@ -267,7 +265,7 @@ void print(Dialog& dialog) {
         ui::warn(601);
         return;
     }
-    printing::printRun(&dialog);
+    printing::printRun(&dialog, ui::mode::kDepotDefinition);
 }
 
 void start(Dialog& dialog) {

@@ -1,7 +1,8 @@
 #include "depots/depot_entry.h"
 
+#include "core/ascii_digit.h"
 #include "core/century.h"
-#include "depots/field_cursor.h"
+#include "core/field_cursor.h"
 
 #include <algorithm>
 
@@ -28,10 +29,6 @@ template <typename Cursor, typename Entry> void entryFields(Cursor& cursor, Entr
     sideFields(cursor, entry.sale);
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 template <std::size_t N> void zeroDigits(std::array<char, N>& field) {
     field.fill('0');
 }
@@ -39,13 +36,13 @@ template <std::size_t N> void zeroDigits(std::array<char, N>& field) {
 } // namespace
 
 void encodeEntry(const DepotEntry& entry, std::span<char, kDepotEntrySize> out) {
-    FieldWriter writer(out);
+    core::FieldWriter writer(out);
     entryFields(writer, entry);
 }
 
 DepotEntry decodeEntry(std::span<const char, kDepotEntrySize> in) {
     DepotEntry entry;
-    FieldReader reader(in);
+    core::FieldReader reader(in);
     entryFields(reader, entry);
     if (entry.sale.quantity[0] == '\0')
         zeroDigits(entry.sale.quantity);
@@ -60,14 +57,14 @@ DepotEntry decodeEntry(std::span<const char, kDepotEntrySize> in) {
 std::int64_t amountCents(const AmountField& field) {
     std::int64_t units = 0;
     std::size_t i = 0;
-    for (; i < 6 && isDigit(field[i]); ++i)
+    for (; i < 6 && core::isDigit(field[i]); ++i)
         units = units * 10 + (field[i] - '0');
     if (i < 6)
         return units * 100; // the text ends inside the integer part
     std::int64_t cents = 0;
-    if (isDigit(field[6])) {
+    if (core::isDigit(field[6])) {
         cents = (field[6] - '0') * 10;
-        if (isDigit(field[7]))
+        if (core::isDigit(field[7]))
             cents += field[7] - '0';
     }
     return units * 100 + cents;
@@ -97,7 +94,7 @@ DatePart datePart(int value) {
 }
 
 int datePartValue(const DatePart& part) {
-    if (!isDigit(part[0]) || !isDigit(part[1]))
+    if (!core::isDigit(part[0]) || !core::isDigit(part[1]))
         return -1;
     return (part[0] - '0') * 10 + (part[1] - '0');
 }

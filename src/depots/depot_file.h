@@ -30,7 +30,7 @@ core::FileStatus readDepots(const core::DataDir& dir, std::vector<DepotRecord>& 
 // `number`, or -1.
 int entryFileOwner(const std::vector<DepotRecord>& records, std::string_view number, int except);
 
-struct DepotPlace {
+struct [[nodiscard]] DepotPlace {
     core::FileStatus status = core::FileStatus::ok;
     int position = 0; // 1-based place in the depot file when status is ok
 };

@@ -9,7 +9,7 @@ namespace depots {
 std::string goToLine(const DepotRecord& record, int position) {
     std::string line = core::toUtf8(depotNumber(record));
     line += positions::kColumnSeparator;
-    line += core::toUtf8(core::fieldText(record.designation));
+    line += core::fieldUtf8(record.designation);
     positions::appendRecordNumber(line, position);
     return line;
 }

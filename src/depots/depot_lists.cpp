@@ -57,9 +57,9 @@ void appendFiguresLine(std::string& line, std::string_view label, std::string_vi
 
 void appendHeadingLine(std::string& line, const DepotEntry& entry, int number) {
     line.append("Nr. ").append(std::to_string(number)).append(", ");
-    line.append(core::toUtf8(core::fieldText(entry.position))).append(", AuftragsNr: ");
-    line.append(core::toUtf8(core::fieldText(entry.orderNumber))).append(", KennNr: ");
-    line.append(core::toUtf8(core::fieldText(entry.idNumber)));
+    line.append(core::fieldUtf8(entry.position)).append(", AuftragsNr: ");
+    line.append(core::fieldUtf8(entry.orderNumber)).append(", KennNr: ");
+    line.append(core::fieldUtf8(entry.idNumber));
     line.append(6, '\t');
     appendEntryNumber(line, number);
 }
@@ -252,6 +252,7 @@ std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_vi
     });
     if (listed != core::FileStatus::ok)
         return unreadable;
+    list.unreadableFiles = prices.unreadableFiles();
     return list;
 }
 

@@ -33,6 +33,7 @@ struct DepotList {
     core::TextLines lines;
     ListTotals totals;
     bool unreadable = false; // the file is there but cannot be read: no lines rather than part of them
+    std::vector<std::string> unreadableFiles; // whose latest prices the stock list lacks
 };
 
 // The list of an entry file (at most the loop limit of entries); nothing when the file is missing. Each entry

@@ -1,9 +1,9 @@
 #include "depots/depot_record.h"
 
 #include "core/ascii_case.h"
+#include "core/field_cursor.h"
 #include "core/file_name_rules.h"
 #include "core/fixed_text.h"
-#include "depots/field_cursor.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ template <typename Cursor, typename Record> void depotFields(Cursor& cursor, Rec
 } // namespace
 
 void encodeDepot(const DepotRecord& record, std::span<char, kDepotRecordSize> out) {
-    FieldWriter writer(out);
+    core::FieldWriter writer(out);
     depotFields(writer, record);
 }
 
 DepotRecord decodeDepot(std::span<const char, kDepotRecordSize> in) {
     DepotRecord record;
-    FieldReader reader(in);
+    core::FieldReader reader(in);
     depotFields(reader, record);
     return record;
 }

@@ -43,7 +43,7 @@ void start(Dialog& dialog) {
     for (const RateControl& rate : kRates) {
         for (const std::string& choice : choices)
             dialog.addItem(rate.id, choice);
-        const std::string current = core::toUtf8(core::fieldText(ui::program().settings.*rate.rate));
+        const std::string current = core::fieldUtf8(ui::program().settings.*rate.rate);
         dialog.setCurrentSelection(rate.id, dialog.findPrefix(rate.id, -1, current));
     }
 }

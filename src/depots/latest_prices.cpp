@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t kNameKey = 8;
 
 // The last entry of the latest date: runs of plain entries by their latest date key, other entries field by field.
-std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const std::string& priceFile) {
+// `unreadable` tells a price file that is there but cannot be read.
+std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const std::string& priceFile,
+                                                 bool& unreadable) {
     const auto path = dir.find(priceFile);
     if (!path)
         return std::nullopt;
@@ -49,6 +51,7 @@ std::optional<positions::PriceEntry> latestEntry(const core::DataDir& dir, const
                                                              positions::readInRuns(entries, count, takeRun, takeEach);
                                                              return true;
                                                          });
+    unreadable = read == core::FileStatus::ioError;
     // A read that broke off has not seen the latest entry.
     if (read != core::FileStatus::ok || !found)
         return std::nullopt;
@@ -66,7 +69,8 @@ std::string LatestPrices::keyOf(const std::array<char, 26>& positionName) {
 std::optional<std::string> LatestPrices::priceFileOf(const std::string& key) {
     if (!positions_) {
         positions_.emplace();
-        positions::readPositions(dir_, *positions_);
+        if (positions::readPositions(dir_, *positions_) == core::FileStatus::ioError)
+            unreadable_.push_back(positions::kPositionFileName);
     }
     const auto owner = std::ranges::find_if(*positions_, [&](const positions::PositionRecord& position) {
         return core::fieldText(position.name).substr(0, kNameKey) == key;
@@ -81,7 +85,11 @@ const std::optional<positions::PriceEntry>& LatestPrices::of(const std::array<ch
     if (const auto cached = found_.find(key); cached != found_.end())
         return cached->second;
     const std::optional<std::string> file = priceFileOf(key);
-    return found_.emplace(key, file ? latestEntry(dir_, *file) : std::nullopt).first->second;
+    bool unreadable = false;
+    auto& entry = found_.emplace(key, file ? latestEntry(dir_, *file, unreadable) : std::nullopt).first->second;
+    if (unreadable)
+        unreadable_.push_back(*file);
+    return entry;
 }
 
 void LatestPrices::fetch(std::span<const std::array<char, 26>> positionNames) {
@@ -97,7 +105,15 @@ void LatestPrices::fetch(std::span<const std::array<char, 26>> positionNames) {
             files.push_back(std::move(*file));
         }
     }
-    core::forEachIndexInParallel(files.size(), [&](std::size_t i) { *slots[i] = latestEntry(dir_, files[i]); });
+    std::vector<char> unreadable(files.size(), 0); // not vector<bool>: each piece of work writes its own byte
+    core::forEachIndexInParallel(files.size(), [&](std::size_t i) {
+        bool failed = false;
+        *slots[i] = latestEntry(dir_, files[i], failed);
+        unreadable[i] = failed;
+    });
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (unreadable[i])
+            unreadable_.push_back(files[i]);
 }
 
 } // namespace depots

@@ -27,6 +27,9 @@ public:
     // Reads the price files of the named positions side by side, so that `of` finds their entries at hand.
     void fetch(std::span<const std::array<char, 26>> positionNames);
 
+    // The position file and price files that were there but could not be read: their prices are missing.
+    const std::vector<std::string>& unreadableFiles() const { return unreadable_; }
+
 private:
     static std::string keyOf(const std::array<char, 26>& positionName);
     std::optional<std::string> priceFileOf(const std::string& key);
@@ -34,6 +37,7 @@ private:
     core::DataDir dir_;
     std::optional<std::vector<positions::PositionRecord>> positions_;   // read on first use
     std::map<std::string, std::optional<positions::PriceEntry>> found_; // by the first 8 name bytes
+    std::vector<std::string> unreadable_;
 };
 
 } // namespace depots

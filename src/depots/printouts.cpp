@@ -9,6 +9,7 @@
 #include "printing/page_model.h"
 #include "printing/print_primitives.h"
 #include "printing/print_run.h"
+#include "ui/dialog_services.h"
 #include "ui/program.h"
 
 #include <array>
@@ -35,8 +36,8 @@ constexpr double kSecondColumn = 3.5;
 constexpr double kClosingColumn = 7;
 constexpr double kLineHeightColumn = 7.5;
 
-std::string fieldUtf8(std::span<const char> field) {
-    const std::string text = core::toUtf8(core::fieldText(field));
+std::string printedField(std::span<const char> field) {
+    std::string text = core::fieldUtf8(field);
     return text.empty() ? " " : text; // a blank still draws its separator
 }
 
@@ -79,8 +80,8 @@ void overviewHeader() {
     rule();
 }
 
-std::string listName() {
-    switch (ui::program().dialogMode) {
+std::string listName(int printKind) {
+    switch (printKind) {
     case kSalesListKind:
         return "Verkaufsliste";
     case kStockListKind:
@@ -90,7 +91,7 @@ std::string listName() {
     }
 }
 
-void listHeader() {
+void listHeader(int printKind) {
     PrintState& state = printState();
     if (state.lineCounter != 0) {
         state.job->newFrame();
@@ -102,7 +103,7 @@ void listHeader() {
     printText(state.leftStart, state.currentY, depot.name.empty() ? depot.number : depot.number + ", " + depot.name,
               Role::heading, false);
     state.currentY += state.lineHeight;
-    printText(state.leftStart, state.currentY, listName(), Role::heading, false);
+    printText(state.leftStart, state.currentY, listName(printKind), Role::heading, false);
     state.currentY = 5 * state.lineHeight;
     printText(atInches(0), state.currentY, " ", Role::subHeading, true);
     const std::pair<double, const char*> heads[] = {{1, "Datum"},   {2, "Anzahl"},    {3, "Kurs"},
@@ -125,12 +126,12 @@ void cell(double inches, const std::string& text) {
     printText(atInches(inches), printState().currentY, text, Role::normal, true);
 }
 
-bool printDepotList(const platform::Dialog* owner) {
+bool printDepotList(int printKind, const platform::Dialog* owner) {
     if (owner == nullptr)
         return false;
-    printListLines(owner, kList, printDepotListLine);
+    printListLines(owner, kList, [printKind](std::string_view line) { printDepotListLine(printKind, line); });
     if (printState().continuing)
-        printDepotListTotals(*owner);
+        printDepotListTotals(printKind, *owner);
     return true;
 }
 
@@ -143,7 +144,7 @@ bool printSingleEntry(const platform::Dialog* owner) {
 
 bool printDepotOverview(const platform::Dialog*) {
     std::vector<DepotRecord> records;
-    readDepots(ui::program().dir, records);
+    ui::reportIfUnreadable(readDepots(ui::program().dir, records), kDepotFileName);
     printRows(static_cast<int>(records.size()),
               [&](int i) { printDepotOverviewRow(records[static_cast<std::size_t>(i)]); });
     return true;
@@ -160,15 +161,15 @@ void printDepotOverviewRow(const DepotRecord& record) {
     // Counted from the rule, not from the top of the page: headings in their larger fonts would otherwise
     // reach into the first depot.
     state.currentY = gHeaderEnd + state.lineHeight * (state.lineCounter * kLinesPerDepot + 1);
-    twoColumns(fieldUtf8(record.number), fieldUtf8(record.bankNumber), Role::normal, true);
-    twoColumns(fieldUtf8(record.designation), fieldUtf8(record.remark), Role::normal, true);
-    twoColumns(fieldUtf8(record.holderName), fieldUtf8(record.holderAddress), Role::normal, false);
+    twoColumns(printedField(record.number), printedField(record.bankNumber), Role::normal, true);
+    twoColumns(printedField(record.designation), printedField(record.remark), Role::normal, true);
+    twoColumns(printedField(record.holderName), printedField(record.holderAddress), Role::normal, false);
 }
 
-void printDepotListLine(std::string_view line) {
+void printDepotListLine(int printKind, std::string_view line) {
     PrintState& state = printState();
     if (startsPage(state.lineCounter, kListReserve, ui::program().settings.linesPerPage))
-        listHeader();
+        listHeader(printKind);
     if (line.starts_with("-"))
         return;
     setRightAligned(false);
@@ -193,7 +194,7 @@ void printDepotListLine(std::string_view line) {
     }
 }
 
-void printDepotListTotals(const platform::Dialog& list) {
+void printDepotListTotals(int printKind, const platform::Dialog& list) {
     PrintState& state = printState();
     const auto text = [&](int id) { return platform::firstCharacters(readItemText(list, id), kTotalsTextLength); };
     state.lineCounter += 2;
@@ -202,8 +203,8 @@ void printDepotListTotals(const platform::Dialog& list) {
         int value, fees, total;
     } rows[] = {{"Bestand", 101, 105, 109}, {"Verkauf", 102, 107, 110}, {"GuV.", 106, 108, 111}};
     for (const auto& row : rows) {
-        printDepotListLine(std::string("\t| ") + row.label + "\t| \t| \t| " + text(row.value) + "\t| " +
-                           text(row.fees) + "\t| " + text(row.total));
+        printDepotListLine(printKind, std::string("\t| ") + row.label + "\t| \t| \t| " + text(row.value) + "\t| " +
+                                          text(row.fees) + "\t| " + text(row.total));
         ++state.lineCounter;
     }
     setRightAligned(false);
@@ -275,7 +276,7 @@ void registerPrintouts() {
     registerPrintout(kDepotOverviewKind, printDepotOverview);
     registerPrintout(kDepotEntryKind, printSingleEntry);
     for (int kind : {kPurchaseListKind, kSalesListKind, kStockListKind})
-        registerPrintout(kind, printDepotList);
+        registerPrintout(kind, [kind](const platform::Dialog* owner) { return printDepotList(kind, owner); });
 }
 
 } // namespace depots

@@ -15,12 +15,12 @@ void registerPrintouts();
 // address).
 void printDepotOverviewRow(const DepotRecord& record);
 
-// A line of the purchase, sales or stock list: a heading ("Nr"), a result ("GuV"), a separator (nothing
-// printed) or figures.
-void printDepotListLine(std::string_view line);
+// A line of the purchase, sales or stock list (`printKind` says which): a heading ("Nr"), a result ("GuV"), a
+// separator (nothing printed) or figures.
+void printDepotListLine(int printKind, std::string_view line);
 
 // The three summary lines and the three totals under a printed list, from the list dialog's totals area.
-void printDepotListTotals(const platform::Dialog& list);
+void printDepotListTotals(int printKind, const platform::Dialog& list);
 
 // The entry the depot entry dialog shows, on one page.
 void printDepotEntry(const platform::Dialog& entryDialog);

@@ -96,10 +96,10 @@ void showPosition(Dialog& dialog, std::int32_t index) {
 
 void fillPositions(Dialog& dialog) {
     std::vector<positions::PositionRecord> records;
-    positions::readPositions(program().dir, records);
+    ui::reportIfUnreadable(positions::readPositions(program().dir, records), positions::kPositionFileName);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        std::string line = core::toUtf8(core::fieldText(records[i].name));
+        std::string line = core::fieldUtf8(records[i].name);
         core::appendRecordNumber(line, static_cast<int>(i) + 1);
         lines.push_back(std::move(line));
     }
@@ -186,8 +186,7 @@ void changePrice(Dialog& dialog) {
 void print(Dialog& dialog) {
     if (listEmpty(dialog))
         return;
-    program().dialogMode = ui::mode::kPositionDetail;
-    printing::printRun(&dialog);
+    printing::printRun(&dialog, ui::mode::kPositionDetail);
 }
 
 void fillCalendar(const Dialog& dialog, CalendarSpan span, charts::ChartData& data) {

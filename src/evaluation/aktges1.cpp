@@ -70,7 +70,7 @@ bool AKTGES1MSGPROC(Dialog& dialog, const platform::Message& message) {
         if (message.notification != platform::Notification::Clicked)
             return true;
         if (message.controlId == kPrint)
-            printing::printRun(&dialog);
+            printing::printRun(&dialog, ui::mode::kOverallInformation);
         else if (message.controlId == kHelp)
             ui::showHelpOn(kHelpTopic);
         else if (message.controlId == kBack || message.controlId == platform::kIdCancel)

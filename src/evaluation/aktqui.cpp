@@ -85,7 +85,7 @@ void print(Dialog& dialog) {
         ui::warn(601);
         return;
     }
-    printing::printRun(&dialog);
+    printing::printRun(&dialog, program().dialogMode);
 }
 
 std::vector<std::string> listLines(const Dialog& dialog) {

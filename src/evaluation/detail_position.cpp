@@ -14,8 +14,8 @@ core::FileStatus loadDetailPosition(const core::DataDir& dir, std::int32_t index
         out = {};
         return core::FileStatus::notFound;
     }
-    out.name = core::toUtf8(core::fieldText(record->name));
-    out.typeText = core::toUtf8(core::fieldText(record->type));
+    out.name = core::fieldUtf8(record->name);
+    out.typeText = core::fieldUtf8(record->type);
     out.priceFile = positions::priceFileName(*record);
     return readDetailList(dir, out.priceFile, period, out.list);
 }

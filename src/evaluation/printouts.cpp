@@ -24,10 +24,10 @@ constexpr double kDateColumn = 3.5;
 constexpr double kValueColumn = 5;
 
 // One line of the quick info list: name, date or date range, figure; a header on every page.
-void printQuickInfoRow(std::string_view line) {
+void printQuickInfoRow(int printKind, std::string_view line) {
     const ui::Program& p = ui::program();
     beginListRow(kReserve,
-                 {kindTitleText(p.dialogMode), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
+                 {kindTitleText(printKind), {{0, "Position"}, {kDateColumn, "Datum"}, {kValueColumn, "Wert"}}, true},
                  {{selectedTypeText(p.typeFilter), core::periodText(p.settings.period)}});
     placeListRow(kReserve);
     printCell(0, columnOfLine(0, line));
@@ -37,8 +37,8 @@ void printQuickInfoRow(std::string_view line) {
 }
 
 // The list box of the dialog that asked.
-bool printQuickInfo(const platform::Dialog* owner) {
-    printListLines(owner, kQuickInfoList, printQuickInfoRow);
+bool printQuickInfo(int printKind, const platform::Dialog* owner) {
+    printListLines(owner, kQuickInfoList, [printKind](std::string_view line) { printQuickInfoRow(printKind, line); });
     return true;
 }
 
@@ -46,7 +46,9 @@ bool printQuickInfo(const platform::Dialog* owner) {
 
 void registerPrintouts() {
     for (const QuickInfoKindInfo& kind : quickInfoKinds())
-        registerPrintout(kind.dialogMode, printQuickInfo);
+        registerPrintout(kind.dialogMode, [printKind = kind.dialogMode](const platform::Dialog* owner) {
+            return printQuickInfo(printKind, owner);
+        });
     registerDetailPrintouts();
 }
 

@@ -107,8 +107,7 @@ QuickInfoList quickInfoLines(const core::DataDir& dir, const QuickInfoRequest& r
     });
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (statuses[i] == core::FileStatus::ok)
-            list.lines.push_back(
-                quickInfoLine(core::toUtf8(core::fieldText(records[i].name)), figures[i], request.kind));
+            list.lines.push_back(quickInfoLine(core::fieldUtf8(records[i].name), figures[i], request.kind));
         else if (statuses[i] == core::FileStatus::ioError)
             list.unreadableFiles.push_back(positions::priceFileName(records[i]));
     }

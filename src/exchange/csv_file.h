@@ -8,7 +8,7 @@
 
 namespace exchange {
 
-enum class CsvFileStatus { ok, unreadable, tooLarge };
+enum class [[nodiscard]] CsvFileStatus { ok, unreadable, tooLarge };
 
 // Larger files are no price lists: a million rows take some 30 MB.
 inline constexpr long kLargestCsvFile = 1L << 30;

@@ -1,5 +1,6 @@
 #include "exchange/csv_values.h"
 
+#include "core/ascii_digit.h"
 #include "core/century.h"
 #include "positions/price_sign.h"
 
@@ -8,15 +9,11 @@
 namespace exchange {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Reads 1 to `maxDigits` digits at `at`; nothing when there are none or more.
 std::optional<int> digitsAt(std::string_view text, std::size_t& at, std::size_t minDigits, std::size_t maxDigits) {
     const std::size_t start = at;
     int value = 0;
-    while (at < text.size() && isDigit(text[at])) {
+    while (at < text.size() && core::isDigit(text[at])) {
         value = value * 10 + (text[at] - '0');
         if (++at - start > maxDigits)
             return std::nullopt;
@@ -74,7 +71,7 @@ std::optional<ParsedDate> parseDate(std::string_view text) {
     const auto digit = [&](std::size_t i) { return text[i] - '0'; };
     const auto digitsIn = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i)
-            if (!isDigit(text[i]))
+            if (!core::isDigit(text[i]))
                 return false;
         return true;
     };
@@ -152,7 +149,7 @@ ParsedNumber parseNumber(std::string_view text) {
             ++dots, lastDot = i;
         } else if (c == ',') {
             ++commas, lastComma = i;
-        } else if (!isDigit(c)) {
+        } else if (!core::isDigit(c)) {
             return result; // a sign, a letter, a blank inside
         }
     }
@@ -196,7 +193,7 @@ ParsedNumber parseNumber(std::string_view text) {
             group = 0;
             continue;
         }
-        if (!isDigit(c))
+        if (!core::isDigit(c))
             return result;
         if (++integerDigits <= kMaxIntegerDigits)
             integer = integer * 10 + (c - '0');
@@ -207,7 +204,7 @@ ParsedNumber parseNumber(std::string_view text) {
     std::int64_t cents = 0;
     if (decimalAt < text.size()) {
         for (at = decimalAt + 1; at < text.size(); ++at)
-            if (!isDigit(text[at]))
+            if (!core::isDigit(text[at]))
                 return result;
         cents = roundedHundredths(text.substr(decimalAt + 1), result.rounded);
     }

@@ -96,7 +96,7 @@ void exportFile(Dialog& dialog) {
 void init(Dialog& dialog) {
     shownPositions = dialogPositions();
     for (const positions::PositionRecord& record : shownPositions)
-        dialog.addItem(kPosition, core::toUtf8(core::fieldText(record.name)));
+        dialog.addItem(kPosition, core::fieldUtf8(record.name));
     dialog.setCurrentSelection(kPosition, 0);
     dialog.setText(kFile, kSuggestedFile);
     dialog.checkRadioButton(kAll, kDay, kAll);

@@ -152,7 +152,7 @@ void init(Dialog& dialog) {
     state.positions = dialogPositions();
     dialog.addItem(kPosition, kFromFile);
     for (const positions::PositionRecord& record : state.positions)
-        dialog.addItem(kPosition, core::toUtf8(core::fieldText(record.name)));
+        dialog.addItem(kPosition, core::fieldUtf8(record.name));
     dialog.setCurrentSelection(kPosition, 0);
     // Line, date, position, price, sign, verdict.
     dialog.setTabStops(kList, {24, 62, 170, 208, 226});

@@ -74,7 +74,7 @@ bool hasSign(const PriceEntry& entry) {
 }
 
 std::string positionName(const positions::PositionRecord& record) {
-    return core::toUtf8(core::fieldText(record.name));
+    return core::fieldUtf8(record.name);
 }
 
 class Exporter {

@@ -27,7 +27,7 @@ struct ExportRequest {
     std::optional<core::CalendarDay> day; // only the entries of this day
 };
 
-struct ExportResult {
+struct [[nodiscard]] ExportResult {
     std::string csv;
     std::size_t prices = 0;
     std::size_t positions = 0;                // positions with at least one exported price

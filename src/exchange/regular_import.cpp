@@ -460,8 +460,8 @@ void RegularImport::apply(const PartValues& part) {
             std::string price;
             appendPriceText(price, priceField(entry));
             figures_.preview.push_back(
-                {nextLine_ + source.line, dottedDay(day), core::toUtf8(core::fieldText(records_[value.position].name)),
-                 price, std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
+                {nextLine_ + source.line, dottedDay(day), core::fieldUtf8(records_[value.position].name), price,
+                 std::string(source.sign.data(), source.signLength), verdict, IssueReason::noPrice});
         }
     }
     figures_.values += part.values.size();

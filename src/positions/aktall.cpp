@@ -49,8 +49,7 @@ void start(Dialog& dialog) {
 void paint(const Message& message) {
     ui::paintDialogFrame(message.clientRect, *message.surface, kFrameColour);
     ui::paintHeaderBand(message.clientRect, *message.surface, kBandHeight,
-                        {core::toUtf8(core::fieldText(history.position.name)),
-                         core::toUtf8(core::fieldText(history.position.type)),
+                        {core::fieldUtf8(history.position.name), core::fieldUtf8(history.position.type),
                          "Anzahl Einträge: " + std::to_string(history.count)});
 }
 

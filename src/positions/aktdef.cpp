@@ -66,20 +66,16 @@ bool positionFileExists() {
     return path && core::fileExists(*path);
 }
 
-std::string fieldUtf8(std::span<const char> field) {
-    return core::toUtf8(core::fieldText(field));
-}
-
 void showPosition(Dialog& dialog, int index) {
     const auto record = readPosition(ui::program().dir, index);
     if (!record)
         return;
     shownPosition = *record;
     ui::selectRecordLine(dialog, kList, index + 1);
-    dialog.setText(kName, fieldUtf8(record->name));
-    dialog.setCurrentSelection(kType, dialog.findExact(kType, -1, fieldUtf8(record->type)));
-    dialog.setText(kDividend, fieldUtf8(record->dividend));
-    dialog.setText(kRemark, fieldUtf8(record->remark));
+    dialog.setText(kName, core::fieldUtf8(record->name));
+    dialog.setCurrentSelection(kType, dialog.findExact(kType, -1, core::fieldUtf8(record->type)));
+    dialog.setText(kDividend, core::fieldUtf8(record->dividend));
+    dialog.setText(kRemark, core::fieldUtf8(record->remark));
 }
 
 void clearFields(Dialog& dialog) {
@@ -123,8 +119,10 @@ std::optional<PositionRecord> checkInput(Dialog& dialog, bool isNew) {
         refuse(dialog, 1004, kName);
         return std::nullopt;
     }
+    // Without every position a second one of the same name cannot be ruled out.
     std::vector<PositionRecord> records;
-    readPositions(ui::program().dir, records);
+    if (ui::reportIfUnreadable(readPositions(ui::program().dir, records), kPositionFileName))
+        return std::nullopt;
     if (isNew && positionFileExists()) {
         name = core::upperAscii(name);
         for (const PositionRecord& other : records) {
@@ -256,7 +254,7 @@ void print(Dialog& dialog) {
         ui::warn(601);
         return;
     }
-    printing::printRun(&dialog);
+    printing::printRun(&dialog, ui::mode::kPositionDefinition);
 }
 
 void start(Dialog& dialog) {

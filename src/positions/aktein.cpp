@@ -70,7 +70,7 @@ const PagingButton* pagingButton(int id) {
 }
 
 std::string signText(const std::array<char, 2>& sign) {
-    return core::toUtf8(core::fieldText(sign));
+    return core::fieldUtf8(sign);
 }
 
 void buildList(Dialog& dialog) {
@@ -277,8 +277,7 @@ void command(Dialog& dialog, int id, Notification notification) {
         showSelectedItem(dialog);
         break;
     case kPrint:
-        ui::program().dialogMode = ui::mode::kPriceEntry;
-        printing::printRun(&dialog);
+        printing::printRun(&dialog, ui::mode::kPriceEntry);
         break;
     case kHelp:
         ui::showHelpOn(kHelpTopic);

@@ -216,7 +216,7 @@ void buy(Dialog& dialog) {
         return;
     }
     ui::QuotedPrice& quote = ui::program().quotedPrice;
-    quote = {core::toUtf8(core::fieldText(row->position.name)), "0.00", 0};
+    quote = {core::fieldUtf8(row->position.name), "0.00", 0};
     if (row->day) {
         quote.price = priceOf(*row->day);
         quote.priceText = quotedPriceText(*row->day);
@@ -243,12 +243,11 @@ void showDetail(Dialog& dialog) {
 }
 
 void print(Dialog& dialog) {
-    ui::program().dialogMode = ui::mode::kPriceOverview;
     if (dialog.itemCount(kList) <= 0) {
         ui::warn(601);
         return;
     }
-    printing::printRun(&dialog);
+    printing::printRun(&dialog, ui::mode::kPriceOverview);
 }
 
 // The legend of the price signs over the dialog, in blue on a light teal with a dark shadow: blue on the header

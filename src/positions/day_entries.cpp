@@ -41,7 +41,9 @@ std::optional<core::CalendarDay> firstEntryDay(const core::DataDir& dir, std::st
         return std::nullopt;
     }
     std::optional<core::CalendarDay> first;
-    core::readRecordBlocks(*path, kPriceEntrySize, 1, [&](const char* block, std::size_t) {
+    // A file that cannot be read has no first day, as lastEntryDay finds no last one: the price overview that
+    // pages with them has reported the file already.
+    (void)core::readRecordBlocks(*path, kPriceEntrySize, 1, [&](const char* block, std::size_t) {
         first = validDay(block);
         return false;
     });

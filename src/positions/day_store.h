@@ -18,7 +18,7 @@ struct TypedPrice {
     std::string priceFile;
 };
 
-struct DayStoreResult {
+struct [[nodiscard]] DayStoreResult {
     bool dayStorable = true;              // false: the files cannot hold the day; nothing was stored
     std::vector<std::string> failedFiles; // price files that could not be written
     bool ok() const { return dayStorable && failedFiles.empty(); }

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::size_t kTypeCodeLength = 3;
 
-std::string fieldUtf8(std::span<const char> field) {
-    return core::toUtf8(core::fieldText(field));
-}
-
 void appendColumn(std::string& line, std::string_view text) {
     line += kColumnSeparator;
     line += text;
@@ -21,16 +17,16 @@ void appendColumn(std::string& line, std::string_view text) {
 } // namespace
 
 std::string nameLine(const PositionRecord& record, int number) {
-    std::string line = fieldUtf8(record.name);
+    std::string line = core::fieldUtf8(record.name);
     appendRecordNumber(line, number);
     return line;
 }
 
 std::string selectionLine(const PositionRecord& record, int number) {
-    std::string line = fieldUtf8(std::span<const char>(record.type).first(kTypeCodeLength));
-    appendColumn(line, fieldUtf8(record.name));
-    appendColumn(line, fieldUtf8(record.dividend));
-    appendColumn(line, fieldUtf8(record.remark));
+    std::string line = core::fieldUtf8(std::span<const char>(record.type).first(kTypeCodeLength));
+    appendColumn(line, core::fieldUtf8(record.name));
+    appendColumn(line, core::fieldUtf8(record.dividend));
+    appendColumn(line, core::fieldUtf8(record.remark));
     appendRecordNumber(line, number);
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ascii_case.h"
 #include "core/atomic_file.h"
+#include "core/field_cursor.h"
 #include "core/file_change.h"
 #include "core/file_io.h"
 #include "positions/position_names.h"
@@ -20,14 +21,12 @@ namespace {
 constexpr std::size_t kKeyTypeBytes = 3;
 constexpr std::size_t kKeyNameBytes = 8;
 
-template <std::size_t N> void put(std::span<char> out, std::size_t& at, const std::array<char, N>& field) {
-    std::copy(field.begin(), field.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-    at += N;
-}
-
-template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
-    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
-    at += N;
+template <typename Cursor, typename Record> void positionFields(Cursor& cursor, Record& record) {
+    cursor(record.name);
+    cursor(record.type);
+    cursor(record.dividend);
+    cursor(record.remark);
+    cursor(record.reserved);
 }
 
 // Type code, then the first 8 name bytes, compared as unsigned bytes.
@@ -93,22 +92,14 @@ core::FileStatus takeRecord(const core::DataDir& dir, int number, std::vector<ch
 } // namespace
 
 void encodePosition(const PositionRecord& record, std::span<char, kPositionRecordSize> out) {
-    std::size_t at = 0;
-    put(out, at, record.name);
-    put(out, at, record.type);
-    put(out, at, record.dividend);
-    put(out, at, record.remark);
-    put(out, at, record.reserved);
+    core::FieldWriter writer(out);
+    positionFields(writer, record);
 }
 
 PositionRecord decodePosition(std::span<const char, kPositionRecordSize> in) {
     PositionRecord record;
-    std::size_t at = 0;
-    get(in, at, record.name);
-    get(in, at, record.type);
-    get(in, at, record.dividend);
-    get(in, at, record.remark);
-    get(in, at, record.reserved);
+    core::FieldReader reader(in);
+    positionFields(reader, record);
     return record;
 }
 

@@ -38,7 +38,7 @@ std::optional<PositionRecord> readPosition(const core::DataDir& dir, std::int32_
 // All records in file order (at most the loop limit); notFound when the file is missing.
 core::FileStatus readPositions(const core::DataDir& dir, std::vector<PositionRecord>& out);
 
-struct InsertResult {
+struct [[nodiscard]] InsertResult {
     core::FileStatus status;
     int place = 0; // 1-based place of the new record when status is ok
 };

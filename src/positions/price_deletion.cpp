@@ -37,7 +37,10 @@ int filterFile(const std::filesystem::path& path, core::CalendarDay lastDay, std
 PriceDeletion deletePricesUpTo(const core::DataDir& dir, core::CalendarDay lastDay) {
     PriceDeletion result;
     std::vector<PositionRecord> records;
-    readPositions(dir, records);
+    if (readPositions(dir, records) == core::FileStatus::ioError) {
+        result.failedFiles.push_back(kPositionFileName);
+        return result;
+    }
     std::vector<char> kept;
     for (const PositionRecord& record : records) {
         const std::string name = priceFileName(record);

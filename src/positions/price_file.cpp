@@ -1,6 +1,8 @@
 #include "positions/price_file.h"
 
+#include "core/ascii_digit.h"
 #include "core/century.h"
+#include "core/field_cursor.h"
 #include "core/file_io.h"
 #include "core/file_name_rules.h"
 #include "positions/entry_words.h"
@@ -17,27 +19,21 @@ namespace {
 
 constexpr std::array<char, 8> kZeroPrice = {'0', '0', '0', '0', '0', '0', '0', '0'};
 
-template <std::size_t N> void put(std::span<char> out, std::size_t& at, const std::array<char, N>& field) {
-    std::copy(field.begin(), field.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-    at += N;
-}
-
-template <std::size_t N> void get(std::span<const char> in, std::size_t& at, std::array<char, N>& field) {
-    std::copy_n(in.begin() + static_cast<std::ptrdiff_t>(at), N, field.begin());
-    at += N;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+template <typename Cursor, typename Entry> void entryFields(Cursor& cursor, Entry& entry) {
+    cursor(entry.day);
+    cursor(entry.month);
+    cursor(entry.year);
+    cursor(entry.price);
+    cursor(entry.sign);
 }
 
 // Decimal conversion of a two-character field as the old text-to-number conversion read it: leading digits
 // only, 0 when there are none.
 std::int16_t twoDigits(const char* text) {
-    if (!isDigit(text[0])) {
+    if (!core::isDigit(text[0])) {
         return 0;
     }
-    if (!isDigit(text[1])) {
+    if (!core::isDigit(text[1])) {
         return static_cast<std::int16_t>(text[0] - '0');
     }
     return static_cast<std::int16_t>((text[0] - '0') * 10 + (text[1] - '0'));
@@ -46,22 +42,14 @@ std::int16_t twoDigits(const char* text) {
 } // namespace
 
 void encodePriceEntry(const PriceEntry& entry, std::span<char, kPriceEntrySize> out) {
-    std::size_t at = 0;
-    put(out, at, entry.day);
-    put(out, at, entry.month);
-    put(out, at, entry.year);
-    put(out, at, entry.price);
-    put(out, at, entry.sign);
+    core::FieldWriter writer(out);
+    entryFields(writer, entry);
 }
 
 PriceEntry decodePriceEntry(std::span<const char, kPriceEntrySize> in) {
     PriceEntry entry;
-    std::size_t at = 0;
-    get(in, at, entry.day);
-    get(in, at, entry.month);
-    get(in, at, entry.year);
-    get(in, at, entry.price);
-    get(in, at, entry.sign);
+    core::FieldReader reader(in);
+    entryFields(reader, entry);
     return entry;
 }
 
@@ -109,7 +97,7 @@ std::optional<PriceEntry> makePriceEntry(core::CalendarDay date, double price, s
     std::string text = "0";
     formatPrice(price, text, Padding::zeros);
     text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), isDigit)) {
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), core::isDigit)) {
         return std::nullopt; // 100000 or more
     }
     std::int64_t hundredths = 0;
@@ -139,7 +127,7 @@ double priceOf(const PriceEntry& entry) {
     // Six integer digits and two decimals; reading stops at the first character that is not a digit.
     long hundredths = 0;
     std::size_t i = 0;
-    for (; i < entry.price.size() && isDigit(entry.price[i]); ++i) {
+    for (; i < entry.price.size() && core::isDigit(entry.price[i]); ++i) {
         hundredths = hundredths * 10 + (entry.price[i] - '0');
     }
     if (i < 6) {

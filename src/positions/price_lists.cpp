@@ -81,8 +81,8 @@ long hundredths(const PriceEntry& entry) {
     return std::lround(priceOf(entry) * 100.0);
 }
 
-std::string fieldUtf8(std::span<const char> field, std::size_t maxBytes) {
-    return core::toUtf8(core::fieldText(field.first(std::min(maxBytes, field.size()))));
+std::string leadingUtf8(std::span<const char> field, std::size_t maxBytes) {
+    return core::fieldUtf8(field.first(std::min(maxBytes, field.size())));
 }
 
 std::string priceColumn(const std::optional<PriceEntry>& entry, int maxUnderscores) {
@@ -140,7 +140,7 @@ std::string storedPriceText(const PriceEntry& entry, int maxUnderscores) {
     text += '.';
     text.append(entry.price.begin() + 6, entry.price.end());
     text += "  ";
-    text += core::toUtf8(core::fieldText(entry.sign));
+    text += core::fieldUtf8(entry.sign);
     return text;
 }
 
@@ -153,7 +153,7 @@ std::string quotedPriceText(const PriceEntry& entry) {
 std::string priceEntryLine(const DayPriceRow& row) {
     std::string line = std::to_string(row.number);
     line += core::kColumnSeparator;
-    line += fieldUtf8(row.position.name, kListNameLength);
+    line += leadingUtf8(row.position.name, kListNameLength);
     line += core::kColumnSeparator;
     line += priceColumn(row.day, 5);
     core::appendRecordNumber(line, row.number);
@@ -179,11 +179,11 @@ PriceChange priceChange(const DayPriceRow& row) {
 std::string overviewLine(const DayPriceRow& row, const PriceChange& change) {
     std::string line = std::to_string(row.number);
     line += core::kColumnSeparator;
-    line += fieldUtf8(row.position.type, 3);
+    line += leadingUtf8(row.position.type, 3);
     line += core::kColumnSeparator;
-    line += fieldUtf8(row.position.name, kListNameLength);
+    line += leadingUtf8(row.position.name, kListNameLength);
     line += core::kColumnSeparator;
-    line += fieldUtf8(row.position.dividend, kListDividendLength);
+    line += leadingUtf8(row.position.dividend, kListDividendLength);
     line += core::kColumnSeparator;
     line += priceColumn(row.day, 5);
     line += core::kColumnSeparator;

@@ -25,10 +25,6 @@ constexpr std::size_t kDividendLength = 19;
 constexpr std::size_t kDifferenceLength = 10;
 constexpr std::size_t kTypeCodeLength = 3;
 
-std::string fieldUtf8(std::span<const char> field) {
-    return core::toUtf8(core::fieldText(field));
-}
-
 void cell(double inches, std::string_view text) {
     printText(atInches(inches), printState().currentY, text, Role::normal, true);
 }
@@ -56,9 +52,9 @@ std::string oneLine(std::string text) {
 void printPositionRow(const positions::PositionRecord& position) {
     beginListRow(kReserve, {"Positionsübersicht", {{0, "Position"}, {3.5, "Typ"}, {4, "Bemerkung"}}, false});
     placeListRow(kReserve);
-    const std::string remark = oneLine(platform::firstCharacters(fieldUtf8(position.remark), kRemarkLength));
-    cell(0, withDividend(fieldUtf8(position.name), fieldUtf8(position.dividend)));
-    cell(3.5, platform::firstCharacters(fieldUtf8(position.type), kTypeCodeLength));
+    const std::string remark = oneLine(platform::firstCharacters(core::fieldUtf8(position.remark), kRemarkLength));
+    cell(0, withDividend(core::fieldUtf8(position.name), core::fieldUtf8(position.dividend)));
+    cell(3.5, platform::firstCharacters(core::fieldUtf8(position.type), kTypeCodeLength));
     cell(4, remark.empty() ? " " : remark);
 }
 

@@ -1,5 +1,6 @@
 #include "printing/print_run.h"
 
+#include "core/file_status.h"
 #include "platform/headless/transcript.h"
 #include "platform/printer.h"
 #include "printing/drucken.h"
@@ -16,9 +17,6 @@
 
 namespace printing {
 namespace {
-
-// Loops over records and list lines stop after this many rows.
-constexpr int kRowLimit = 32000;
 
 platform::Printer* gPrinter = nullptr;
 
@@ -94,7 +92,7 @@ void registerChartPrintout(Printout printout) {
 
 void printRows(int count, const std::function<void(int)>& printRow) {
     PrintState& state = printState();
-    for (int i = 0; i < count && i < kRowLimit; ++i) {
+    for (int i = 0; i < count && i < core::kMaxLoopRecords; ++i) {
         printRow(i);
         ++state.lineCounter;
         ui::program().host->pumpMessages();
@@ -103,7 +101,7 @@ void printRows(int count, const std::function<void(int)>& printRow) {
     }
 }
 
-void printListLines(const platform::Dialog* owner, int listId, void (*printLine)(std::string_view)) {
+void printListLines(const platform::Dialog* owner, int listId, const std::function<void(std::string_view)>& printLine) {
     if (owner == nullptr)
         return;
     printRows(owner->itemCount(listId), [&](int i) { printLine(owner->itemText(listId, i).value_or("")); });
@@ -116,14 +114,13 @@ platform::Printer* installedPrinter() {
     return gPrinter;
 }
 
-void printRun(platform::Dialog* owner) {
+void printRun(platform::Dialog* owner, int printKind) {
     PrintState& state = printState();
     ui::Program& p = ui::program();
     // The main window stays live while a run pumps messages; a command that asks for another run then would
     // print over this one's job and state.
     if (state.printing)
         return;
-    const int printKind = p.dialogMode;
     state.printing = true;
     std::unique_ptr<platform::PrintJob> job = openDefaultPrinter(printKind);
     if (!job) {

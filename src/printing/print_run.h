@@ -12,10 +12,10 @@ class Printer;
 
 namespace printing {
 
-// Prints for the current DialogMode (the print kind). `owner` is the dialog whose lists are printed (nullptr
-// for runs started from the menu); it is disabled while the run lasts. Failures are reported to the user. A
-// request while a run is active is ignored.
-void printRun(platform::Dialog* owner);
+// Prints the printout of `printKind` (the DialogMode of the dialog or menu command that prints). `owner` is the
+// dialog whose lists are printed (nullptr for runs started from the menu); it is disabled while the run lasts.
+// Failures are reported to the user. A request while a run is active is ignored.
+void printRun(platform::Dialog* owner, int printKind);
 
 // A printout draws the pages of its print kind while the job is open; false when it has nothing to print
 // (the run then aborts the job, so no empty document comes out). `owner` is the dialog that asked for the run.
@@ -33,7 +33,7 @@ void registerChartPrintout(Printout printout);
 void printRows(int count, const std::function<void(int)>& printRow);
 
 // Prints the lines of the owner's list `listId`, one row each.
-void printListLines(const platform::Dialog* owner, int listId, void (*printLine)(std::string_view));
+void printListLines(const platform::Dialog* owner, int listId, const std::function<void(std::string_view)>& printLine);
 
 // The printer service the runs use; set once at start (the executable gives the Qt printer, tests a
 // recording one). Without one, every run reports that no printer is installed.

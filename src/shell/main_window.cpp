@@ -28,6 +28,7 @@
 #include "positions/position_count.h"
 #include "positions/position_file.h"
 #include "printing/drumenu.h"
+#include "printing/print_kinds.h"
 #include "printing/print_run.h"
 #include "quotes/kursabrf.h"
 #include "quotes/kursquel.h"
@@ -168,7 +169,7 @@ template <int Topic> void helpTopic() {
 
 const CommandSpec kCommands[] = {
     {1050, Needs::nothing, 300, [] { positions::openPositionDefinition(); }},
-    {1060, Needs::positions, 300, [] { printing::printRun(nullptr); }},
+    {1060, Needs::positions, 300, [] { printing::printRun(nullptr, printing::kind::kPositionsOverview); }},
     {1100, Needs::positions, 301,
      [] {
          showDisplayedDayFromCurrentDay();
@@ -182,7 +183,7 @@ const CommandSpec kCommands[] = {
     {1120, Needs::positions, 301,
      [] {
          showDisplayedDayFromCurrentDay();
-         printing::printRun(nullptr);
+         printing::printRun(nullptr, printing::kind::kPriceOverview);
      }},
     {1150, Needs::positions, 302,
      [] {

@@ -54,12 +54,8 @@ HelpOpened openHelp(int topic, std::filesystem::path& file) {
 } // namespace
 
 platform::FontSpec fontOfRecord(const core::FontRecord& record, int scale) {
-    return {core::toUtf8(core::fieldText(record.face)),
-            record.height * scale,
-            record.width * scale,
-            record.weight,
-            record.italic != 0,
-            record.underline != 0};
+    return {core::fieldUtf8(record.face), record.height * scale, record.width * scale, record.weight,
+            record.italic != 0,           record.underline != 0};
 }
 
 void paintText(platform::Surface& surface, std::string_view text, int x, int y, int size, bool opaque, int align) {
@@ -171,6 +167,13 @@ void reportUnreadable(const std::vector<std::string>& fileNames) {
         names += " und " + std::to_string(fileNames.size() - shown) + " weitere";
     showWarning(fileNames.size() == 1 ? "Die Datei " + names + " kann nicht gelesen werden; ihre Einträge fehlen!"
                                       : "Die Dateien " + names + " können nicht gelesen werden; ihre Einträge fehlen!");
+}
+
+bool reportIfUnreadable(core::FileStatus read, const std::string& fileName) {
+    if (read != core::FileStatus::ioError)
+        return false;
+    reportUnreadable({fileName});
+    return true;
 }
 
 void warn(int messageId) {

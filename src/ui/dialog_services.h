@@ -2,6 +2,7 @@
 // Services every dialog uses: painting text in the program's fonts, the coloured frame, header bands,
 // centring, context help and the three message boxes.
 
+#include "core/file_status.h"
 #include "core/persisted_settings.h"
 #include "platform/dialog.h"
 #include "platform/surface.h"
@@ -60,6 +61,8 @@ bool askQuestion(std::string_view text);
 // Tells the user which data files (Windows-1252 names) an action could not read, so that a list without
 // their records is not taken for the whole truth; one message for all of them, nothing for none.
 void reportUnreadable(const std::vector<std::string>& fileNames);
+// The same for one read: tells of `fileName` when the read failed (a missing file is no failure); true then.
+bool reportIfUnreadable(core::FileStatus read, const std::string& fileName);
 
 // Message by number from the string table.
 void warn(int messageId);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,9 +149,25 @@ TEST(DayOfYear, CountsAsInALeapYear) {
     }
 }
 
-TEST(DayKey, UsesTheFullYear) {
-    EXPECT_EQ(core::dayKey(day(5, 3, 1993)), 3 * 31 + 5 + 1993 * 365);
-    EXPECT_EQ(core::dayKey(day(17, 12, 2026)), 12 * 31 + 17 + 2026 * 365);
+TEST(DayKey, KnownKeysUseTheFullYear) {
+    const std::vector<std::pair<CalendarDay, std::int32_t>> cases = {
+        {day(1, 1, 1900), 693532}, {day(5, 3, 1993), 727543}, {day(17, 12, 2026), 739879}, {day(29, 2, 2000), 730091}};
+    for (const auto& [date, key] : cases) {
+        EXPECT_EQ(core::dayKey(date), key) << date.day << "." << date.month << "." << date.year;
+    }
+}
+
+TEST(DayKey, FollowsTheCalendarWithinAYearButNotAcrossItsEnd) {
+    for (const int year : {1999, 2000}) {
+        CalendarDay previous = day(1, 1, year);
+        for (CalendarDay next = previous; core::nextDay(next, core::kWholePeriod) == 0 && next.year == year;) {
+            EXPECT_LT(core::dayKey(previous), core::dayKey(next)) << next.day << "." << next.month << "." << year;
+            previous = next;
+        }
+    }
+    // A month counts 31 keys whatever its length, a year only 365: the last days of December key above the
+    // first of January.
+    EXPECT_GT(core::dayKey(day(31, 12, 1999)), core::dayKey(day(1, 1, 2000)));
     EXPECT_LT(core::dayKey(day(31, 12, 1999)), core::dayKey(day(1, 2, 2000)));
 }
 

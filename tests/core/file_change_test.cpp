@@ -41,7 +41,7 @@ TEST_F(FileChangeTest, AKillAtAnyFileOperationLeavesTheOldOrTheNewStateAfterTheN
     bool sawBefore = false;
     bool sawAfter = false;
     const int operations = testing_support::killAtEveryOperation(
-        [this] { renameDepot(); },
+        [this] { (void)renameDepot(); }, // the files after the next start tell the outcome
         [&](int n) {
             EXPECT_EQ(core::recoverFileChanges(dir()), FileStatus::ok) << "killed before operation " << n;
             const Files now = files();
@@ -128,10 +128,10 @@ protected:
     // Leaves the change killed right after its journal was written, as a crash would.
     void SetUp() override {
         FileChangeTest::SetUp();
-        for (int n = 1; testing_support::runKilledAt(n, [this] { renameDepot(); }) == CrashOutcome::killed; ++n) {
+        for (int n = 1; testing_support::runKilledAt(n, [this] { (void)renameDepot(); }) == CrashOutcome::killed; ++n) {
             if (!leftovers().empty() && std::filesystem::exists(path(core::kChangeJournalName)) && files() == kBefore)
                 return;
-            core::recoverFileChanges(dir());
+            ASSERT_EQ(core::recoverFileChanges(dir()), FileStatus::ok);
             lay(kBefore);
         }
         FAIL() << "no crash point left a journal before the first step";

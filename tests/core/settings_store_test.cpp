@@ -96,7 +96,7 @@ TEST_F(SettingsStoreTest, AMissingFileIsCreatedWithShippedValuesAndItsTable) {
 }
 
 TEST_F(SettingsStoreTest, StoringThePeriodWritesExactlyItsTwelveBytes) {
-    core::loadSettings(dir());
+    ASSERT_EQ(core::loadSettings(dir()).source, core::SettingsSource::created);
     std::string file = readBytes("TICKORAX.CFG");
     std::fill(file.begin(), file.begin() + 284, '\xEE'); // marks every byte that is not written
     writeBytes("TICKORAX.CFG", file);
@@ -125,7 +125,7 @@ TEST_F(SettingsStoreTest, StoringThePeriodWritesExactlyItsTwelveBytes) {
 }
 
 TEST_F(SettingsStoreTest, WritesWhereTheTableSays) {
-    core::loadSettings(dir());
+    ASSERT_EQ(core::loadSettings(dir()).source, core::SettingsSource::created);
     std::string file = readBytes("TICKORAX.CFG");
     // point the background tile at the reserved field
     file[284 + 4] = 30;
@@ -139,7 +139,7 @@ TEST_F(SettingsStoreTest, WritesWhereTheTableSays) {
 }
 
 TEST_F(SettingsStoreTest, RefusesATablePointingOutsideTheBlock) {
-    core::loadSettings(dir());
+    ASSERT_EQ(core::loadSettings(dir()).source, core::SettingsSource::created);
     std::string file = readBytes("TICKORAX.CFG");
     file[284 + 4 * 29] = 115; // the 170 font bytes would run into the table
     writeBytes("TICKORAX.CFG", file);
@@ -148,7 +148,7 @@ TEST_F(SettingsStoreTest, RefusesATablePointingOutsideTheBlock) {
 }
 
 TEST_F(SettingsStoreTest, StoredValuesAreLoadedAtTheNextStart) {
-    core::loadSettings(dir());
+    ASSERT_EQ(core::loadSettings(dir()).source, core::SettingsSource::created);
     PersistedSettings s = core::shippedSettings();
     s.confirmationMessages = 0;
     s.fonts[1].weight = 700;

@@ -1,6 +1,7 @@
 // The depot definition, the choice of the current depot and the fee rates, run end to end.
 #include "../positions/dialog_fixture.h"
 #include "depot_fixture.h"
+#include "script_cases.h"
 #include "script_fixture.h"
 
 #include "core/settings_store.h"
@@ -22,34 +23,8 @@ using test::informationLine;
 using test::warningLine;
 using testing_support::kFreshStart;
 using testing_support::ProgramDirectory;
+using testing_support::runCases;
 using testing_support::runScript;
-
-struct ScriptCase {
-    const char* title;
-    std::vector<std::pair<std::string, std::string>> files;                // before the run
-    std::string script;                                                    // after the start-up
-    std::vector<std::string> lines;                                        // expected in the transcript
-    std::vector<std::pair<std::string, std::optional<std::string>>> after; // bytes, or nothing for "gone"
-};
-
-void runCases(const std::vector<ScriptCase>& cases) {
-    for (const ScriptCase& c : cases) {
-        SCOPED_TRACE(c.title);
-        ProgramDirectory dir;
-        for (const auto& [name, bytes] : c.files)
-            dir.write(name, bytes);
-        const auto result = runScript(dir, std::string(kFreshStart) + c.script);
-        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
-        for (const std::string& line : c.lines)
-            EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
-        for (const auto& [name, bytes] : c.after) {
-            EXPECT_EQ(dir.exists(name), bytes.has_value()) << name;
-            if (bytes) {
-                EXPECT_EQ(dir.read(name), *bytes) << name;
-            }
-        }
-    }
-}
 
 const std::string kEntries(2 * 298, '0');
 

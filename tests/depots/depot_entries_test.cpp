@@ -1,6 +1,7 @@
 // The depot entries and the depot lists, run end to end through the script host.
 #include "../positions/dialog_fixture.h"
 #include "depot_fixture.h"
+#include "script_cases.h"
 #include "script_fixture.h"
 
 #include "depots/aktdep.h"
@@ -25,8 +26,7 @@ using test::entryBytes;
 using test::informationLine;
 using test::warningLine;
 using testing_support::kFreshStart;
-using testing_support::ProgramDirectory;
-using testing_support::runScript;
+using testing_support::ScriptCase;
 
 constexpr char kEntryFile[] = "DEP1FFFF.FFF";
 
@@ -83,29 +83,22 @@ struct EntryCase {
 };
 
 void runCases(const std::vector<EntryCase>& cases) {
-    for (const EntryCase& c : cases) {
-        SCOPED_TRACE(c.title);
-        ProgramDirectory dir;
-        dir.write("DEPDEF.000", depotBytes({depot("DEP1", "Hauptdepot")}));
-        std::string positions;
-        for (const char* name : {"ALPHA", "BETA"}) {
-            std::string record(190, '\0');
-            record.replace(0, std::strlen(name), name);
-            record.replace(26, 9, "AKT Aktie");
-            positions += record;
-        }
-        dir.write("aktdef.000", positions);
-        if (!c.before.empty())
-            dir.write(kEntryFile, entryBytes(c.before));
-        const auto result = runScript(dir, std::string(kFreshStart) + "menu 3050\n" + c.script);
-        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
-        for (const std::string& line : c.lines)
-            EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
-        EXPECT_EQ(dir.exists(kEntryFile), c.after.has_value());
-        if (c.after) {
-            EXPECT_EQ(dir.read(kEntryFile), entryBytes(*c.after));
-        }
+    std::string positions;
+    for (const char* name : {"ALPHA", "BETA"}) {
+        std::string record(190, '\0');
+        record.replace(0, std::strlen(name), name);
+        record.replace(26, 9, "AKT Aktie");
+        positions += record;
     }
+    std::vector<ScriptCase> scripts;
+    for (const EntryCase& c : cases) {
+        ScriptCase& script = scripts.emplace_back(ScriptCase{c.title, {}, c.script, c.lines, {}});
+        script.files = {{"DEPDEF.000", depotBytes({depot("DEP1", "Hauptdepot")})}, {"aktdef.000", positions}};
+        if (!c.before.empty())
+            script.files.emplace_back(kEntryFile, entryBytes(c.before));
+        script.after = {{kEntryFile, c.after ? std::optional(entryBytes(*c.after)) : std::nullopt}};
+    }
+    testing_support::runCases(scripts, "menu 3050\n");
 }
 
 const DepotEntry kHundred = makeEntry("ALPHA", {10000, 5000, "050393", {1000}});

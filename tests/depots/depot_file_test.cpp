@@ -121,8 +121,8 @@ TEST_F(DepotFile, CountIgnoresATornLastRecord) {
 }
 
 TEST_F(DepotFile, RemovingADepotTakesItsEntriesOnlyWhenAsked) {
-    insertDepot(dir(), depot("A1"));
-    insertDepot(dir(), depot("B1"));
+    ASSERT_EQ(insertDepot(dir(), depot("A1")).status, core::FileStatus::ok);
+    ASSERT_EQ(insertDepot(dir(), depot("B1")).status, core::FileStatus::ok);
     writeBytes("A1FFFFFF.FFF", std::string(298, '0'));
     writeBytes("B1FFFFFF.FFF", std::string(298, '0'));
 
@@ -137,8 +137,8 @@ TEST_F(DepotFile, RemovingADepotTakesItsEntriesOnlyWhenAsked) {
 }
 
 TEST_F(DepotFile, ChangedNumberTakesTheEntriesAlong) {
-    insertDepot(dir(), depot("A1"));
-    insertDepot(dir(), depot("M1"));
+    ASSERT_EQ(insertDepot(dir(), depot("A1")).status, core::FileStatus::ok);
+    ASSERT_EQ(insertDepot(dir(), depot("M1")).status, core::FileStatus::ok);
     writeBytes("A1FFFFFF.FFF", "entries");
 
     const DepotPlace moved = changeDepot(dir(), 1, depot("Z1", "neu"));
@@ -154,7 +154,7 @@ TEST_F(DepotFile, ChangedNumberTakesTheEntriesAlong) {
 }
 
 TEST_F(DepotFile, ChangeThatWouldTakeOverAFileChangesNothing) {
-    insertDepot(dir(), depot("A1"));
+    ASSERT_EQ(insertDepot(dir(), depot("A1")).status, core::FileStatus::ok);
     writeBytes("A1FFFFFF.FFF", "mine");
     writeBytes("B1FFFFFF.FFF", "left over");
     const std::string before = depots();
@@ -223,13 +223,13 @@ protected:
 TEST_F(DepotCrash, DeletingADepotWithItsEntries) {
     const Files before{{"DEPDEF.000", bytesOf(depot("A1")) + bytesOf(depot("B1"))}, {"A1FFFFFF.FFF", "entries"}};
     const Files after{{"DEPDEF.000", bytesOf(depot("B1"))}};
-    expectOldOrNew(before, after, [this] { removeDepot(dir(), 1, true); });
+    expectOldOrNew(before, after, [this] { (void)removeDepot(dir(), 1, true); }); // the files tell the outcome
 }
 
 TEST_F(DepotCrash, ChangingADepotNumberWithItsEntryFile) {
     const Files before{{"DEPDEF.000", bytesOf(depot("A1")) + bytesOf(depot("B1"))}, {"A1FFFFFF.FFF", "entries"}};
     const Files after{{"DEPDEF.000", bytesOf(depot("B1")) + bytesOf(depot("C1"))}, {"C1FFFFFF.FFF", "entries"}};
-    expectOldOrNew(before, after, [this] { changeDepot(dir(), 1, depot("C1")); });
+    expectOldOrNew(before, after, [this] { (void)changeDepot(dir(), 1, depot("C1")); }); // the files tell the outcome
 }
 
 } // namespace

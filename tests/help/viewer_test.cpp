@@ -2,10 +2,14 @@
 #include "temp_dir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -26,11 +30,20 @@ TEST(Viewer, ReportsALauncherThatCannotShowTheDocument) {
         EXPECT_EQ(platform::startViewer(c.program, c.arguments, 5s), c.shown) << c.program;
 }
 
-TEST(Viewer, LeavesABrowserThatKeepsRunningAndReturnsAfterItsPatience) {
-    const auto start = std::chrono::steady_clock::now();
-    // The browser's output goes elsewhere, so that the test's own output closes when the test ends.
-    EXPECT_TRUE(platform::startViewer("sh", {"-c", "exec sleep 2 >/dev/null 2>&1"}, 200ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+class RunningBrowser : public TempDirTest {};
+
+TEST_F(RunningBrowser, IsLeftRunningWhenThePatienceEnds) {
+    // The browser tells its process id and runs on; its output goes elsewhere, so that the test's own output
+    // closes when the test ends.
+    const std::string pidFile = path("browser.pid").string();
+    ASSERT_TRUE(
+        platform::startViewer("sh", {"-c", "echo $$ > '" + pidFile + "'; exec sleep 60 >/dev/null 2>&1"}, 200ms));
+    std::string pid;
+    while ((pid = readBytes("browser.pid")).empty() || pid.back() != '\n')
+        std::this_thread::sleep_for(10ms);
+    const pid_t browser = std::stoi(pid);
+    EXPECT_EQ(::kill(browser, 0), 0) << "startViewer came back only when the browser had ended";
+    ::kill(browser, SIGKILL);
 }
 
 class ForwardingPage : public TempDirTest {};

@@ -5,6 +5,8 @@ tickora_test(tickora_qt_tests
     ${CMAKE_CURRENT_LIST_DIR}/qt_dialog_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_host_test.cpp)
 target_link_libraries(tickora_qt_tests PRIVATE tickora_qt Qt6::Test)
+list(JOIN TICKORA_DECLARED_FONTS "|" declared_fonts)
+target_compile_definitions(tickora_qt_tests PRIVATE TICKORA_DECLARED_FONTS="${declared_fonts}")
 
 # The main window's place and the keyboard focus on a real X server without a window manager.
 find_program(TICKORA_XVFB_RUN xvfb-run)

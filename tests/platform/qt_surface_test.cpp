@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace platform;
@@ -197,6 +200,20 @@ TEST(QPainterSurface, ReportsDeviceSizeAndResolution) {
     QPainterSurface surface(painter);
     EXPECT_EQ(surface.deviceSize(), (Size{123, 45}));
     EXPECT_EQ(surface.resolution(), (Size{100, 200}));
+}
+
+TEST(FontMapping, TestsSeeExactlyTheDeclaredFonts) {
+    ASSERT_NE(std::getenv("FONTCONFIG_FILE"), nullptr) << "run through ctest, which pins the fonts";
+    std::vector<std::string> declared;
+    for (const QString& family : QStringLiteral(TICKORA_DECLARED_FONTS).split(u'|'))
+        declared.push_back(family.toStdString());
+    std::vector<std::string> seen = platform::qt::familyNames(QFontDatabase::families());
+    // Qt adds the generic names as aliases of installed faces.
+    std::erase_if(
+        seen, [](const std::string& name) { return name == "Sans Serif" || name == "Serif" || name == "Monospace"; });
+    std::ranges::sort(declared);
+    std::ranges::sort(seen);
+    EXPECT_EQ(seen, declared);
 }
 
 TEST(FontMapping, OldFacesFindTheIntendedFamilies) {

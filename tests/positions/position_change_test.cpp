@@ -89,7 +89,7 @@ TEST_F(PositionChangeTest, AKillAtAnyFileOperationLeavesTheOldOrTheNewState) {
         bool sawStart = false;
         bool sawAfter = false;
         testing_support::killAtEveryOperation(
-            [&] { change.run(dir()); },
+            [&] { (void)change.run(dir()); }, // the files after the next start tell the outcome
             [&](int n) {
                 EXPECT_EQ(core::recoverFileChanges(dir()), FileStatus::ok) << change.what << ", killed at " << n;
                 const Files now = files();

@@ -1,6 +1,7 @@
 #include "dialog_fixture.h"
 #include "positions/aktdef.h"
 #include "records.h"
+#include "script_cases.h"
 #include "ui/program.h"
 
 #include <gtest/gtest.h>
@@ -19,34 +20,11 @@ using test::informationLine;
 using test::positionBytes;
 using test::questionLine;
 using test::warningLine;
-using testing_support::ProgramDirectory;
-using testing_support::runScript;
+using testing_support::ScriptCase;
 
-struct ScriptCase {
-    const char* title;
-    std::vector<std::pair<std::string, std::string>> files;                // before the run
-    std::string script;                                                    // inside the open definition dialog
-    std::vector<std::string> lines;                                        // expected in the transcript
-    std::vector<std::pair<std::string, std::optional<std::string>>> after; // bytes, or nothing for "gone"
-};
-
+// Every case runs inside the open position definition.
 void runCases(const std::vector<ScriptCase>& cases) {
-    for (const ScriptCase& c : cases) {
-        SCOPED_TRACE(c.title);
-        ProgramDirectory dir;
-        for (const auto& [name, bytes] : c.files)
-            dir.write(name, bytes);
-        const auto result = runScript(dir, std::string(testing_support::kFreshStart) + "menu 1050\n" + c.script);
-        EXPECT_EQ(result.exitStatus, 0) << result.transcript;
-        for (const std::string& line : c.lines)
-            EXPECT_TRUE(result.contains(line)) << line << "\n" << result.transcript;
-        for (const auto& [name, bytes] : c.after) {
-            EXPECT_EQ(dir.exists(name), bytes.has_value()) << name;
-            if (bytes) {
-                EXPECT_EQ(dir.read(name), *bytes) << name;
-            }
-        }
-    }
+    testing_support::runCases(cases, "menu 1050\n");
 }
 
 const PositionRecord kAlpha = position("ALPHA", "AKT Aktie");

@@ -51,7 +51,7 @@ class PositionFileTest : public TempDirTest {
 protected:
     std::vector<std::string> names() const {
         std::vector<PositionRecord> records;
-        positions::readPositions(dir(), records);
+        EXPECT_NE(positions::readPositions(dir(), records), core::FileStatus::ioError);
         std::vector<std::string> out;
         for (const auto& r : records) {
             out.emplace_back(core::fieldText(r.name));

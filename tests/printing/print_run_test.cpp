@@ -1,4 +1,5 @@
 #include "platform/headless/recording_printer.h"
+#include "printing/print_kinds.h"
 #include "printing/print_run.h"
 #include "printing/print_state.h"
 #include "printing/printer_choice.h"
@@ -188,7 +189,7 @@ public:
         auto job = RecordingPrinter::open(request);
         if (!reentered_) {
             reentered_ = true;
-            printRun(nullptr);
+            printRun(nullptr, kind::kPositionsOverview);
         }
         return job;
     }

@@ -69,6 +69,7 @@ TEST(MainWindowCommands, PositionsPresentPassTheCheck) {
     dir.write("aktdef.000", onePosition());
     const auto result = runScript(dir, withStart("menu 1100\n"));
     EXPECT_EQ(result.transcript.find("Es ist kein Eintrag vorhanden!"), std::string::npos) << result.transcript;
+    EXPECT_TRUE(result.contains(R"(open AKTUEB "Übersicht über Kurswerte...")")) << result.transcript;
 }
 
 TEST(MainWindowCommands, EndingAsksFirstAndAltF4AlwaysMeansEnd) {

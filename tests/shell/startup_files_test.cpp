@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +158,18 @@ TEST_F(Inventory, MissingFilesCountZero) {
     const shell::InventoryCounts counts = shell::countInventory(dir());
     EXPECT_EQ(counts.depots + counts.depotEntries + counts.addresses + counts.bankConnections, 0);
     EXPECT_FALSE(counts.prices.earliest.has_value());
+}
+
+TEST_F(Inventory, DefinitionFilesThatCannotBeReadAreReported) {
+    // A directory in a file's place opens but cannot be read, as a file without read permission for root.
+    for (const char* name : {"aktdef.000", "DEPDEF.000"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::create_directory(path(name));
+        const shell::InventoryCounts counts = shell::countInventory(dir());
+        EXPECT_EQ(counts.unreadableFiles, std::vector<std::string>{name});
+        EXPECT_EQ(counts.depots + counts.prices.positions, 0);
+        std::filesystem::remove(path(name));
+    }
 }
 
 using ProgramDirectory = TempDirTest;

@@ -8,8 +8,9 @@
 
 namespace platform::qt {
 
-// The dialog font: the first installed face of a short list of narrow sans faces, at the largest pixel size
-// whose height fits the vertical base unit.
+// The dialog font: the first installed face of a short list of narrow sans faces (else the system's sans
+// face), at the largest pixel size whose height fits the vertical base unit, narrowed where it is wider than
+// the first choice.
 QFont dialogFont();
 
 } // namespace platform::qt

@@ -19,10 +19,14 @@ struct FaceMapping {
 
 const std::vector<FaceMapping>& faceMappings() {
     static const std::vector<FaceMapping> mappings = {
-        {"Roman", {"Liberation Serif", "DejaVu Serif"}},       {"Tms Rmn", {"Liberation Serif", "DejaVu Serif"}},
-        {"Helv", {"Liberation Sans", "DejaVu Sans"}},          {"System", {"Liberation Sans", "DejaVu Sans"}},
-        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}}, {"Terminal", {"DejaVu Sans Mono", "Liberation Mono"}},
-        {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
+        // The declared families first (declared_fonts.h), then the system's own face of the kind.
+        {"Roman", {"Liberation Serif", "DejaVu Serif", "Serif"}},
+        {"Tms Rmn", {"Liberation Serif", "DejaVu Serif", "Serif"}},
+        {"Helv", {"Liberation Sans", "DejaVu Sans", "Sans Serif"}},
+        {"System", {"Liberation Sans", "DejaVu Sans", "Sans Serif"}},
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "Sans Serif"}},
+        {"Terminal", {"DejaVu Sans Mono", "Liberation Mono", "Monospace"}},
+        {"Courier", {"Liberation Mono", "DejaVu Sans Mono", "Monospace"}},
     };
     return mappings;
 }

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <span>
 
-namespace depots {
+namespace core {
 
 class FieldWriter {
 public:
@@ -35,4 +35,4 @@ private:
     std::size_t at_ = 0;
 };
 
-} // namespace depots
+} // namespace core
