@@ -171,7 +171,7 @@ exchange::ImportPlan planFile(const core::DataDir& dir, const std::filesystem::p
 
 exchange::ImportPlan planFileRowByRow(const core::DataDir& dir, const std::filesystem::path& csv) {
     exchange::MappedFile file;
-    file.open(csv);
+    bench::require(file.open(csv) == exchange::CsvFileStatus::ok, "opening the CSV file");
     return exchange::planImportRowByRow(dir, file.bytes(), {});
 }
 

@@ -71,7 +71,8 @@ void rewriteLastEntriesAndFlush(const std::vector<std::filesystem::path>& files)
             core::writeFullyAt(handles[i].fd(), entry, at))
             core::startWriteBack(handles[i].fd());
     });
-    core::forEachIndexInParallel(files.size(), [&](std::size_t i) { core::syncFile(handles[i].fd()); });
+    // A yardstick: the time the flushes take, whatever they report.
+    core::forEachIndexInParallel(files.size(), [&](std::size_t i) { (void)core::syncFile(handles[i].fd()); });
 }
 
 // "&Sichern" with a price typed for all 500 positions for the sample's last day, which every file holds: each
