@@ -8,11 +8,8 @@
 namespace settings {
 namespace {
 
-constexpr int kDayField = 101;
-constexpr int kSet = 1;
-constexpr int kSystemDate = 110;
-constexpr int kHelp = 108;
-constexpr int kBack = 107;
+using namespace resources::akttag;
+
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 502;
 

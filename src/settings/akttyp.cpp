@@ -10,12 +10,10 @@
 namespace settings {
 namespace {
 
-// Button 101 stands for all types, 102 to 114 for the type names in their order.
-constexpr int kFirstButton = 101;
+using namespace resources::akttyp;
+
+// The first button stands for all types, the others for the type names in their order.
 constexpr int kLastButton = kFirstButton + static_cast<int>(core::typeNames.size());
-constexpr int kChoose = 115;
-constexpr int kHelp = 116;
-constexpr int kBack = 117;
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 503;
 

@@ -9,12 +9,11 @@
 namespace settings {
 namespace {
 
+using namespace resources::hingrund;
+
 using resources::BackgroundChoice;
 using resources::kBackgroundChoices;
 
-constexpr int kSet = 1;
-constexpr int kHelp = 114;
-constexpr int kBack = 2;
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 510;
 

@@ -12,13 +12,8 @@
 namespace settings {
 namespace {
 
-constexpr int kOldLabel = 105;
-constexpr int kOldPassword = 107;
-constexpr int kNewLabel = 106;
-constexpr int kNewPassword = 104;
-constexpr int kSet = 1;
-constexpr int kHelp = 101;
-constexpr int kBack = 103;
+using namespace resources::password;
+
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 504;
 

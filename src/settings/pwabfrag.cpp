@@ -8,10 +8,8 @@
 namespace settings {
 namespace {
 
-constexpr int kPassword = 402;
-constexpr int kOk = 1;
-constexpr int kEndProgram = 401;
-constexpr int kHelp = 101;
+using namespace resources::pwabfrag;
+
 constexpr int kHelpTopic = 504;
 constexpr int kProgramEnds = 0;
 

@@ -11,12 +11,8 @@
 namespace settings {
 namespace {
 
-constexpr int kFromField = 101;
-constexpr int kToField = 104;
-constexpr int kSet = 1;
-constexpr int kWhole = 110;
-constexpr int kHelp = 108;
-constexpr int kBack = 107;
+using namespace resources::zeitraum;
+
 constexpr int kFrameColour = 3;
 constexpr int kHelpTopic = 501;
 

@@ -25,7 +25,7 @@ const platform::DialogTemplate& akttypTemplate() {
         platform::DialogTemplate t{"AKTTYP", "Typ auswählen ...", 40, 20, 214, 186, "Helv", 8, {}, {}};
         t.controls.push_back({-1, ControlKind::GroupBox, "Typ", 8, 4, 130, 176});
         for (std::size_t i = 0; i < kLabels.size(); ++i)
-            t.controls.push_back({101 + static_cast<int>(i),
+            t.controls.push_back({akttyp::kFirstButton + static_cast<int>(i),
                                   ControlKind::RadioButton,
                                   kLabels[i],
                                   16,
@@ -33,10 +33,16 @@ const platform::DialogTemplate& akttypTemplate() {
                                   116,
                                   10,
                                   {.tabStop = i == 0, .group = i == 0}});
-        t.controls.push_back(
-            {115, ControlKind::DefPushButton, "&Auswahl", 148, 10, 56, 14, {.tabStop = true, .group = true}});
-        t.controls.push_back({116, ControlKind::PushButton, "&Hilfe", 148, 28, 56, 14, {.tabStop = true}});
-        t.controls.push_back({117, ControlKind::PushButton, "&Zurück", 148, 46, 56, 14, {.tabStop = true}});
+        t.controls.push_back({akttyp::kChoose,
+                              ControlKind::DefPushButton,
+                              "&Auswahl",
+                              148,
+                              10,
+                              56,
+                              14,
+                              {.tabStop = true, .group = true}});
+        t.controls.push_back({akttyp::kHelp, ControlKind::PushButton, "&Hilfe", 148, 28, 56, 14, {.tabStop = true}});
+        t.controls.push_back({akttyp::kBack, ControlKind::PushButton, "&Zurück", 148, 46, 56, 14, {.tabStop = true}});
         return t;
     }();
     return templ;

@@ -20,10 +20,17 @@ const platform::DialogTemplate& hingrundTemplate() {
                                   {.tabStop = first, .autoCheck = true, .group = first}});
             first = false;
         }
+        t.controls.push_back({hingrund::kSet,
+                              ControlKind::DefPushButton,
+                              "Neu &einstellen",
+                              8,
+                              138,
+                              60,
+                              14,
+                              {.tabStop = true, .group = true}});
+        t.controls.push_back({hingrund::kHelp, ControlKind::PushButton, "&Hilfe", 74, 138, 44, 14, {.tabStop = true}});
         t.controls.push_back(
-            {1, ControlKind::DefPushButton, "Neu &einstellen", 8, 138, 60, 14, {.tabStop = true, .group = true}});
-        t.controls.push_back({114, ControlKind::PushButton, "&Hilfe", 74, 138, 44, 14, {.tabStop = true}});
-        t.controls.push_back({2, ControlKind::PushButton, "&Zurück", 124, 138, 44, 14, {.tabStop = true}});
+            {hingrund::kBack, ControlKind::PushButton, "&Zurück", 124, 138, 44, 14, {.tabStop = true}});
         return t;
     }();
     return templ;

@@ -34,4 +34,10 @@ inline constexpr std::array<BackgroundChoice, 12> kBackgroundChoices{{
 // "HINGRUND": the main window's background tile.
 const platform::DialogTemplate& hingrundTemplate();
 
+// The control numbers of "HINGRUND", which its procedure uses too.
+namespace hingrund {
+inline constexpr int kSet = 1;
+inline constexpr int kHelp = 114;
+inline constexpr int kBack = 2;
+} // namespace hingrund
 } // namespace resources

@@ -16,13 +16,13 @@ const platform::DialogTemplate& passwordTemplate() {
         8,
         {},
         {
-            {105, ControlKind::StaticLeft, "", 14, 12, 172, 10},
-            {107, ControlKind::Edit, "", 14, 24, 172, 12, {.password = true, .tabStop = true}, 24},
-            {106, ControlKind::StaticLeft, "", 14, 42, 172, 10},
-            {104, ControlKind::Edit, "", 14, 54, 172, 12, {.password = true, .tabStop = true}, 24},
-            {1, ControlKind::DefPushButton, "Neu &einstellen", 14, 76, 60, 14, {.tabStop = true}},
-            {101, ControlKind::PushButton, "&Hilfe", 80, 76, 50, 14, {.tabStop = true}},
-            {103, ControlKind::PushButton, "&Zurück", 136, 76, 50, 14, {.tabStop = true}},
+            {password::kOldLabel, ControlKind::StaticLeft, "", 14, 12, 172, 10},
+            {password::kOldPassword, ControlKind::Edit, "", 14, 24, 172, 12, {.password = true, .tabStop = true}, 24},
+            {password::kNewLabel, ControlKind::StaticLeft, "", 14, 42, 172, 10},
+            {password::kNewPassword, ControlKind::Edit, "", 14, 54, 172, 12, {.password = true, .tabStop = true}, 24},
+            {password::kSet, ControlKind::DefPushButton, "Neu &einstellen", 14, 76, 60, 14, {.tabStop = true}},
+            {password::kHelp, ControlKind::PushButton, "&Hilfe", 80, 76, 50, 14, {.tabStop = true}},
+            {password::kBack, ControlKind::PushButton, "&Zurück", 136, 76, 50, 14, {.tabStop = true}},
         }};
     return templ;
 }

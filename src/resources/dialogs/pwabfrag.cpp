@@ -17,10 +17,10 @@ const platform::DialogTemplate& pwabfragTemplate() {
         {.systemMenu = false},
         {
             {-1, ControlKind::StaticLeft, "Bitte geben Sie Ihr Passwort ein", 12, 10, 172, 10},
-            {402, ControlKind::Edit, "", 12, 24, 172, 12, {.password = true, .tabStop = true}, 24},
-            {1, ControlKind::DefPushButton, "&OK", 12, 48, 48, 14, {.tabStop = true}},
-            {401, ControlKind::PushButton, "&Programmende", 68, 48, 64, 14, {.tabStop = true}},
-            {101, ControlKind::PushButton, "&Hilfe", 140, 48, 44, 14, {.tabStop = true}},
+            {pwabfrag::kPassword, ControlKind::Edit, "", 12, 24, 172, 12, {.password = true, .tabStop = true}, 24},
+            {pwabfrag::kOk, ControlKind::DefPushButton, "&OK", 12, 48, 48, 14, {.tabStop = true}},
+            {pwabfrag::kEndProgram, ControlKind::PushButton, "&Programmende", 68, 48, 64, 14, {.tabStop = true}},
+            {pwabfrag::kHelp, ControlKind::PushButton, "&Hilfe", 140, 48, 44, 14, {.tabStop = true}},
         }};
     return templ;
 }
