@@ -53,8 +53,9 @@ CopyResult copyIntoDirectory(const core::DataDir& from, std::string_view name, c
     CopyResult result = writeCopy(in.fd(), scratch);
     if (result.outcome == CopyOutcome::copied && !core::renameFile(scratch, *target))
         result = failure(CopyOutcome::writeFailed);
+    // The failure is reported; a scratch file that stays is replaced by the next backup's.
     if (result.outcome != CopyOutcome::copied)
-        core::removeFile(scratch);
+        (void)core::removeFile(scratch);
     return result;
 }
 
