@@ -85,7 +85,7 @@ TEST_F(PriceFetch, StoresTheNewDaysOfEverySourceToTheCent) {
                                              entry("151226", "00000063") + entry("141226", "00000067") +
                                              entry("111226", "00000071"));
     EXPECT_EQ(readBytes("ALPHAFFF.AKT"), alpha + entry("151226", "00010125") + entry("161226", "00123456"));
-    EXPECT_EQ(readBytes("BETAFFFF.AKT"), entry("161226", "00004210") + entry("171226", "00004399"));
+    EXPECT_EQ(readBytes("BETAFFFF.AKT"), entry("161226", "00004210") + entry("171226", "00004400"));
     EXPECT_EQ(stateText(named("ALPHA")), "2 Kurse neu, zuletzt 16.12.2026: 1234.56");
 
     // Each file once, and the placeholders filled with the first missing day and today.

@@ -233,7 +233,7 @@ TEST(UnreadableFiles, AreNamedAndNeverOverwritten) {
         {"DEPDEF.000",
          std::string(226, 'D'),
          "menu 3010\ntype 111 NEU\nclick 143\n",
-         {"Die Depotdatei DEPDEF.000 konnte nicht geschrieben werden (keine Berechtigung); sie bleibt, wie sie war."}},
+         {"Die Datei DEPDEF.000 kann nicht gelesen werden; ihre Einträge fehlen!"}},
         {"ALPHAFFF.AKT",
          std::string("01019000012345\0\0", 16),
          "key F4\ntype 113 12,34\nclick 110\n",

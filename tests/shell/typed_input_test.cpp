@@ -104,8 +104,9 @@ TEST(TypedNumbers, ACommaOrAPointSeparatesTheDecimalsAndOnlyOneIsTaken) {
             const ScriptResult result = runScript(dir, std::string(kFreshStart) + field.script(c.typed));
             EXPECT_EQ(result.exitStatus, 0) << result.transcript;
             EXPECT_EQ(result.contains(kBadNumber), c.shown == nullptr) << result.transcript;
-            if (c.shown)
+            if (c.shown) {
                 EXPECT_TRUE(field.took(dir, result, c.shown)) << result.transcript;
+            }
         }
     }
 }
