@@ -104,8 +104,8 @@ TEST_P(KnownRun, Figures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, KnownRun, testing::Values(RunPath::portable, RunPath::avx2),
-                         [](const testing::TestParamInfo<RunPath>& info) {
-                             return info.param == RunPath::avx2 ? "avx2" : "portable";
+                         [](const testing::TestParamInfo<RunPath>& run) {
+                             return run.param == RunPath::avx2 ? "avx2" : "portable";
                          });
 
 } // namespace
