@@ -81,8 +81,6 @@ struct Fixture {
     std::filesystem::path dir;    // a copy of the sample data that the imports change
     std::filesystem::path csv[2]; // two price sets, so that each import changes every entry
     std::string bytes[2];
-    double plainSeconds = 0;
-    double splitSeconds = 0;
 };
 
 // The least any CSV import does beyond the plain read: the file mapped and every line cut into its fields.
@@ -109,16 +107,6 @@ std::size_t plainSplit(const std::filesystem::path& csv) {
         at = end + 1;
     }
     return total;
-}
-
-double plainSplitSeconds(const std::filesystem::path& csv) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(plainSplit(csv));
-        best = std::min(best, secondsOf(Clock::now() - start));
-    }
-    return best;
 }
 
 // Writing 500 new files of a price file's size and flushing each: what any lasting rewrite of them costs.
@@ -149,8 +137,6 @@ const Fixture* fixture() {
             f->bytes[i] = brokerCsv(sample, 1 + i);
             std::ofstream(f->csv[i], std::ios::binary) << f->bytes[i];
         }
-        f->plainSeconds = bench::plainReadSeconds({f->csv[0]});
-        f->splitSeconds = plainSplitSeconds(f->csv[0]);
         return f;
     }();
     return made;
@@ -175,14 +161,33 @@ exchange::ImportPlan planFileRowByRow(const core::DataDir& dir, const std::files
     return exchange::planImportRowByRow(dir, file.bytes(), {});
 }
 
-void report(benchmark::State& state, const Fixture& f, Clock::duration spent) {
-    const double perIteration = secondsOf(spent) / static_cast<double>(state.iterations());
-    state.counters["csv_mb"] = static_cast<double>(f.bytes[0].size()) / 1e6;
-    state.counters["plain_read_ms"] = f.plainSeconds * 1e3;
-    state.counters["ratio_to_plain"] = perIteration / f.plainSeconds;
-    state.counters["plain_split_ms"] = f.splitSeconds * 1e3;
-    state.counters["ratio_to_split"] = perIteration / f.splitSeconds;
-}
+// Both yardsticks, the plain read and the plain split of the CSV file, each run once before every run of the
+// operation (bench::PairedTimes), so that a change of load moves all three alike.
+class Yardsticks {
+public:
+    explicit Yardsticks(const Fixture& f) : f_(f) {}
+
+    // Returns the operation's seconds (for SetIterationTime).
+    template <class Operation> double run(Operation&& operation) {
+        const auto splitStart = Clock::now();
+        benchmark::DoNotOptimize(plainSplit(f_.csv[0]));
+        const double split = secondsOf(Clock::now() - splitStart);
+        const double spent = byRead_.run([&] { benchmark::DoNotOptimize(bench::plainRead({f_.csv[0]})); },
+                                         std::forward<Operation>(operation));
+        bySplit_.record(split, spent);
+        return spent;
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["csv_mb"] = static_cast<double>(f_.bytes[0].size()) / 1e6;
+        byRead_.report(state);
+        bySplit_.report(state, "plain_split_ms", "ratio_to_split");
+    }
+
+private:
+    const Fixture& f_;
+    bench::PairedTimes byRead_, bySplit_;
+};
 
 // The fixture with the directory laid anew, or nullptr after skipping the benchmark.
 const Fixture* prepare(benchmark::State& state) {
@@ -200,17 +205,16 @@ void csvImportPlan(benchmark::State& state) {
     if (!f)
         return;
     const core::DataDir dir(f->dir);
-    Clock::duration spent{};
+    Yardsticks times(*f);
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const exchange::ImportPlan plan = planFile(dir, f->csv[0]);
-        spent += Clock::now() - start;
+        exchange::ImportPlan plan;
+        state.SetIterationTime(times.run([&] { plan = planFile(dir, f->csv[0]); }));
         if (plan.report.fault || plan.report.refused > 0 || plan.files.size() != kPositions) {
             state.SkipWithError("the import did not read every row");
             return;
         }
     }
-    report(state, *f, spent);
+    times.report(state);
 }
 
 // The whole import: reading and checking, then rewriting the 500 price files in one change to several files
@@ -221,24 +225,23 @@ void csvImportWith(benchmark::State& state) {
     if (!f)
         return;
     const core::DataDir dir(f->dir);
-    Clock::duration spent{};
+    Yardsticks times(*f);
     int turn = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const exchange::ImportOutcome outcome = exchange::commitImport(dir, plan(dir, f->csv[turn]), false);
-        spent += Clock::now() - start;
+        exchange::ImportOutcome outcome{};
+        state.SetIterationTime(times.run([&] { outcome = exchange::commitImport(dir, plan(dir, f->csv[turn]), false); }));
         turn = 1 - turn;
         if (outcome != exchange::ImportOutcome::stored) {
             state.SkipWithError("the import was not stored");
             return;
         }
     }
-    report(state, *f, spent);
+    times.report(state);
     state.counters["plain_write_fsync_ms"] =
         plainWriteSeconds(f->dir.parent_path() / "tickora-bench-fsync", kEntries * positions::kPriceEntrySize) * 1e3;
 }
 
-BENCHMARK(csvImportPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(csvImportPlan)->Unit(benchmark::kMillisecond)->UseManualTime();
 void csvImport(benchmark::State& state) {
     csvImportWith<planFile>(state);
 }
@@ -246,8 +249,8 @@ void csvImportRowByRow(benchmark::State& state) {
     csvImportWith<planFileRowByRow>(state);
 }
 
-BENCHMARK(csvImport)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(csvImportRowByRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(csvImport)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(csvImportRowByRow)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

@@ -21,7 +21,6 @@ namespace {
 
 using bench::Clock;
 using bench::plainRead;
-using bench::plainReadSeconds;
 using bench::secondsOf;
 
 constexpr int kPositions = 500;
@@ -123,24 +122,20 @@ void insertPosition(benchmark::State& state) {
     positions::PositionRecord added = original[original.size() / 2];
     added.name[7] = 'Z';
     const std::vector<std::filesystem::path> files = {file};
-    const double plain = plainReadSeconds(files);
     const double plainWrite = plainWriteSeconds(dir / "plain.tmp", std::filesystem::file_size(file));
-    Clock::duration spent{};
+    bench::PairedTimes times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        const auto result = positions::insertPosition(data, added);
-        spent += Clock::now() - start;
+        positions::InsertResult result{};
+        state.SetIterationTime(times.run([&] { benchmark::DoNotOptimize(plainRead(files)); },
+                                         [&] { result = positions::insertPosition(data, added); }));
         if (result.status != core::FileStatus::ok) {
             state.SkipWithError("insert failed");
             break;
         }
-        state.PauseTiming();
         bench::require(positions::deletePosition(data, result.place, false) == core::FileStatus::ok,
                        "removing the added position");
-        state.ResumeTiming();
     }
-    state.counters["plain_read_ms"] = plain * 1e3;
-    state.counters["ratio_to_plain"] = secondsOf(spent) / static_cast<double>(state.iterations()) / plain;
+    times.report(state);
     state.counters["plain_write_fsync_ms"] = plainWrite * 1e3;
 }
 
@@ -180,7 +175,7 @@ void changePosition(benchmark::State& state) {
 
 BENCHMARK(inventoryCount)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(storeDayPrices)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(insertPosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(insertPosition)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(changePosition)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 BENCHMARK_MAIN();

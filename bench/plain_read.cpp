@@ -64,16 +64,6 @@ std::size_t plainRead(const std::vector<std::filesystem::path>& files) {
     return total;
 }
 
-double plainReadSeconds(const std::vector<std::filesystem::path>& files) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(plainRead(files));
-        best = std::min(best, secondsOf(Clock::now() - start));
-    }
-    return best;
-}
-
 namespace {
 
 double median(std::vector<double> values) {
@@ -93,9 +83,9 @@ void PairedTimes::add(double plain, double spent, double plainCpu, double cpu) {
     cpu_ += cpu;
 }
 
-void PairedTimes::report(benchmark::State& state) const {
-    state.counters["plain_read_ms"] = median(plain_) * 1e3;
-    state.counters["ratio_to_plain"] = median(ratios_);
+void PairedTimes::report(benchmark::State& state, const char* plainName, const char* ratioName) const {
+    state.counters[plainName] = median(plain_) * 1e3;
+    state.counters[ratioName] = median(ratios_);
     if (plainCpu_ > 0)
         state.counters["cpu_ratio"] = cpu_ / plainCpu_;
 }

@@ -33,10 +33,6 @@ double processCpuSeconds();
 // shows what a list holds even when it reuses memory freed before.
 double heapInUseMiB();
 
-
-// Best of a few plain reads, so that the comparison is with a warm cache as the measured operation has.
-double plainReadSeconds(const std::vector<std::filesystem::path>& files);
-
 // An operation and its yardstick (a plain read of the same files, say) timed alternately, one of each per
 // iteration, so that a change of load on a shared machine moves both alike. The ratio reported is the median
 // of the ratios of each pair.
@@ -67,7 +63,9 @@ public:
 
     // plain_read_ms and ratio_to_plain (medians over the pairs), cpu_ratio (processor time of all threads, the
     // kernel's copying included, of the operation against that of the yardstick: the work, whatever the load).
-    void report(benchmark::State& state) const;
+    // The counters may be named otherwise for a second yardstick.
+    void report(benchmark::State& state, const char* plainName = "plain_read_ms",
+                const char* ratioName = "ratio_to_plain") const;
 
 private:
     void add(double plain, double spent, double plainCpu, double cpu);

@@ -3,15 +3,19 @@
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "core/fixed_text.h"
+#include "core/parallel.h"
 #include "depots/latest_prices.h"
 #include "depots/money_text.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace depots {
 namespace {
@@ -130,7 +134,7 @@ ListFigures figuresOf(ListKind kind, const DepotEntry& entry, const std::optiona
 
 // The lines of entry `number` (its 1-based place in the entry file): a heading, the purchase ("Einkauf",
 // "Bestand" in the stock list), the sale ("Verkauf") or the value ("Wert"), the result ("GuV.") and a separator.
-// Every separator shares the bytes of the first.
+// Every separator shares the bytes of the first one written.
 class ListWriter {
 public:
     ListWriter(ListKind kind, core::TextLines& lines) : kind_(kind), lines_(lines) {}
@@ -198,60 +202,99 @@ void addToTotals(ListKind kind, const ListFigures& f, ListTotals& totals) {
     }
 }
 
+// A piece of the entry file, formatted on a thread of its own: the lines and figures of the entries it lists.
+struct ListPiece {
+    core::TextLines lines;
+    std::vector<ListFigures> figures;
+    core::FileStatus status = core::FileStatus::ioError;
+};
+
+// Entries [first, first + count) of the entry file; the stock list's prices must all have been fetched.
+void formatPiece(const std::filesystem::path& path, ListKind kind, const LatestPrices& prices, std::size_t first,
+                 std::size_t count, std::size_t listedGuess, ListPiece& piece) {
+    core::FileHandle file(path, O_RDONLY);
+    if (!file.isOpen() || ::lseek(file.fd(), static_cast<off_t>(first * kDepotEntrySize), SEEK_SET) < 0)
+        return;
+    static const std::optional<positions::PriceEntry> kNoPrice;
+    piece.lines.reserve(listedGuess * linesPerEntry(kind), listedGuess * bytesPerEntry(kind) + kSeparatorLength);
+    piece.figures.reserve(listedGuess);
+    ListWriter writer(kind, piece.lines);
+    int number = static_cast<int>(first);
+    piece.status = core::readRecordBlocks(file.fd(), kDepotEntrySize, count, [&](const char* block, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const DepotEntry entry =
+                decodeEntry(std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize));
+            ++number;
+            const auto& latest = kind == ListKind::stock && !isSold(entry) ? prices.fetched(entry.position) : kNoPrice;
+            const ListFigures f = figuresOf(kind, entry, latest);
+            if (!f.listed)
+                continue;
+            writer.appendEntryLines(entry, number, f, latest);
+            piece.figures.push_back(f);
+        }
+        return true;
+    });
+}
+
+// Pieces of at least this many entries, a few per thread so that a thread held up by the load holds up little.
+constexpr std::size_t kPieceEntries = 512;
+constexpr std::size_t kPiecesPerThread = 4;
+
 } // namespace
 
 std::optional<DepotList> buildDepotList(const core::DataDir& dir, std::string_view entryFile, ListKind kind) {
     const auto path = dir.find(entryFile);
     if (!path || core::pathKind(*path) == core::PathKind::missing)
         return std::nullopt;
-    const auto eachEntry = [&](const std::function<void(const DepotEntry&, int number)>& visit) {
-        int number = 0;
-        return core::readRecordBlocks(
-            *path, kDepotEntrySize, core::kMaxLoopRecords, [&](const char* block, std::size_t n) {
-                for (std::size_t i = 0; i < n; ++i)
-                    visit(decodeEntry(
-                              std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize)),
-                          ++number);
-                return true;
-            });
-    };
     // A file that cannot be read (or stops being readable) gives no lines rather than part of them.
     DepotList unreadable;
     unreadable.unreadable = true;
-    // One pass: lines and totals in the order of the file, the block of lines sized from the file's length (the
-    // sales and stock lists from a count of the entries they list).
-    std::size_t entries = std::min<std::size_t>(
+    const std::size_t entries = std::min<std::size_t>(
         static_cast<std::size_t>(std::max(core::fileSize(*path), 0L)) / kDepotEntrySize, core::kMaxLoopRecords);
-    // The stock list values unsold entries at their position's latest price, each price file read once.
+    // The sales and stock lists count the entries they list, to size their blocks; the stock list values unsold
+    // entries at their position's latest price, each price file read once.
+    std::size_t listed = entries;
     LatestPrices prices(dir);
     if (kind != ListKind::purchases) {
         std::vector<std::array<char, 26>> unsold;
         std::size_t sold = 0;
-        const core::FileStatus counted = eachEntry([&](const DepotEntry& entry, int) {
-            if (isSold(entry))
-                ++sold;
-            else if (kind == ListKind::stock)
-                unsold.push_back(entry.position);
+        const core::FileStatus counted = core::readRecordBlocks(*path, kDepotEntrySize, entries, [&](const char* block, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const DepotEntry entry = decodeEntry(
+                    std::span<const char, kDepotEntrySize>(block + i * kDepotEntrySize, kDepotEntrySize));
+                if (isSold(entry))
+                    ++sold;
+                else if (kind == ListKind::stock)
+                    unsold.push_back(entry.position);
+            }
+            return true;
         });
         if (counted != core::FileStatus::ok)
             return unreadable;
         prices.fetch(unsold);
-        entries = kind == ListKind::sales ? sold : unsold.size();
+        listed = kind == ListKind::sales ? sold : unsold.size();
     }
-    static const std::optional<positions::PriceEntry> kNoPrice;
-    DepotList list;
-    list.lines.reserve(entries * linesPerEntry(kind), entries * bytesPerEntry(kind) + kSeparatorLength);
-    ListWriter writer(kind, list.lines);
-    const core::FileStatus listed = eachEntry([&](const DepotEntry& entry, int number) {
-        const auto& latest = kind == ListKind::stock && !isSold(entry) ? prices.of(entry.position) : kNoPrice;
-        const ListFigures f = figuresOf(kind, entry, latest);
-        if (!f.listed)
-            return;
-        writer.appendEntryLines(entry, number, f, latest);
-        addToTotals(kind, f, list.totals);
+    // The lines are formatted piece by piece on the thread pool, then joined and summed in the order of the file
+    // (totals bit for bit as one pass gives them).
+    const std::size_t pieces = std::max<std::size_t>(
+        1, std::min(core::threadsFor(entries) * kPiecesPerThread, entries / kPieceEntries));
+    std::vector<ListPiece> formatted(pieces);
+    core::forEachIndexInParallel(pieces, [&](std::size_t i) {
+        const std::size_t first = entries * i / pieces;
+        const std::size_t count = entries * (i + 1) / pieces - first;
+        formatPiece(*path, kind, prices, first, count, listed * count / std::max<std::size_t>(entries, 1) + 1,
+                    formatted[i]);
     });
-    if (listed != core::FileStatus::ok)
+    if (std::ranges::any_of(formatted, [](const ListPiece& piece) { return piece.status != core::FileStatus::ok; }))
         return unreadable;
+    DepotList list;
+    list.lines.reserve(listed * linesPerEntry(kind) + pieces, listed * bytesPerEntry(kind) + pieces * kSeparatorLength);
+    for (ListPiece& piece : formatted) {
+        list.lines.append(piece.lines);
+        for (const ListFigures& f : piece.figures)
+            addToTotals(kind, f, list.totals);
+        piece = {};
+    }
     list.unreadableFiles = prices.unreadableFiles();
     return list;
 }

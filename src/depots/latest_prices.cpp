@@ -92,6 +92,12 @@ const std::optional<positions::PriceEntry>& LatestPrices::of(const std::array<ch
     return entry;
 }
 
+const std::optional<positions::PriceEntry>& LatestPrices::fetched(const std::array<char, 26>& positionName) const {
+    static const std::optional<positions::PriceEntry> kNone;
+    const auto found = found_.find(keyOf(positionName));
+    return found == found_.end() ? kNone : found->second;
+}
+
 void LatestPrices::fetch(std::span<const std::array<char, 26>> positionNames) {
     std::vector<std::optional<positions::PriceEntry>*> slots;
     std::vector<std::string> files;

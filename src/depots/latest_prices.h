@@ -24,6 +24,10 @@ public:
     // once, when first needed.
     const std::optional<positions::PriceEntry>& of(const std::array<char, 26>& positionName);
 
+    // The entry `fetch` found for the position named so; nothing when it was not fetched. Reads nothing, so
+    // that threads may ask side by side.
+    const std::optional<positions::PriceEntry>& fetched(const std::array<char, 26>& positionName) const;
+
     // Reads the price files of the named positions side by side, so that `of` finds their entries at hand.
     void fetch(std::span<const std::array<char, 26>> positionNames);
 
