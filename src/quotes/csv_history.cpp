@@ -10,6 +10,7 @@
 #include "positions/price_file.h"
 
 #include <array>
+#include <utility>
 #include <optional>
 
 namespace quotes {
@@ -97,7 +98,12 @@ History readCsvHistory(std::string_view bytes, std::string_view position) {
         return history;
     }
     const std::string_view text = csv.text();
-    const exchange::ShapeResult shape = exchange::detectShape(text, true);
+    exchange::ShapeResult shape = exchange::detectShape(text, true);
+    // A file with a column per position has no single price column: the position's column is read by its name.
+    if (!shape.shape) {
+        if (exchange::ShapeResult perPosition = exchange::detectShape(text, false); perPosition.shape)
+            shape = std::move(perPosition);
+    }
     if (!shape.shape) {
         history.fault = shape.malformed.reason;
         return history;

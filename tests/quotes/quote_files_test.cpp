@@ -175,6 +175,7 @@ TEST(CsvHistory, ReadsTheShapesOfThePriceImport) {
         {"English history", "Date,Open,High,Low,Close,Volume\n2026-12-15,1,2,3,1234.56,100\n"
                             "2026-12-16,1,2,3,12.50,7\n", two},
         {"short years, empty price", "Datum;Schlusskurs\n15.12.26;1234,56\n14.12.26;\n16.12.26;12,5\n", two},
+        {"a column per position", "Datum;BETA;ALPHA\n15.12.2026;9;1234,56\n16.12.2026;9;12,50\n", two},
         {"the only position column", "Datum;ALPHA AG\n15.12.2026;1234,56\n16.12.2026;12,50\n", two},
         {"rows of several positions", "Datum;Name;Kurs\n15.12.2026;alpha;1234,56\n15.12.2026;BETA;1\n"
                                       "16.12.2026;ALPHA;12,50\n", two},
@@ -194,8 +195,6 @@ TEST(CsvHistory, RefusesAnswersThatAreNoHistoryOfThePosition) {
     const char* cases[] = {
         "",
         "kein Komma, kein Semikolon",
-        // A history holds one price column: a column per position leaves it open which one is meant.
-        "Datum;BETA;ALPHA\n15.12.2026;9;1234,56\n16.12.2026;9;12,50\n",
         "Datum;Kurs\n15.12.2026;1.234,56\n16.12.2026;abc\n",
         "Datum;Kurs\n15.12.2026;12,50\n31.02.2026;12,50\n",
         "Datum;Kurs\n15.12.2026;12,50\n16.12.2026;-3\n",
