@@ -26,6 +26,7 @@ namespace {
 class QtDialogTest : public ::testing::Test {
 protected:
     void open(DialogTemplate templ = test::sampleTemplate()) {
+        widget.reset(); // a widget of an earlier open observes its dialog until it goes
         dialog = std::make_unique<Dialog>(host, templ, log.proc());
         widget = std::make_unique<DialogWidget>(*dialog, nullptr, [] { return Rect{0, 0, 1024, 768}; });
         dialog->start();
